@@ -1,0 +1,266 @@
+#include "app/MaFenetre.h"
+
+#include "app/MyQSpinBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Gives a widget its member name, so that it can be found by name.
+template <typename Widget>
+Widget* nomme(Widget* widget, const char* nom)
+{
+    widget->setObjectName(QLatin1String(nom));
+    return widget;
+}
+
+#define NOMME(membre) nomme(membre, #membre)
+
+QFont policeTitre(const QWidget* widget)
+{
+    return QFont(widget->font().family(), 14, QFont::Bold, false);
+}
+
+QLabel* titre(const QString& texte, const char* nom)
+{
+    auto* etiquette = new QLabel(texte);
+    etiquette->setObjectName(QLatin1String(nom));
+    etiquette->setFont(policeTitre(etiquette));
+    etiquette->setAlignment(Qt::AlignHCenter);
+    return etiquette;
+}
+
+QPushButton* boutonIcone(const char* ressource, const QString& infobulle)
+{
+    auto* bouton = new QPushButton;
+    bouton->setIcon(QIcon(QPixmap(QLatin1String(ressource))));
+    bouton->setToolTip(infobulle);
+    return bouton;
+}
+
+} // namespace
+
+void MaFenetre::creerInterface()
+{
+    auto* colonneGauche = new QVBoxLayout;
+    colonneGauche->addWidget(titre(QStringLiteral("Arôme"), "titreArome"));
+
+    // Flavour panel.
+    auto* panneauArome = new QWidget;
+    panneauArome->setObjectName(QStringLiteral("panneauArome"));
+    auto* dispositionArome = new QHBoxLayout;
+    auto* gaucheArome = new QVBoxLayout;
+    auto* droiteArome = new QVBoxLayout;
+    dispositionArome->addLayout(gaucheArome);
+    dispositionArome->addLayout(droiteArome);
+
+    imageArome = NOMME(new QLabel);
+    gaucheArome->addWidget(imageArome);
+    auto* boutonsArome = new QHBoxLayout;
+    gaucheArome->addLayout(boutonsArome);
+    boutonAjouterArome = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter l'arôme")));
+    boutonsArome->addWidget(boutonAjouterArome);
+    boutonRetirerArome = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer l'arôme")));
+    boutonsArome->addWidget(boutonRetirerArome);
+    boutonSauverAromes = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    boutonsArome->addWidget(boutonSauverAromes);
+
+    choixArome = NOMME(new QComboBox);
+    droiteArome->addWidget(choixArome);
+    auto* formulaireArome = new QFormLayout;
+    droiteArome->addLayout(formulaireArome);
+    nomArome = NOMME(new QLineEdit);
+    formulaireArome->addRow(QStringLiteral("Nom : "), nomArome);
+    marqueArome = NOMME(new QLineEdit);
+    formulaireArome->addRow(QStringLiteral("Marque : "), marqueArome);
+    numeroArome = NOMME(new QSpinBox);
+    numeroArome->setMaximum(999);
+    formulaireArome->addRow(QStringLiteral("Numéro : "), numeroArome);
+    pourcentageArome = NOMME(new QDoubleSpinBox);
+    pourcentageArome->setDecimals(1);
+    pourcentageArome->setSingleStep(0.5);
+    formulaireArome->addRow(QStringLiteral("Pourcentage arôme : "), pourcentageArome);
+    noteArome = NOMME(new QSpinBox);
+    noteArome->setMaximum(5);
+    formulaireArome->addRow(QStringLiteral("Note/5 : "), noteArome);
+    auto* casesArome = new QHBoxLayout;
+    droiteArome->addLayout(casesArome);
+    epuiseArome = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    casesArome->addWidget(epuiseArome);
+    commanderArome = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    casesArome->addWidget(commanderArome);
+    boutonModifierArome = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'arôme")));
+    casesArome->addWidget(boutonModifierArome);
+    panneauArome->setLayout(dispositionArome);
+    colonneGauche->addWidget(panneauArome);
+
+    colonneGauche->addWidget(titre(QStringLiteral("Base"), "titreBase"));
+
+    // Base panel.
+    auto* panneauBase = new QWidget;
+    panneauBase->setObjectName(QStringLiteral("panneauBase"));
+    auto* dispositionBase = new QHBoxLayout;
+    auto* gaucheBase = new QVBoxLayout;
+    auto* droiteBase = new QVBoxLayout;
+    dispositionBase->addLayout(gaucheBase);
+    dispositionBase->addLayout(droiteBase);
+
+    imageBase = NOMME(new QLabel);
+    gaucheBase->addWidget(imageBase);
+    auto* boutonsBase = new QHBoxLayout;
+    gaucheBase->addLayout(boutonsBase);
+    boutonAjouterBase = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter la base")));
+    boutonsBase->addWidget(boutonAjouterBase);
+    boutonRetirerBase = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer la base")));
+    boutonsBase->addWidget(boutonRetirerBase);
+    boutonSauverBases = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    boutonsBase->addWidget(boutonSauverBases);
+
+    choixBase = NOMME(new QComboBox);
+    droiteBase->addWidget(choixBase);
+    auto* formulaireBase = new QFormLayout;
+    droiteBase->addLayout(formulaireBase);
+    nomBase = NOMME(new QLineEdit);
+    formulaireBase->addRow(QStringLiteral("Nom : "), nomBase);
+    pgBase = NOMME(new MyQSpinBox);
+    pgBase->setMaximum(100);
+    formulaireBase->addRow(QStringLiteral("Pourcentage PG : "), pgBase);
+    vgBase = NOMME(new MyQSpinBox);
+    vgBase->setMaximum(100);
+    formulaireBase->addRow(QStringLiteral("Pourcentage VG : "), vgBase);
+    nicotineBase = NOMME(new QSpinBox);
+    formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
+    auto* casesBase = new QHBoxLayout;
+    droiteBase->addLayout(casesBase);
+    epuiseBase = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    casesBase->addWidget(epuiseBase);
+    commanderBase = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    casesBase->addWidget(commanderBase);
+    boutonModifierBase = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à la base")));
+    casesBase->addWidget(boutonModifierBase);
+    panneauBase->setLayout(dispositionBase);
+    colonneGauche->addWidget(panneauBase);
+
+    // "Additif" switch, then the additive panel, hidden until it is ticked.
+    activerAlcool = NOMME(new QCheckBox(QStringLiteral("Additif"), this));
+    activerAlcool->setFont(policeTitre(activerAlcool));
+    auto* ligneActiverAlcool = new QHBoxLayout;
+    ligneActiverAlcool->addWidget(activerAlcool);
+    colonneGauche->addLayout(ligneActiverAlcool);
+    colonneGauche->setAlignment(ligneActiverAlcool, Qt::AlignHCenter);
+
+    panneauAlcool = NOMME(new QWidget);
+    panneauAlcool->hide();
+    auto* dispositionAlcool = new QHBoxLayout;
+    auto* gaucheAlcool = new QVBoxLayout;
+    auto* droiteAlcool = new QVBoxLayout;
+    dispositionAlcool->addLayout(gaucheAlcool);
+    dispositionAlcool->addLayout(droiteAlcool);
+
+    imageAlcool = NOMME(new QLabel);
+    gaucheAlcool->addWidget(imageAlcool);
+    auto* boutonsAlcool = new QHBoxLayout;
+    gaucheAlcool->addLayout(boutonsAlcool);
+    boutonAjouterAlcool = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter l'additif")));
+    boutonsAlcool->addWidget(boutonAjouterAlcool);
+    boutonRetirerAlcool = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer l'additif")));
+    boutonsAlcool->addWidget(boutonRetirerAlcool);
+    boutonSauverAlcools = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    boutonsAlcool->addWidget(boutonSauverAlcools);
+
+    choixAlcool = NOMME(new QComboBox);
+    droiteAlcool->addWidget(choixAlcool);
+    auto* formulaireAlcool = new QFormLayout;
+    droiteAlcool->addLayout(formulaireAlcool);
+    nomAlcool = NOMME(new QLineEdit);
+    formulaireAlcool->addRow(QStringLiteral("Nom : "), nomAlcool);
+    pourcentageAlcool = NOMME(new QDoubleSpinBox);
+    pourcentageAlcool->setDecimals(1);
+    pourcentageAlcool->setSingleStep(0.1);
+    formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);
+    auto* casesAlcool = new QHBoxLayout;
+    droiteAlcool->addLayout(casesAlcool);
+    epuiseAlcool = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    casesAlcool->addWidget(epuiseAlcool);
+    commanderAlcool = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    casesAlcool->addWidget(commanderAlcool);
+    boutonModifierAlcool = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'a base'additif")));
+    casesAlcool->addWidget(boutonModifierAlcool);
+    panneauAlcool->setLayout(dispositionAlcool);
+    colonneGauche->addWidget(panneauAlcool);
+
+    boutonListeCommande = NOMME(new QPushButton(QIcon(QPixmap(QStringLiteral(":order.png"))),
+                                                QStringLiteral("Afficher la liste de commande")));
+    colonneGauche->addWidget(boutonListeCommande);
+
+    // Label column, light grey.
+    auto* panneauEtiquette = new QWidget;
+    panneauEtiquette->setObjectName(QStringLiteral("panneauEtiquette"));
+    panneauEtiquette->setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::lightGray));
+    panneauEtiquette->setPalette(palette);
+    auto* colonneEtiquette = new QVBoxLayout;
+    colonneEtiquette->addWidget(titre(QStringLiteral("Étiquette"), "titreEtiquette"));
+    auto* formulaireQuantite = new QFormLayout;
+    colonneEtiquette->addLayout(formulaireQuantite);
+    quantite = NOMME(new MyQSpinBox);
+    // The value goes in while the range is still 0 to 99, then the maximum is
+    // raised: a default quantity above 99 shows as 99.
+    quantite->setValue(quantiteDefaut);
+    quantite->setMaximum(1000);
+    formulaireQuantite->addRow(QStringLiteral("Millilitres à produire : "), quantite);
+    apercuEtiquette = NOMME(new QLabel);
+    colonneEtiquette->addWidget(apercuEtiquette);
+    boutonEnregistrer = NOMME(new QPushButton(QStringLiteral("Enregistrer l'étiquette")));
+    colonneEtiquette->addWidget(boutonEnregistrer);
+    boutonImprimer = NOMME(new QPushButton(QStringLiteral("Imprimer l'étiquette")));
+    colonneEtiquette->addWidget(boutonImprimer);
+    boutonExporter = NOMME(new QPushButton(QStringLiteral("Exporter la base")));
+    colonneEtiquette->addWidget(boutonExporter);
+    boutonRestaurer = NOMME(new QPushButton(QStringLiteral("Restaurer la base")));
+    colonneEtiquette->addWidget(boutonRestaurer);
+    colonneEtiquette->addStretch(0);
+    boutonOptions = NOMME(new QPushButton(QStringLiteral("Options")));
+    colonneEtiquette->addWidget(boutonOptions);
+    boutonAPropos = NOMME(new QPushButton(QStringLiteral("À propos")));
+    colonneEtiquette->addWidget(boutonAPropos);
+    panneauEtiquette->setLayout(colonneEtiquette);
+
+    auto* disposition = new QHBoxLayout;
+    disposition->addLayout(colonneGauche);
+    disposition->addWidget(panneauEtiquette);
+    setLayout(disposition);
+}
+
+#undef NOMME
+
+void MaFenetre::about()
+{
+    QMessageBox boite;
+    boite.setObjectName(QStringLiteral("boiteAPropos"));
+    boite.setIconPixmap(QPixmap(QStringLiteral(":eliquid2.png")));
+    boite.setText(QStringLiteral(
+        "<p><b>Brumelle %1</b></p>"
+        "<p>Brumelle calcule l'étiquette de mélange de vos e-liquides : le dosage de l'arôme "
+        "en pourcentage, en millilitres et en gouttes, le ratio PG/VG et le taux de nicotine "
+        "du flacon, à partir de vos catalogues d'arômes, de bases et d'additifs.</p>"
+        "<p>Logiciel libre distribué sous licence GNU GPL version 3 ou ultérieure, "
+        "sans aucune garantie.</p>")
+                      .arg(QStringLiteral(BRUMELLE_VERSION)));
+    boite.setWindowTitle(QStringLiteral("À propos"));
+    boite.exec();
+}

@@ -1,0 +1,115 @@
+#include "app/MaFenetre.h"
+
+#include "app/Emplacements.h"
+#include "app/MyQDoubleSpinBox.h"
+#include "app/MyQSpinBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+
+MaFenetre::MaFenetre()
+    : QWidget(nullptr)
+{
+    // Paths of the catalogues and of the picture folder, kept as UTF-8.
+    cheminBases = (Emplacements::dossierCatalogues() + QStringLiteral("bases.txt")).toUtf8().toStdString();
+    cheminAromes = (Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt")).toUtf8().toStdString();
+    cheminAlcools = (Emplacements::dossierCatalogues() + QStringLiteral("alcools.txt")).toUtf8().toStdString();
+    dossierImages = Emplacements::dossierImages().toUtf8().toStdString();
+
+    // A data folder that lost its sub-folders gets them back, so that the
+    // default picture and the first save of a catalogue have somewhere to go.
+    QDir().mkpath(Emplacements::dossierCatalogues());
+    QDir().mkpath(Emplacements::dossierImages());
+
+    QCoreApplication::setApplicationName(QStringLiteral("Brumelle"));
+
+    chargerParametres();
+    if (interrompu)
+        return;
+
+    creerInterface();
+
+    listeAromes.charger(cheminAromes);
+    listeBases.charger(cheminBases);
+    listeAlcools.charger(cheminAlcools);
+
+    remplirChoixAromes();
+    remplirChoixBases();
+    remplirChoixAlcools();
+
+    afficherBase(0);
+    afficherArome(0);
+    afficherAlcool(0);
+
+    creerEtiquette();
+
+    // Last of all, so that nothing of the start-up itself runs a slot.
+    connecterSignaux();
+}
+
+MaFenetre::~MaFenetre()
+{
+    delete pixmapEtiquette;
+    delete fichierParam;
+}
+
+bool MaFenetre::demarrageInterrompu() const
+{
+    return interrompu;
+}
+
+void MaFenetre::connecterSignaux()
+{
+    using ChangementIndex = void (QComboBox::*)(int);
+    const ChangementIndex changementIndex = &QComboBox::currentIndexChanged;
+
+    connect(choixArome, changementIndex, this, &MaFenetre::afficherArome);
+    connect(choixArome, changementIndex, this, &MaFenetre::creerEtiquette);
+    connect(nomArome, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(numeroArome, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(pourcentageArome, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(boutonAjouterArome, &QPushButton::clicked, this, &MaFenetre::ajouterArome);
+    connect(boutonRetirerArome, &QPushButton::clicked, this, &MaFenetre::retirerArome);
+    connect(boutonModifierArome, &QPushButton::clicked, this, &MaFenetre::modifierArome);
+    connect(boutonSauverAromes, &QPushButton::clicked, this, &MaFenetre::sauverListeAromes);
+
+    connect(pgBase, QOverload<int>::of(&QSpinBox::valueChanged), vgBase, &MyQSpinBox::valeurChage);
+    connect(vgBase, QOverload<int>::of(&QSpinBox::valueChanged), pgBase, &MyQSpinBox::valeurChage);
+    connect(pgBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(vgBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(nicotineBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(choixBase, changementIndex, this, &MaFenetre::afficherBase);
+    connect(choixBase, changementIndex, this, &MaFenetre::creerEtiquette);
+    connect(boutonAjouterBase, &QPushButton::clicked, this, &MaFenetre::ajouterBase);
+    connect(boutonRetirerBase, &QPushButton::clicked, this, &MaFenetre::retirerBase);
+    connect(boutonModifierBase, &QPushButton::clicked, this, &MaFenetre::modifierBase);
+    connect(boutonSauverBases, &QPushButton::clicked, this, &MaFenetre::sauverListeBases);
+
+    connect(activerAlcool, &QCheckBox::clicked, this, &MaFenetre::setFenAlcool);
+    connect(activerAlcool, &QCheckBox::clicked, this, &MaFenetre::creerEtiquette);
+    connect(choixAlcool, changementIndex, this, &MaFenetre::afficherAlcool);
+    connect(choixAlcool, changementIndex, this, &MaFenetre::creerEtiquette);
+    connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(pourcentageAlcool, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(boutonAjouterAlcool, &QPushButton::clicked, this, &MaFenetre::ajouterAlcool);
+    connect(boutonRetirerAlcool, &QPushButton::clicked, this, &MaFenetre::retirerAlcool);
+    connect(boutonModifierAlcool, &QPushButton::clicked, this, &MaFenetre::modifierAlcool);
+    connect(boutonSauverAlcools, &QPushButton::clicked, this, &MaFenetre::sauverListeAlcools);
+
+    connect(quantite, QOverload<int>::of(&QSpinBox::valueChanged), this, &MaFenetre::creerEtiquette);
+    connect(boutonListeCommande, &QPushButton::clicked, this, &MaFenetre::getListeCommande);
+    connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
+    connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);
+    connect(boutonExporter, &QPushButton::clicked, this, &MaFenetre::exporterBase);
+    connect(boutonRestaurer, &QPushButton::clicked, this, &MaFenetre::importerBase);
+    connect(boutonOptions, &QPushButton::clicked, this, &MaFenetre::modifierOptions);
+    connect(boutonAPropos, &QPushButton::clicked, this, &MaFenetre::about);
+}

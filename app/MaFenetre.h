@@ -1,0 +1,134 @@
+#ifndef MAFENETRE_H
+#define MAFENETRE_H
+
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+
+#include <QWidget>
+
+#include <string>
+
+class MyQSpinBox;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFile;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPushButton;
+class QSpinBox;
+
+// The main window: owns the settings, the data paths, the three catalogues and
+// every widget. The constructor runs the whole start-up; everything else the
+// program does happens in its slots.
+class MaFenetre : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MaFenetre();
+    ~MaFenetre() override;
+
+    // True when start-up was cut short (unreadable PARAM.INI): the window must
+    // not be shown and the program ends.
+    bool demarrageInterrompu() const;
+
+public slots:
+    bool creerEtiquette();
+    void enregistrer();
+    void imprimer();
+    void getListeCommande();
+    void afficherArome(int index);
+    void afficherBase(int index);
+    void afficherAlcool(int index);
+    void ajouterArome();
+    void ajouterBase();
+    void ajouterAlcool();
+    void retirerArome();
+    void retirerBase();
+    void retirerAlcool();
+    void modifierArome();
+    void modifierBase();
+    void modifierAlcool();
+    void sauverListeAromes();
+    void sauverListeBases();
+    void sauverListeAlcools();
+    void setFenAlcool();
+    void exporterBase();
+    void importerBase();
+    void modifierOptions();
+    void about();
+
+private:
+    void chargerParametres();
+    void creerInterface();
+    void remplirChoixAromes();
+    void remplirChoixBases();
+    void remplirChoixAlcools();
+    void connecterSignaux();
+
+    int affichageArome = 0;
+    QPixmap* pixmapEtiquette = nullptr;
+    QLabel* imageArome = nullptr;
+    MyQSpinBox* quantite = nullptr;
+    QPushButton* boutonListeCommande = nullptr;
+    QPushButton* boutonEnregistrer = nullptr;
+    QPushButton* boutonImprimer = nullptr;
+    QLabel* apercuEtiquette = nullptr;
+    QPushButton* boutonExporter = nullptr;
+    QPushButton* boutonRestaurer = nullptr;
+    QPushButton* boutonOptions = nullptr;
+    QPushButton* boutonAPropos = nullptr;
+    QPushButton* boutonAjouterArome = nullptr;
+    QPushButton* boutonRetirerArome = nullptr;
+    QPushButton* boutonModifierArome = nullptr;
+    QPushButton* boutonSauverAromes = nullptr;
+    QComboBox* choixArome = nullptr;
+    QLineEdit* nomArome = nullptr;
+    QLineEdit* marqueArome = nullptr;
+    QSpinBox* numeroArome = nullptr;
+    QDoubleSpinBox* pourcentageArome = nullptr;
+    QSpinBox* noteArome = nullptr;
+    QCheckBox* epuiseArome = nullptr;
+    QCheckBox* commanderArome = nullptr;
+    QLabel* imageBase = nullptr;
+    QPushButton* boutonAjouterBase = nullptr;
+    QPushButton* boutonRetirerBase = nullptr;
+    QPushButton* boutonModifierBase = nullptr;
+    QPushButton* boutonSauverBases = nullptr;
+    QComboBox* choixBase = nullptr;
+    QLineEdit* nomBase = nullptr;
+    MyQSpinBox* pgBase = nullptr;
+    MyQSpinBox* vgBase = nullptr;
+    QSpinBox* nicotineBase = nullptr;
+    QCheckBox* epuiseBase = nullptr;
+    QCheckBox* commanderBase = nullptr;
+    QWidget* panneauAlcool = nullptr;
+    QCheckBox* activerAlcool = nullptr;
+    QLabel* imageAlcool = nullptr;
+    QPushButton* boutonAjouterAlcool = nullptr;
+    QPushButton* boutonRetirerAlcool = nullptr;
+    QPushButton* boutonModifierAlcool = nullptr;
+    QPushButton* boutonSauverAlcools = nullptr;
+    QComboBox* choixAlcool = nullptr;
+    QLineEdit* nomAlcool = nullptr;
+    QDoubleSpinBox* pourcentageAlcool = nullptr;
+    QCheckBox* epuiseAlcool = nullptr;
+    QCheckBox* commanderAlcool = nullptr;
+    int quantiteDefaut = 0;
+    float volumeGoutte = 0.025f;
+    QFile* fichierParam = nullptr;
+    std::string cheminBases;
+    std::string cheminAromes;
+    std::string cheminAlcools;
+    std::string dossierImages;
+    ListeAromes listeAromes;
+    ListeBases listeBases;
+    ListeAlcools listeAlcools;
+
+    bool interrompu = false;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef PARAMETRES_H
+#define PARAMETRES_H
+
+#include <QString>
+
+class QTextStream;
+
+// The three options of PARAM.INI.
+struct Parametres
+{
+    int quantiteDefaut = 0;       // "[QUANTITE]": 0 when the file has no such line
+    float volumeGoutte = 0.025f;  // "[VOLGOUTTE]": the default's value when missing
+    int affichageArome = 0;       // "[AFFICHAGE AROME]": the default's value when missing
+};
+
+// Reads PARAM.INI line by line. A line counts for the first key it holds,
+// tested in the order quantity, drop volume, display; its value is read at a
+// fixed position after the key (the key, then one character for "="), so a
+// blank around "=" or a decimal comma reads as 0. The last line of a key wins.
+Parametres lireParametres(QTextStream& flux);
+
+// The file's text as the options dialog writes it ("\n" line ends; text mode
+// turns them into the platform's line end).
+QString texteParametres(int quantiteDefaut, double volumeGoutte, int affichageArome);
+
+#endif

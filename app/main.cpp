@@ -1,0 +1,16 @@
+#include "app/MaFenetre.h"
+#include "app/TraductionQt.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    installerTraductionQt(application);
+
+    auto* fenetre = new MaFenetre;
+    if (fenetre->demarrageInterrompu())
+        return 1;
+    fenetre->show();
+    return application.exec();
+}

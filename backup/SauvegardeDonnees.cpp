@@ -1,0 +1,9 @@
+#include "app/MaFenetre.h"
+
+void MaFenetre::exporterBase()
+{
+}
+
+void MaFenetre::importerBase()
+{
+}

@@ -1,0 +1,28 @@
+#ifndef ALCOOL_H
+#define ALCOOL_H
+
+#include <string>
+
+// An additive ("Additif" on screen): a name, a dose and the two stock flags.
+class Alcool
+{
+public:
+    Alcool(std::string nom, float pourcentage, bool epuise, bool commande);
+
+    std::string getNom() const;
+    void setNom(std::string nom);
+    float getPourcentage() const;
+    void setPourcentage(float pourcentage);
+    bool getEpuise() const;
+    void setEpuise(bool epuise);
+    bool getCommande() const;
+    void setCommande(bool commande);
+
+private:
+    std::string nom;
+    float pourcentage;
+    bool epuise;
+    bool commande;
+};
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef AROME_H
+#define AROME_H
+
+#include "catalogue/Liquid.h"
+
+#include <string>
+
+// A flavour concentrate. `image` is the full path of its picture file.
+class Arome : public Liquid
+{
+public:
+    Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
+          float pourcentage, std::string image, int note);
+    ~Arome() override;
+
+    std::string getFabricant() const;
+    void setFabricant(std::string fabricant);
+    float getPourcentage() const;
+    void setPourcentage(float pourcentage);
+    std::string getImage() const;
+    void setImage(std::string image);
+    int getNote() const;
+    void setNote(int note);
+
+private:
+    std::string fabricant;
+    float pourcentage;
+    std::string image;
+    int note;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef BORNES_H
+#define BORNES_H
+
+// Clamping rules shared by the records: a record never holds an out-of-range
+// value, whatever a file or a widget supplied.
+namespace Bornes {
+
+// A dose is kept when strictly between 0 and 100; anything else (0, 100,
+// negative, above 100, not a number) becomes 0.
+inline float pourcentage(float valeur)
+{
+    return (valeur > 0.0f && valeur < 100.0f) ? valeur : 0.0f;
+}
+
+// A rating is kept from 0 to 5 inclusive; anything else becomes 0.
+inline int note(int valeur)
+{
+    return (valeur >= 0 && valeur <= 5) ? valeur : 0;
+}
+
+// A PG share is kept from 0 to 100 inclusive; anything else becomes 100.
+inline int tauxPG(int valeur)
+{
+    return (valeur >= 0 && valeur <= 100) ? valeur : 100;
+}
+
+// A nicotine strength below 0 becomes 0.
+inline int tauxNico(int valeur)
+{
+    return valeur < 0 ? 0 : valeur;
+}
+
+} // namespace Bornes
+
+#endif

@@ -1,0 +1,26 @@
+#include "catalogue/Liquid.h"
+
+#include <utility>
+
+namespace {
+int borneNumero(int numero)
+{
+    return numero > 0 ? numero : 0;
+}
+} // namespace
+
+Liquid::Liquid(int numero, std::string nom, bool epuise, bool commande)
+    : numero(borneNumero(numero)), nom(std::move(nom)), epuise(epuise), commande(commande)
+{
+}
+
+Liquid::~Liquid() = default;
+
+int Liquid::getNumero() const { return numero; }
+void Liquid::setNumero(int valeur) { numero = borneNumero(valeur); }
+std::string Liquid::getNom() const { return nom; }
+void Liquid::setNom(std::string valeur) { nom = std::move(valeur); }
+bool Liquid::getEpuise() const { return epuise; }
+void Liquid::setEpuise(bool valeur) { epuise = valeur; }
+bool Liquid::getCommande() const { return commande; }
+void Liquid::setCommande(bool valeur) { commande = valeur; }

@@ -1,0 +1,34 @@
+#include "catalogue/ListeAromes.h"
+
+#include <utility>
+
+ListeAromes::ListeAromes() = default;
+
+void ListeAromes::ajouter(int numero, std::string nom, bool epuise, bool commande,
+                          std::string fabricant, float pourcentage, std::string image, int note)
+{
+    liste.push_back(std::make_unique<Arome>(numero, std::move(nom), epuise, commande,
+                                            std::move(fabricant), pourcentage, std::move(image),
+                                            note));
+}
+
+void ListeAromes::retirer(int i) { liste.erase(liste.begin() + i); }
+int ListeAromes::taille() const { return static_cast<int>(liste.size()); }
+
+int ListeAromes::getNumero(int i) const { return liste[i]->getNumero(); }
+std::string ListeAromes::getNom(int i) const { return liste[i]->getNom(); }
+std::string ListeAromes::getFabricant(int i) const { return liste[i]->getFabricant(); }
+float ListeAromes::getPourcentage(int i) const { return liste[i]->getPourcentage(); }
+std::string ListeAromes::getImage(int i) const { return liste[i]->getImage(); }
+bool ListeAromes::getEpuise(int i) const { return liste[i]->getEpuise(); }
+bool ListeAromes::getCommande(int i) const { return liste[i]->getCommande(); }
+int ListeAromes::getNote(int i) const { return liste[i]->getNote(); }
+
+void ListeAromes::setNumero(int i, int v) { liste[i]->setNumero(v); }
+void ListeAromes::setNom(int i, std::string v) { liste[i]->setNom(std::move(v)); }
+void ListeAromes::setFabricant(int i, std::string v) { liste[i]->setFabricant(std::move(v)); }
+void ListeAromes::setPourcentage(int i, float v) { liste[i]->setPourcentage(v); }
+void ListeAromes::setImage(int i, std::string v) { liste[i]->setImage(std::move(v)); }
+void ListeAromes::setEpuise(int i, bool v) { liste[i]->setEpuise(v); }
+void ListeAromes::setCommande(int i, bool v) { liste[i]->setCommande(v); }
+void ListeAromes::setNote(int i, int v) { liste[i]->setNote(v); }

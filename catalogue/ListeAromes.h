@@ -1,0 +1,50 @@
+#ifndef LISTEAROMES_H
+#define LISTEAROMES_H
+
+#include "catalogue/Arome.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The flavour catalogue. A record's index is its identity for the rest of the
+// program; the index passed to the accessors must lie in 0 <= i < taille().
+class ListeAromes
+{
+public:
+    ListeAromes();
+    ListeAromes(const ListeAromes&) = delete;
+    ListeAromes& operator=(const ListeAromes&) = delete;
+
+    // Appends the records of the file `chemin` (UTF-8) and sorts the list by
+    // name. A file that cannot be opened leaves the list as it was.
+    void charger(std::string chemin);
+
+    void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
+                 float pourcentage, std::string image, int note);
+    void retirer(int i);
+    int taille() const;
+
+    int getNumero(int i) const;
+    std::string getNom(int i) const;
+    std::string getFabricant(int i) const;
+    float getPourcentage(int i) const;
+    std::string getImage(int i) const;
+    bool getEpuise(int i) const;
+    bool getCommande(int i) const;
+    int getNote(int i) const;
+
+    void setNumero(int i, int numero);
+    void setNom(int i, std::string nom);
+    void setFabricant(int i, std::string fabricant);
+    void setPourcentage(int i, float pourcentage);
+    void setImage(int i, std::string image);
+    void setEpuise(int i, bool epuise);
+    void setCommande(int i, bool commande);
+    void setNote(int i, int note);
+
+private:
+    std::vector<std::unique_ptr<Arome>> liste;
+};
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef LISTEBASES_H
+#define LISTEBASES_H
+
+#include "catalogue/Base.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The nicotine base catalogue. A new base is numbered with the list size at
+// the moment it is appended.
+class ListeBases
+{
+public:
+    ListeBases();
+    ListeBases(const ListeBases&) = delete;
+    ListeBases& operator=(const ListeBases&) = delete;
+
+    void charger(std::string chemin);
+
+    void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
+    void retirer(int i);
+    int taille() const;
+
+    int getNumero(int i) const;
+    std::string getNom(int i) const;
+    int getTauxPG(int i) const;
+    int getTauxVG(int i) const;
+    int getTauxNico(int i) const;
+    bool getEpuise(int i) const;
+    bool getCommande(int i) const;
+
+    void setNom(int i, std::string nom);
+    void setTauxPG(int i, int tauxPG);
+    void setTauxNico(int i, int tauxNico);
+    void setEpuise(int i, bool epuise);
+    void setCommande(int i, bool commande);
+
+private:
+    std::vector<std::unique_ptr<Base>> liste;
+};
+
+#endif

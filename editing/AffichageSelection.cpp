@@ -1,0 +1,106 @@
+#include "app/MaFenetre.h"
+
+#include "app/MyQSpinBox.h"
+#include "label/ChargeurImage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+const QString texteListeVide = QStringLiteral("Liste vide");
+}
+
+void MaFenetre::remplirChoixAromes()
+{
+    for (int i = 0; i < listeAromes.taille(); ++i)
+        choixArome->addItem(QString::fromUtf8(listeAromes.getNom(i).c_str()));
+}
+
+void MaFenetre::remplirChoixBases()
+{
+    for (int i = 0; i < listeBases.taille(); ++i)
+        choixBase->addItem(QString::fromUtf8(listeBases.getNom(i).c_str()));
+}
+
+void MaFenetre::remplirChoixAlcools()
+{
+    for (int i = 0; i < listeAlcools.taille(); ++i)
+        choixAlcool->addItem(QString::fromUtf8(listeAlcools.getNom(i).c_str()));
+}
+
+void MaFenetre::afficherArome(int index)
+{
+    if (listeAromes.taille() == 0) {
+        nomArome->setText(texteListeVide);
+        marqueArome->setText(texteListeVide);
+        imageArome->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":eliquid.png")));
+        numeroArome->setValue(0);
+        pourcentageArome->setValue(0.0);
+        noteArome->setValue(0);
+        epuiseArome->setChecked(true);
+        commanderArome->setChecked(true);
+        return;
+    }
+    nomArome->setText(QString::fromUtf8(listeAromes.getNom(index).c_str()));
+    marqueArome->setText(QString::fromUtf8(listeAromes.getFabricant(index).c_str()));
+    // A picture that cannot be loaded leaves the label empty: no stale picture
+    // of the entry shown before, and no message (the label composition that
+    // follows reports it).
+    imageArome->setPixmap(ChargeurImage::chargerAjustee(QString::fromUtf8(listeAromes.getImage(index).c_str())));
+    numeroArome->setValue(listeAromes.getNumero(index));
+    pourcentageArome->setValue(listeAromes.getPourcentage(index));
+    noteArome->setValue(listeAromes.getNote(index));
+    epuiseArome->setChecked(listeAromes.getEpuise(index));
+    commanderArome->setChecked(listeAromes.getCommande(index));
+}
+
+void MaFenetre::afficherBase(int index)
+{
+    imageBase->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/base.png")));
+    if (listeBases.taille() == 0) {
+        nomBase->setText(texteListeVide);
+        pgBase->setValue(0);
+        vgBase->setValue(0);
+        nicotineBase->setValue(0);
+        epuiseBase->setChecked(true);
+        commanderBase->setChecked(true);
+        return;
+    }
+    nomBase->setText(QString::fromUtf8(listeBases.getNom(index).c_str()));
+    pgBase->setValue(listeBases.getTauxPG(index));
+    vgBase->setValue(listeBases.getTauxVG(index));
+    nicotineBase->setValue(listeBases.getTauxNico(index));
+    epuiseBase->setChecked(listeBases.getEpuise(index));
+    commanderBase->setChecked(listeBases.getCommande(index));
+}
+
+void MaFenetre::afficherAlcool(int index)
+{
+    imageAlcool->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/alcool.png")));
+    if (listeAlcools.taille() == 0) {
+        nomAlcool->setText(texteListeVide);
+        pourcentageAlcool->setValue(0.0);
+        epuiseAlcool->setChecked(true);
+        commanderAlcool->setChecked(true);
+        return;
+    }
+    nomAlcool->setText(QString::fromUtf8(listeAlcools.getNom(index).c_str()));
+    pourcentageAlcool->setValue(listeAlcools.getPourcentage(index));
+    epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
+    commanderAlcool->setChecked(listeAlcools.getCommande(index));
+}
+
+void MaFenetre::setFenAlcool()
+{
+    if (activerAlcool->isChecked()) {
+        panneauAlcool->show();
+    } else {
+        panneauAlcool->hide();
+        hide();
+        show();
+    }
+}

@@ -1,0 +1,25 @@
+#include "app/MaFenetre.h"
+
+void MaFenetre::modifierArome()
+{
+}
+
+void MaFenetre::modifierBase()
+{
+}
+
+void MaFenetre::modifierAlcool()
+{
+}
+
+void MaFenetre::retirerArome()
+{
+}
+
+void MaFenetre::retirerBase()
+{
+}
+
+void MaFenetre::retirerAlcool()
+{
+}

@@ -1,0 +1,9 @@
+#include "app/MaFenetre.h"
+
+void MaFenetre::enregistrer()
+{
+}
+
+void MaFenetre::imprimer()
+{
+}

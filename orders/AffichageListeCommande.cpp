@@ -1,0 +1,5 @@
+#include "app/MaFenetre.h"
+
+void MaFenetre::getListeCommande()
+{
+}
