@@ -1,0 +1,148 @@
+// Loading of the three catalogue files into their lists.
+//
+// While a file is read, the loader keeps one current value per field: a key
+// line overwrites one of them and the end of a record appends a record made
+// of all of them. They are never reset, so a record that lacks a line takes
+// that field from the record before it (or the start value for the first).
+
+#include "app/Emplacements.h"
+#include "catalogue/CheminImageCatalogue.h"
+#include "catalogue/LectureCatalogue.h"
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+#include "catalogue/TriParNom.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+const char* const valeurDepart = "temp";
+
+QString cheminQt(const std::string& chemin)
+{
+    return QString::fromUtf8(chemin.data(), static_cast<int>(chemin.size()));
+}
+
+std::string texteUtf8(const QString& texte)
+{
+    return texte.toUtf8().toStdString();
+}
+
+// A name read from a file starts with its upper-case letter.
+QString nomLu(const QString& valeur)
+{
+    QString nom = valeur;
+    if (!nom.isEmpty())
+        nom[0] = nom.at(0).toUpper();
+    return nom;
+}
+
+bool drapeauLu(const QString& valeur)
+{
+    return valeur.toInt(nullptr, 10) != 0;
+}
+
+} // namespace
+
+void ListeAromes::charger(std::string chemin)
+{
+    enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note };
+    static const QStringList cles = {
+        QStringLiteral("[NUMERO]"),      QStringLiteral("[NOM]"),
+        QStringLiteral("[FABRICANT]"),   QStringLiteral("[POURCENTAGE]"),
+        QStringLiteral("[IMAGE]"),       QStringLiteral("[0STOCK]"),
+        QStringLiteral("[COMMANDE]"),    QStringLiteral("[NOTE]")};
+
+    int numero = 0;
+    QString nom = QString::fromLatin1(valeurDepart);
+    QString fabricant = QString::fromLatin1(valeurDepart);
+    float pourcentage = 0.0f;
+    QString image = QString::fromLatin1(valeurDepart);
+    bool epuise = false;
+    bool commande = false;
+    int note = 0;
+
+    const auto surCle = [&](int cle, const QString& valeur) {
+        switch (cle) {
+        case Numero: numero = valeur.toInt(nullptr, 10); break;
+        case Nom: nom = nomLu(valeur); break;
+        case Fabricant: fabricant = valeur; break;
+        case Pourcentage: pourcentage = valeur.toFloat(); break;
+        case Image:
+            image = CheminImageCatalogue::cheminDepuisValeur(valeur, Emplacements::dossierImages());
+            break;
+        case Stock: epuise = drapeauLu(valeur); break;
+        case Commande: commande = drapeauLu(valeur); break;
+        case Note: note = valeur.toInt(nullptr, 10); break;
+        }
+    };
+    const auto surFin = [&]() {
+        ajouter(numero, texteUtf8(nom), epuise, commande, texteUtf8(fabricant), pourcentage,
+                texteUtf8(image), note);
+    };
+
+    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
+        return;
+    if (!liste.empty())
+        trierParNom(liste);
+}
+
+void ListeBases::charger(std::string chemin)
+{
+    // "[NUMERO]" is not read: a base is numbered with its position in the file.
+    enum Cle { Nom, TauxPG, TauxNico, Stock, Commande };
+    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[TAUXPG]"),
+                                     QStringLiteral("[TAUXNICO]"), QStringLiteral("[0STOCK]"),
+                                     QStringLiteral("[COMMANDE]")};
+
+    QString nom = QString::fromLatin1(valeurDepart);
+    int tauxPG = 0;
+    int tauxNico = 0;
+    bool epuise = false;
+    bool commande = false;
+
+    const auto surCle = [&](int cle, const QString& valeur) {
+        switch (cle) {
+        case Nom: nom = nomLu(valeur); break;
+        case TauxPG: tauxPG = valeur.toInt(nullptr, 10); break;
+        case TauxNico: tauxNico = valeur.toInt(nullptr, 10); break;
+        case Stock: epuise = drapeauLu(valeur); break;
+        case Commande: commande = drapeauLu(valeur); break;
+        }
+    };
+    const auto surFin = [&]() { ajouter(texteUtf8(nom), epuise, commande, tauxPG, tauxNico); };
+
+    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
+        return;
+    if (!liste.empty())
+        trierParNom(liste);
+}
+
+void ListeAlcools::charger(std::string chemin)
+{
+    enum Cle { Nom, Pourcentage, Stock, Commande };
+    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
+                                     QStringLiteral("[0STOCK]"), QStringLiteral("[COMMANDE]")};
+
+    QString nom = QString::fromLatin1(valeurDepart);
+    float pourcentage = 0.0f;
+    bool epuise = false;
+    bool commande = false;
+
+    const auto surCle = [&](int cle, const QString& valeur) {
+        switch (cle) {
+        case Nom: nom = nomLu(valeur); break;
+        case Pourcentage: pourcentage = valeur.toFloat(); break;
+        case Stock: epuise = drapeauLu(valeur); break;
+        case Commande: commande = drapeauLu(valeur); break;
+        }
+    };
+    const auto surFin = [&]() { ajouter(texteUtf8(nom), pourcentage, epuise, commande); };
+
+    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
+        return;
+    if (!liste.empty())
+        trierParNom(liste);
+}

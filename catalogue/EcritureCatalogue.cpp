@@ -1,0 +1,106 @@
+#include "catalogue/EcritureCatalogue.h"
+
+#include "catalogue/CheminImageCatalogue.h"
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+// A text value takes exactly one line: a line break pasted into a name would
+// otherwise start a line of its own, read back as a key or as a record end.
+QString surUneLigne(QString texte)
+{
+    texte.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return texte;
+}
+
+QString texteQt(const std::string& texte)
+{
+    return QString::fromUtf8(texte.data(), static_cast<int>(texte.size()));
+}
+
+QString valeurTexte(const std::string& texte)
+{
+    return surUneLigne(texteQt(texte));
+}
+
+int drapeau(bool valeur)
+{
+    return valeur ? 1 : 0;
+}
+
+} // namespace
+
+QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
+{
+    QString texte;
+    QTextStream flux(&texte);
+    for (int i = 0; i < liste.taille(); ++i) {
+        const QString image = surUneLigne(
+            CheminImageCatalogue::valeurDepuisChemin(texteQt(liste.getImage(i)), dossierImages));
+        flux << "[NUMERO]=" << liste.getNumero(i)
+             << "\n[NOM]=" << valeurTexte(liste.getNom(i))
+             << "\n[FABRICANT]=" << valeurTexte(liste.getFabricant(i))
+             << "\n[POURCENTAGE]=" << liste.getPourcentage(i)
+             << "\n[IMAGE]=" << image
+             << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
+             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
+             << "\n[NOTE]=" << liste.getNote(i)
+             << "\n\n";
+    }
+    flux.flush();
+    return texte;
+}
+
+QString texteBases(const ListeBases& liste)
+{
+    QString texte;
+    QTextStream flux(&texte);
+    for (int i = 0; i < liste.taille(); ++i) {
+        flux << "[NUMERO]=" << liste.getNumero(i)
+             << "\n[NOM]=" << valeurTexte(liste.getNom(i))
+             << "\n[TAUXPG]=" << liste.getTauxPG(i)
+             << "\n[TAUXNICO]=" << liste.getTauxNico(i)
+             << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
+             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
+             << "\n\n";
+    }
+    flux.flush();
+    return texte;
+}
+
+QString texteAlcools(const ListeAlcools& liste)
+{
+    QString texte;
+    QTextStream flux(&texte);
+    for (int i = 0; i < liste.taille(); ++i) {
+        flux << "[NOM]=" << valeurTexte(liste.getNom(i))
+             << "\n[POURCENTAGE]=" << liste.getPourcentage(i)
+             << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
+             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
+             << "\n\n";
+    }
+    flux.flush();
+    return texte;
+}
+
+bool ecrireFichierCatalogue(const QString& chemin, const QString& texte)
+{
+    // The text goes to a temporary file beside the catalogue, which takes the
+    // catalogue's place only once everything is written.
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream flux(&fichier);
+    flux << texte;
+    flux.flush();
+    // A short write (a disk that fills up) leaves no trace but these two.
+    if (flux.status() != QTextStream::Ok || fichier.error() != QFileDevice::NoError)
+        fichier.cancelWriting();
+    return fichier.commit();
+}

@@ -1,0 +1,30 @@
+#ifndef ECRITURECATALOGUE_H
+#define ECRITURECATALOGUE_H
+
+#include <QString>
+
+class ListeAlcools;
+class ListeAromes;
+class ListeBases;
+
+// Writing of the three catalogue files. The texts are built apart from the
+// file, so that a save is: build the text, write it, tell the user.
+
+// Text of aromes.txt for `liste`, records in list order, "\n" line ends.
+// Pictures inside `dossierImages` are written relative to it; any other
+// picture by the part of its path after the last "/".
+QString texteAromes(const ListeAromes& liste, const QString& dossierImages);
+
+// Text of bases.txt for `liste`.
+QString texteBases(const ListeBases& liste);
+
+// Text of alcools.txt for `liste`.
+QString texteAlcools(const ListeAlcools& liste);
+
+// Replaces the file `chemin` by `texte`, in the platform's locale encoding
+// and line end. The file is replaced whole or not at all: on any failure
+// (missing folder, a folder at that path, a disk that fills up) the old file
+// stays as it was and the result is false.
+bool ecrireFichierCatalogue(const QString& chemin, const QString& texte);
+
+#endif

@@ -1,0 +1,223 @@
+// The records keep their numbers in range whatever they are given, by
+// constructor or by setter, and the lists own, number and order them.
+
+#include "catalogue/Alcool.h"
+#include "catalogue/Arome.h"
+#include "catalogue/Base.h"
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+
+#include <QtTest>
+
+#include <limits>
+
+class TestEnregistrements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bornesArome_data();
+    void bornesArome();
+    void bornesBase_data();
+    void bornesBase();
+    void bornesAlcool_data();
+    void bornesAlcool();
+    void bornesNumero_data();
+    void bornesNumero();
+
+    void ajouterNumeroteLesBasesParLaTaille();
+    void retirerDecaleLaSuite();
+    void ajouterAjouteEnFinSansTrier();
+};
+
+namespace {
+const float pasUnNombre = std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestEnregistrements::bornesArome_data()
+{
+    QTest::addColumn<float>("pourcentage");
+    QTest::addColumn<float>("pourcentageGarde");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("noteGardee");
+
+    QTest::newRow("dans les bornes") << 12.5f << 12.5f << 3 << 3;
+    QTest::newRow("juste sous 100, note 5") << 99.9f << 99.9f << 5 << 5;
+    QTest::newRow("100, note 6") << 100.0f << 0.0f << 6 << 0;
+    QTest::newRow("0, note 0") << 0.0f << 0.0f << 0 << 0;
+    QTest::newRow("négatif, note -1") << -5.0f << 0.0f << -1 << 0;
+    QTest::newRow("au-delà de 100") << 150.0f << 0.0f << 9 << 0;
+    QTest::newRow("pas un nombre") << pasUnNombre << 0.0f << 2 << 2;
+}
+
+void TestEnregistrements::bornesArome()
+{
+    QFETCH(float, pourcentage);
+    QFETCH(float, pourcentageGarde);
+    QFETCH(int, note);
+    QFETCH(int, noteGardee);
+
+    const Arome construit(1, "Fraise", false, false, "Verger", pourcentage, "img.png", note);
+    QCOMPARE(construit.getPourcentage(), pourcentageGarde);
+    QCOMPARE(construit.getNote(), noteGardee);
+
+    Arome modifie(1, "Fraise", false, false, "Verger", 50.0f, "img.png", 4);
+    modifie.setPourcentage(pourcentage);
+    modifie.setNote(note);
+    QCOMPARE(modifie.getPourcentage(), pourcentageGarde);
+    QCOMPARE(modifie.getNote(), noteGardee);
+}
+
+void TestEnregistrements::bornesBase_data()
+{
+    QTest::addColumn<int>("tauxPG");
+    QTest::addColumn<int>("pgGarde");
+    QTest::addColumn<int>("vgDeduit");
+    QTest::addColumn<int>("tauxNico");
+    QTest::addColumn<int>("nicoGarde");
+
+    QTest::newRow("30/70") << 30 << 30 << 70 << 6 << 6;
+    QTest::newRow("0/100") << 0 << 0 << 100 << 0 << 0;
+    QTest::newRow("100/0") << 100 << 100 << 0 << 3 << 3;
+    QTest::newRow("101 devient 100") << 101 << 100 << 0 << -3 << 0;
+    QTest::newRow("-1 devient 100") << -1 << 100 << 0 << 20 << 20;
+}
+
+void TestEnregistrements::bornesBase()
+{
+    QFETCH(int, tauxPG);
+    QFETCH(int, pgGarde);
+    QFETCH(int, vgDeduit);
+    QFETCH(int, tauxNico);
+    QFETCH(int, nicoGarde);
+
+    const Base construite(0, "Base", false, false, tauxPG, tauxNico);
+    QCOMPARE(construite.getTauxPG(), pgGarde);
+    QCOMPARE(construite.getTauxVG(), vgDeduit);
+    QCOMPARE(construite.getTauxNico(), nicoGarde);
+
+    Base modifiee(0, "Base", false, false, 50, 12);
+    modifiee.setTauxPG(tauxPG);
+    modifiee.setTauxNico(tauxNico);
+    QCOMPARE(modifiee.getTauxPG(), pgGarde);
+    QCOMPARE(modifiee.getTauxVG(), vgDeduit);
+    QCOMPARE(modifiee.getTauxNico(), nicoGarde);
+}
+
+void TestEnregistrements::bornesAlcool_data()
+{
+    QTest::addColumn<float>("pourcentage");
+    QTest::addColumn<float>("pourcentageGarde");
+
+    QTest::newRow("dans les bornes") << 0.5f << 0.5f;
+    QTest::newRow("juste sous 100") << 99.9f << 99.9f;
+    QTest::newRow("100") << 100.0f << 0.0f;
+    QTest::newRow("0") << 0.0f << 0.0f;
+    QTest::newRow("négatif") << -5.0f << 0.0f;
+    QTest::newRow("pas un nombre") << pasUnNombre << 0.0f;
+}
+
+void TestEnregistrements::bornesAlcool()
+{
+    QFETCH(float, pourcentage);
+    QFETCH(float, pourcentageGarde);
+
+    const Alcool construit("Koolada", pourcentage, false, false);
+    QCOMPARE(construit.getPourcentage(), pourcentageGarde);
+
+    Alcool modifie("Koolada", 2.0f, false, false);
+    modifie.setPourcentage(pourcentage);
+    QCOMPARE(modifie.getPourcentage(), pourcentageGarde);
+}
+
+void TestEnregistrements::bornesNumero_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("numeroGarde");
+
+    QTest::newRow("positif") << 7 << 7;
+    QTest::newRow("zéro") << 0 << 0;
+    QTest::newRow("négatif") << -4 << 0;
+}
+
+void TestEnregistrements::bornesNumero()
+{
+    QFETCH(int, numero);
+    QFETCH(int, numeroGarde);
+
+    const Arome arome(numero, "Fraise", false, false, "Verger", 10.0f, "img.png", 0);
+    const Base base(numero, "Base", false, false, 50, 0);
+    QCOMPARE(arome.getNumero(), numeroGarde);
+    QCOMPARE(base.getNumero(), numeroGarde);
+
+    Liquid modifie(12, "Fraise", false, false);
+    modifie.setNumero(numero);
+    QCOMPARE(modifie.getNumero(), numeroGarde);
+
+    ListeAromes aromes;
+    aromes.ajouter(12, "Fraise", false, false, "Verger", 10.0f, "img.png", 0);
+    aromes.setNumero(0, numero);
+    QCOMPARE(aromes.getNumero(0), numeroGarde);
+}
+
+void TestEnregistrements::ajouterNumeroteLesBasesParLaTaille()
+{
+    ListeBases bases;
+    for (int i = 0; i < 6; ++i)
+        bases.ajouter("Base " + std::to_string(i), false, false, 50, 0);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(bases.getNumero(i), i);
+
+    // After a removal the list holds 5 bases numbered 1 to 5: the new one
+    // takes 5 all the same.
+    bases.retirer(0);
+    bases.ajouter("Nouvelle", false, false, 30, 3);
+    QCOMPARE(bases.taille(), 6);
+    QCOMPARE(bases.getNumero(5), 5);
+    QCOMPARE(bases.getNumero(4), 5);
+    QCOMPARE(bases.getNom(5), std::string("Nouvelle"));
+    QCOMPARE(bases.getTauxVG(5), 70);
+}
+
+void TestEnregistrements::retirerDecaleLaSuite()
+{
+    ListeAromes aromes;
+    ListeBases bases;
+    ListeAlcools alcools;
+    for (const char* nom : {"Un", "Deux", "Trois"}) {
+        aromes.ajouter(1, nom, false, false, "Verger", 10.0f, "img.png", 0);
+        bases.ajouter(nom, false, false, 50, 0);
+        alcools.ajouter(nom, 1.0f, false, false);
+    }
+
+    aromes.retirer(0);
+    bases.retirer(0);
+    alcools.retirer(1);
+
+    QCOMPARE(aromes.taille(), 2);
+    QCOMPARE(aromes.getNom(0), std::string("Deux"));
+    QCOMPARE(aromes.getNom(1), std::string("Trois"));
+    QCOMPARE(bases.taille(), 2);
+    QCOMPARE(bases.getNom(0), std::string("Deux"));
+    QCOMPARE(bases.getNom(1), std::string("Trois"));
+    QCOMPARE(alcools.taille(), 2);
+    QCOMPARE(alcools.getNom(0), std::string("Un"));
+    QCOMPARE(alcools.getNom(1), std::string("Trois"));
+}
+
+void TestEnregistrements::ajouterAjouteEnFinSansTrier()
+{
+    ListeAlcools alcools;
+    alcools.ajouter("Menthol", 1.0f, false, false);
+    alcools.ajouter("Sucralose", 1.0f, false, false);
+    alcools.ajouter("Eau", 5.0f, true, true);
+
+    QCOMPARE(alcools.getNom(2), std::string("Eau"));
+    QCOMPARE(alcools.getPourcentage(2), 5.0f);
+    QVERIFY(alcools.getEpuise(2));
+    QVERIFY(alcools.getCommande(2));
+}
+
+QTEST_APPLESS_MAIN(TestEnregistrements)
+#include "test_enregistrements.moc"

@@ -1,0 +1,646 @@
+// The catalogue files: what the loaders make of a file, what the writers
+// produce, and that a save replaces a catalogue whole or not at all.
+
+#include "app/Emplacements.h"
+#include "catalogue/EcritureCatalogue.h"
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+#include "support/DossierApplicationTemporaire.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextCodec>
+#include <QtTest>
+
+namespace {
+
+// Run as a child process with this argument and a path, the test binary
+// writes a large catalogue text there and exits with 0 on success, 3 on
+// failure: the parent runs it under a file-size limit to fill the "disk".
+const char argumentEcritureVolumineuse[] = "--ecrire-catalogue-volumineux";
+const int codeEcritureRefusee = 3;
+
+QString texteVolumineux()
+{
+    QString texte;
+    for (int i = 0; i < 4000; ++i)
+        texte += QStringLiteral("[NOM]=Additif numéro %1\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n").arg(i);
+    return texte;
+}
+
+int ecritureVolumineuse(const QString& chemin)
+{
+    return ecrireFichierCatalogue(chemin, texteVolumineux())
+               ? 0
+               : codeEcritureRefusee;
+}
+
+QString q(const std::string& texte)
+{
+    return QString::fromStdString(texte);
+}
+
+std::string s(const QString& texte)
+{
+    return texte.toUtf8().toStdString();
+}
+
+const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
+const QString basesTxt = QStringLiteral("ressources/bases/bases.txt");
+const QString alcoolsTxt = QStringLiteral("ressources/bases/alcools.txt");
+
+// The file as the platform writes it: text mode turns "\n" into the
+// platform's line end.
+QByteArray finsDeLignePlateforme(QByteArray octets)
+{
+#ifdef Q_OS_WIN
+    octets.replace("\n", "\r\n");
+#endif
+    return octets;
+}
+
+QStringList noms(const ListeAlcools& liste)
+{
+    QStringList resultat;
+    for (int i = 0; i < liste.taille(); ++i)
+        resultat << q(liste.getNom(i));
+    return resultat;
+}
+
+// Puts the locale codec back whatever a test set it to.
+struct CodecLocalTemporaire
+{
+    explicit CodecLocalTemporaire(const char* nom)
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(nom));
+    }
+    ~CodecLocalTemporaire() { QTextCodec::setCodecForLocale(nullptr); }
+};
+
+} // namespace
+
+class TestFichiersCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valeursDeDepartEtReport();
+    void conversions_data();
+    void conversions();
+    void triDesNoms();
+    void numerosDesBasesSelonLaPosition();
+    void fichierAbsentLaisseLaListe();
+
+    void clesSeulementEnDebutDeLigne();
+    void finsEnregistrement_data();
+    void finsEnregistrement();
+    void imageLueResteDansLeDossier_data();
+    void imageLueResteDansLeDossier();
+    void imageEcriteRelativeAuDossier_data();
+    void imageEcriteRelativeAuDossier();
+
+    void encodages_data();
+    void encodages();
+    void utf8SousUneAutreLocale();
+
+    void allerRetourALOctetPres();
+    void sautDeLigneDansUnNomEcritEnBlanc();
+
+    void ecritureDansDossierAbsent();
+    void ecritureSurUnDossier();
+    void disquePleinGardeLAncienFichier();
+
+    void donneesDeDepart_data();
+    void donneesDeDepart();
+};
+
+void TestFichiersCatalogue::valeursDeDepartEtReport()
+{
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(aromesTxt, "[NUMERO]=3\n[NOM]=fraise\n[POURCENTAGE]=12.5\n[0STOCK]=1\n\n"
+                              "[NOM]=menthe\n[NOTE]=4\n[COMMANDE]=7\n\n"
+                              "[NUMERO]=9\n\n");
+    dossier.ecrire(basesTxt, "[TAUXNICO]=6\n\n");
+    dossier.ecrire(alcoolsTxt, "[COMMANDE]=1\n\n");
+
+    ListeAromes aromes;
+    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    QCOMPARE(aromes.taille(), 3);
+    // Sorted: "Fraise", "Menthe", then the last record that kept "Menthe".
+    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Fraise"));
+    QCOMPARE(aromes.getNumero(0), 3);
+    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("temp"));
+    QCOMPARE(q(aromes.getImage(0)), QStringLiteral("temp"));
+    QCOMPARE(aromes.getPourcentage(0), 12.5f);
+    QVERIFY(aromes.getEpuise(0));
+    QVERIFY(!aromes.getCommande(0));
+    QCOMPARE(aromes.getNote(0), 0);
+    for (int i : {1, 2}) {
+        QCOMPARE(q(aromes.getNom(i)), QStringLiteral("Menthe"));
+        QCOMPARE(aromes.getPourcentage(i), 12.5f);
+        QVERIFY(aromes.getEpuise(i));
+        QVERIFY(aromes.getCommande(i));
+        QCOMPARE(aromes.getNote(i), 4);
+    }
+    QCOMPARE(aromes.getNumero(1) + aromes.getNumero(2), 3 + 9);
+
+    // A record without a name keeps the start value, not upper-cased.
+    ListeBases bases;
+    bases.charger(s(dossier.cheminDe(basesTxt)));
+    QCOMPARE(bases.taille(), 1);
+    QCOMPARE(q(bases.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(bases.getTauxPG(0), 0);
+    QCOMPARE(bases.getTauxVG(0), 100);
+    QCOMPARE(bases.getTauxNico(0), 6);
+    QVERIFY(!bases.getEpuise(0));
+
+    ListeAlcools alcools;
+    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    QCOMPARE(alcools.taille(), 1);
+    QCOMPARE(q(alcools.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(alcools.getPourcentage(0), 0.0f);
+    QVERIFY(alcools.getCommande(0));
+}
+
+void TestFichiersCatalogue::conversions_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("attendu");
+
+    QTest::newRow("virgule décimale") << aromesTxt << QByteArray("[POURCENTAGE]=12,5") << "pourcentage" << "0";
+    QTest::newRow("pourcentage 150") << aromesTxt << QByteArray("[POURCENTAGE]=150") << "pourcentage" << "0";
+    QTest::newRow("pourcentage exposant") << alcoolsTxt << QByteArray("[POURCENTAGE]=1e-05") << "pourcentage" << "1e-05";
+    QTest::newRow("numéro illisible") << aromesTxt << QByteArray("[NUMERO]=douze") << "numero" << "0";
+    QTest::newRow("numéro négatif") << aromesTxt << QByteArray("[NUMERO]=-4") << "numero" << "0";
+    QTest::newRow("note 9") << aromesTxt << QByteArray("[NOTE]=9") << "note" << "0";
+    QTest::newRow("note décimale") << aromesTxt << QByteArray("[NOTE]=2.5") << "note" << "0";
+    QTest::newRow("drapeau 2") << aromesTxt << QByteArray("[0STOCK]=2") << "epuise" << "1";
+    QTest::newRow("drapeau oui") << alcoolsTxt << QByteArray("[COMMANDE]=oui") << "commande" << "0";
+    QTest::newRow("drapeau -1") << basesTxt << QByteArray("[COMMANDE]=-1") << "commande" << "1";
+    QTest::newRow("nom vide") << aromesTxt << QByteArray("[NOM]=") << "nom" << "";
+    QTest::newRow("nom en minuscule") << basesTxt << QByteArray("[NOM]=douce") << "nom" << "Douce";
+    QTest::newRow("PG 120") << basesTxt << QByteArray("[TAUXPG]=120") << "pg/vg" << "100/0";
+    QTest::newRow("PG illisible") << basesTxt << QByteArray("[TAUXPG]=moitié") << "pg/vg" << "0/100";
+    QTest::newRow("nicotine négative") << basesTxt << QByteArray("[TAUXNICO]=-3") << "nicotine" << "0";
+}
+
+void TestFichiersCatalogue::conversions()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, champ);
+    QFETCH(QString, attendu);
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(fichier, ligne + "\n\n");
+    const std::string chemin = s(dossier.cheminDe(fichier));
+
+    QString lu;
+    if (fichier == aromesTxt) {
+        ListeAromes liste;
+        liste.charger(chemin);
+        QCOMPARE(liste.taille(), 1);
+        if (champ == QLatin1String("pourcentage"))
+            lu = QString::number(liste.getPourcentage(0));
+        else if (champ == QLatin1String("numero"))
+            lu = QString::number(liste.getNumero(0));
+        else if (champ == QLatin1String("note"))
+            lu = QString::number(liste.getNote(0));
+        else if (champ == QLatin1String("epuise"))
+            lu = QString::number(liste.getEpuise(0));
+        else if (champ == QLatin1String("nom"))
+            lu = q(liste.getNom(0));
+    } else if (fichier == basesTxt) {
+        ListeBases liste;
+        liste.charger(chemin);
+        QCOMPARE(liste.taille(), 1);
+        if (champ == QLatin1String("pg/vg"))
+            lu = QStringLiteral("%1/%2").arg(liste.getTauxPG(0)).arg(liste.getTauxVG(0));
+        else if (champ == QLatin1String("nicotine"))
+            lu = QString::number(liste.getTauxNico(0));
+        else if (champ == QLatin1String("commande"))
+            lu = QString::number(liste.getCommande(0));
+        else if (champ == QLatin1String("nom"))
+            lu = q(liste.getNom(0));
+    } else {
+        ListeAlcools liste;
+        liste.charger(chemin);
+        QCOMPARE(liste.taille(), 1);
+        if (champ == QLatin1String("pourcentage"))
+            lu = QString::number(liste.getPourcentage(0));
+        else if (champ == QLatin1String("commande"))
+            lu = QString::number(liste.getCommande(0));
+    }
+    QCOMPARE(lu, attendu);
+}
+
+void TestFichiersCatalogue::triDesNoms()
+{
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, "[NOM]=menthe douce\n\n[NOM]=éclair\n\n[NOM]=zeste\n\n"
+                               "[NOM]=mENTHE\n\n[NOM]=abricot\n\n");
+
+    ListeAlcools alcools;
+    alcools.ajouter("Banane", 1.0f, false, false); // already there: sorted in too
+    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+
+    // Byte order of UTF-8: upper case before lower case, an accented capital
+    // after every ASCII letter.
+    QCOMPARE(noms(alcools), QStringList({QStringLiteral("Abricot"), QStringLiteral("Banane"),
+                                         QStringLiteral("MENTHE"), QStringLiteral("Menthe douce"),
+                                         QStringLiteral("Zeste"), QStringLiteral("Éclair")}));
+}
+
+void TestFichiersCatalogue::numerosDesBasesSelonLaPosition()
+{
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(basesTxt, "[NUMERO]=7\n[NOM]=Cerise\n\n[NUMERO]=3\n[NOM]=Abricot\n\n"
+                             "[NUMERO]=9\n[NOM]=Banane\n\n");
+
+    ListeBases bases;
+    bases.charger(s(dossier.cheminDe(basesTxt)));
+
+    QCOMPARE(bases.taille(), 3);
+    QCOMPARE(q(bases.getNom(0)), QStringLiteral("Abricot"));
+    QCOMPARE(bases.getNumero(0), 1);
+    QCOMPARE(q(bases.getNom(1)), QStringLiteral("Banane"));
+    QCOMPARE(bases.getNumero(1), 2);
+    QCOMPARE(q(bases.getNom(2)), QStringLiteral("Cerise"));
+    QCOMPARE(bases.getNumero(2), 0);
+}
+
+void TestFichiersCatalogue::fichierAbsentLaisseLaListe()
+{
+    DossierApplicationTemporaire dossier(false);
+    ListeAlcools alcools;
+    alcools.ajouter("zeste", 1.0f, false, false);
+    alcools.ajouter("Abricot", 1.0f, false, false);
+
+    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases/absent.txt"))));
+    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases"))));
+
+    // Neither loaded nor sorted.
+    QCOMPARE(noms(alcools), QStringList({QStringLiteral("zeste"), QStringLiteral("Abricot")}));
+}
+
+void TestFichiersCatalogue::clesSeulementEnDebutDeLigne()
+{
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(aromesTxt, "[NUMERO]=4\n"
+                              "[NOM]=Le [NUMERO]=8 gagnant\n"
+                              "[FABRICANT]=Maison [NOM]\n"
+                              "  [NOM]=piège\n"
+                              "[NOM]\n"
+                              "[NOTE]\n"
+                              "[NOTE]3\n"
+                              "[POURCENTAGE]=5\n"
+                              "\n");
+
+    ListeAromes aromes;
+    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+
+    QCOMPARE(aromes.taille(), 1);
+    QCOMPARE(aromes.getNumero(0), 4);
+    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Le [NUMERO]=8 gagnant"));
+    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("Maison [NOM]"));
+    QCOMPARE(aromes.getNote(0), 0);
+    QCOMPARE(aromes.getPourcentage(0), 5.0f);
+}
+
+void TestFichiersCatalogue::finsEnregistrement_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("attendus");
+
+    QTest::newRow("lignes vides en tête")
+        << QByteArray("\n\n[NOM]=a\n[POURCENTAGE]=1\n\n") << QStringList{"A=1"};
+    QTest::newRow("lignes vides répétées")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\n\n\n[NOM]=b\n\n\n") << QStringList{"A=1", "B=1"};
+    QTest::newRow("dernier sans ligne vide")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\n[NOM]=b\n[POURCENTAGE]=2") << QStringList{"A=1", "B=2"};
+    QTest::newRow("dernier sans fin de ligne ni ligne vide")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\n[NOM]=b\n") << QStringList{"A=1", "B=1"};
+    QTest::newRow("CR LF")
+        << QByteArray("\r\n[NOM]=a\r\n[POURCENTAGE]=1\r\n\r\n\r\n[NOM]=b\r\n[POURCENTAGE]=2\r\n\r\n")
+        << QStringList{"A=1", "B=2"};
+    QTest::newRow("lignes étrangères seules")
+        << QByteArray("# notes\n\nrien\n\n") << QStringList{};
+    QTest::newRow("ligne étrangère entre deux clés")
+        << QByteArray("[NOM]=a\nrien\n[POURCENTAGE]=1\n\n") << QStringList{"A=1"};
+    QTest::newRow("fichier vide") << QByteArray() << QStringList{};
+}
+
+void TestFichiersCatalogue::finsEnregistrement()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, attendus);
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, contenu);
+    ListeAlcools alcools;
+    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+
+    QStringList lus;
+    for (int i = 0; i < alcools.taille(); ++i)
+        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+    QCOMPARE(lus, attendus);
+}
+
+void TestFichiersCatalogue::imageLueResteDansLeDossier_data()
+{
+    QTest::addColumn<QByteArray>("valeur");
+    QTest::addColumn<QString>("dansLeDossier");
+
+    QTest::newRow("nom simple") << QByteArray("eliquid.png") << "eliquid.png";
+    QTest::newRow("sous-dossier") << QByteArray("fruits/fraise.png") << "fruits/fraise.png";
+    QTest::newRow("deux points dans le nom") << QByteArray("a..b.png") << "a..b.png";
+    QTest::newRow("absolu unix") << QByteArray("/etc/passwd") << "passwd";
+    QTest::newRow("absolu antislash") << QByteArray("\\\\serveur\\partage\\x.png") << "x.png";
+    QTest::newRow("lecteur") << QByteArray("C:\\Images\\x.png") << "x.png";
+    QTest::newRow("lecteur sans barre") << QByteArray("c:x.png") << "x.png";
+    QTest::newRow("remontée") << QByteArray("../../secret.png") << "secret.png";
+    QTest::newRow("remontée au milieu") << QByteArray("fruits/../../x.png") << "x.png";
+    QTest::newRow("remontée antislash") << QByteArray("..\\x.png") << "x.png";
+    QTest::newRow("remontée finale") << QByteArray("fruits/..") << "";
+    QTest::newRow("vide") << QByteArray("") << "";
+}
+
+void TestFichiersCatalogue::imageLueResteDansLeDossier()
+{
+    QFETCH(QByteArray, valeur);
+    QFETCH(QString, dansLeDossier);
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(aromesTxt, "[NOM]=Fraise\n[IMAGE]=" + valeur + "\n\n");
+    ListeAromes aromes;
+    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+
+    QCOMPARE(aromes.taille(), 1);
+    QCOMPARE(q(aromes.getImage(0)), Emplacements::dossierImages() + dansLeDossier);
+    QVERIFY(Emplacements::dossierImages().startsWith(dossier.chemin()));
+}
+
+void TestFichiersCatalogue::imageEcriteRelativeAuDossier_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("ecrite");
+
+    QTest::newRow("dans le dossier") << "@eliquid.png" << "eliquid.png";
+    QTest::newRow("sous-dossier gardé") << "@fruits/fraise.png" << "fruits/fraise.png";
+    QTest::newRow("remontée hors du dossier") << "@../x.png" << "x.png";
+    QTest::newRow("ailleurs") << "/autre/dossier/x.png" << "x.png";
+    QTest::newRow("valeur de départ") << "temp" << "temp";
+}
+
+void TestFichiersCatalogue::imageEcriteRelativeAuDossier()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, ecrite);
+
+    const QString dossierImages = QStringLiteral("/app/ressources/img/");
+    image.replace(QLatin1Char('@'), dossierImages);
+    ListeAromes aromes;
+    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, s(image), 0);
+
+    const QStringList lignes = texteAromes(aromes, dossierImages).split(QLatin1Char('\n'));
+    QVERIFY(lignes.contains(QStringLiteral("[IMAGE]=") + ecrite));
+}
+
+void TestFichiersCatalogue::encodages_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+
+    const QString texte = QStringLiteral("[NOM]=crème brûlée\n\n");
+    QTest::newRow("UTF-8") << texte.toUtf8();
+    QTest::newRow("UTF-8 avec marque") << QByteArray("\xEF\xBB\xBF") + texte.toUtf8();
+    QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
+    QTest::newRow("UTF-16LE avec marque") << QByteArray("\xFF\xFE", 2) + utf16->fromUnicode(texte);
+    QTest::newRow("Windows-1252") << QTextCodec::codecForName("windows-1252")->fromUnicode(texte);
+}
+
+void TestFichiersCatalogue::encodages()
+{
+    QFETCH(QByteArray, octets);
+    QCOMPARE(QTextCodec::codecForLocale()->mibEnum(), 106); // the UTF-8 test locale
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, octets);
+    ListeAlcools alcools;
+    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+
+    QCOMPARE(noms(alcools), QStringList{QStringLiteral("Crème brûlée")});
+}
+
+void TestFichiersCatalogue::utf8SousUneAutreLocale()
+{
+    DossierApplicationTemporaire dossier(false);
+    CodecLocalTemporaire latin1("ISO-8859-1");
+
+    dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toUtf8());
+    ListeAlcools depuisUtf8;
+    depuisUtf8.charger(s(dossier.cheminDe(alcoolsTxt)));
+
+    dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toLatin1());
+    ListeAlcools depuisLatin1;
+    depuisLatin1.charger(s(dossier.cheminDe(alcoolsTxt)));
+
+    QCOMPARE(noms(depuisUtf8), QStringList{QStringLiteral("Éclat")});
+    QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
+}
+
+void TestFichiersCatalogue::allerRetourALOctetPres()
+{
+    DossierApplicationTemporaire dossier(false);
+    const QString images = Emplacements::dossierImages();
+
+    ListeAromes aromes;
+    aromes.ajouter(7, "Fraise des bois", false, true, "Verger d'Odile", 12.3456789f,
+                   s(images + QStringLiteral("fruits/fraise.png")), 5);
+    aromes.ajouter(2, "Menthe glaciale", true, false, "Givre & Cie", 8.0f, "temp", 0);
+    ListeBases bases;
+    bases.ajouter("Base 30/70 3 mg", false, false, 30, 3);
+    bases.ajouter("Base 50/50 0 mg", true, true, 50, 0);
+    ListeAlcools alcools;
+    alcools.ajouter("Eau distillée", 5.0f, false, false);
+    alcools.ajouter("Koolada", 0.5f, false, true);
+
+    const QByteArray aromesAttendus =
+        "[NUMERO]=7\n[NOM]=Fraise des bois\n[FABRICANT]=Verger d'Odile\n[POURCENTAGE]=12.3457\n"
+        "[IMAGE]=fruits/fraise.png\n[0STOCK]=0\n[COMMANDE]=1\n[NOTE]=5\n\n"
+        "[NUMERO]=2\n[NOM]=Menthe glaciale\n[FABRICANT]=Givre & Cie\n[POURCENTAGE]=8\n"
+        "[IMAGE]=temp\n[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n\n";
+    const QByteArray basesAttendues =
+        "[NUMERO]=0\n[NOM]=Base 30/70 3 mg\n[TAUXPG]=30\n[TAUXNICO]=3\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+        "[NUMERO]=1\n[NOM]=Base 50/50 0 mg\n[TAUXPG]=50\n[TAUXNICO]=0\n[0STOCK]=1\n[COMMANDE]=1\n\n";
+    const QByteArray alcoolsAttendus =
+        "[NOM]=Eau distill\xC3\xA9" "e\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+        "[NOM]=Koolada\n[POURCENTAGE]=0.5\n[0STOCK]=0\n[COMMANDE]=1\n\n";
+
+    // A previous, longer catalogue is replaced whole.
+    const QByteArray ancien(5000, 'x');
+    dossier.ecrire(aromesTxt, ancien);
+    dossier.ecrire(basesTxt, ancien);
+    dossier.ecrire(alcoolsTxt, ancien);
+
+    QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(aromesTxt), texteAromes(aromes, images)));
+    QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(basesTxt), texteBases(bases)));
+    QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(alcoolsTxt), texteAlcools(alcools)));
+    QCOMPARE(dossier.lire(aromesTxt), finsDeLignePlateforme(aromesAttendus));
+    QCOMPARE(dossier.lire(basesTxt), finsDeLignePlateforme(basesAttendues));
+    QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(alcoolsAttendus));
+
+    ListeAromes aromesLus;
+    aromesLus.charger(s(dossier.cheminDe(aromesTxt)));
+    ListeBases basesLues;
+    basesLues.charger(s(dossier.cheminDe(basesTxt)));
+    ListeAlcools alcoolsLus;
+    alcoolsLus.charger(s(dossier.cheminDe(alcoolsTxt)));
+    QCOMPARE(texteAromes(aromesLus, images).toUtf8(), aromesAttendus);
+    QCOMPARE(texteBases(basesLues).toUtf8(), basesAttendues);
+    QCOMPARE(texteAlcools(alcoolsLus).toUtf8(), alcoolsAttendus);
+
+    // An empty list leaves an empty file.
+    QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(basesTxt), texteBases(ListeBases())));
+    QCOMPARE(dossier.lire(basesTxt), QByteArray());
+    QVERIFY(QFileInfo::exists(dossier.cheminDe(basesTxt)));
+}
+
+void TestFichiersCatalogue::sautDeLigneDansUnNomEcritEnBlanc()
+{
+    DossierApplicationTemporaire dossier(false);
+    ListeAromes aromes;
+    aromes.ajouter(1, "Fraise\n[NUMERO]=9\r\n", false, false, "Ver\rger", 10.0f,
+                   s(Emplacements::dossierImages() + QStringLiteral("a\nb.png")), 0);
+
+    const QString texte = texteAromes(aromes, Emplacements::dossierImages());
+    QVERIFY(texte.contains(QStringLiteral("\n[NOM]=Fraise [NUMERO]=9  \n")));
+    QVERIFY(texte.contains(QStringLiteral("\n[FABRICANT]=Ver ger\n")));
+    QVERIFY(texte.contains(QStringLiteral("\n[IMAGE]=a b.png\n")));
+
+    QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(aromesTxt), texte));
+    ListeAromes lus;
+    lus.charger(s(dossier.cheminDe(aromesTxt)));
+    QCOMPARE(lus.taille(), 1);
+    QCOMPARE(q(lus.getNom(0)), QStringLiteral("Fraise [NUMERO]=9  "));
+    QCOMPARE(lus.getNumero(0), 1);
+}
+
+void TestFichiersCatalogue::ecritureDansDossierAbsent()
+{
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(QStringLiteral("absent/aromes.txt"));
+
+    QVERIFY(!ecrireFichierCatalogue(chemin, QStringLiteral("[NOM]=Fraise\n\n")));
+    QVERIFY(!QFileInfo::exists(chemin));
+}
+
+void TestFichiersCatalogue::ecritureSurUnDossier()
+{
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(QStringLiteral("ressources/bases"));
+
+    QVERIFY(!ecrireFichierCatalogue(chemin, QStringLiteral("[NOM]=Fraise\n\n")));
+    QVERIFY(QFileInfo(chemin).isDir());
+    QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("bases"), QStringLiteral("img")}));
+}
+
+void TestFichiersCatalogue::disquePleinGardeLAncienFichier()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The file-size limit of a child process needs a POSIX shell.");
+#else
+    DossierApplicationTemporaire dossier(false);
+    const QByteArray ancien = "[NOM]=Ancien\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n";
+    dossier.ecrire(alcoolsTxt, ancien);
+    const QString chemin = dossier.cheminDe(alcoolsTxt);
+
+    // The child writes some 300 kB; the limit stops it after a few kB, and
+    // with SIGXFSZ ignored the write comes back short instead of killing it.
+    const auto ecrireSousLimite = [&](const QString& limite) {
+        QProcess enfant;
+        enfant.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(limite),
+                      QCoreApplication::applicationFilePath(),
+                      QString::fromLatin1(argumentEcritureVolumineuse), chemin});
+        if (!enfant.waitForFinished(60000) || enfant.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return enfant.exitCode();
+    };
+
+    QCOMPARE(ecrireSousLimite(QStringLiteral("16")), codeEcritureRefusee);
+    QCOMPARE(dossier.lire(alcoolsTxt), ancien);
+    QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("alcools.txt")});
+
+    // The same child without the limit replaces the file: the failure above
+    // came from the full disk alone.
+    QCOMPARE(ecrireSousLimite(QStringLiteral("unlimited")), 0);
+    QCOMPARE(dossier.lire(alcoolsTxt), texteVolumineux().toUtf8());
+#endif
+}
+
+void TestFichiersCatalogue::donneesDeDepart_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("aromes.txt") << "aromes.txt";
+    QTest::newRow("bases.txt") << "bases.txt";
+    QTest::newRow("alcools.txt") << "alcools.txt";
+}
+
+void TestFichiersCatalogue::donneesDeDepart()
+{
+    QFETCH(QString, fichier);
+    const QString source = QFINDTESTDATA(QStringLiteral("../donnees/ressources/bases/") + fichier);
+    QVERIFY2(!source.isEmpty(), qPrintable(fichier));
+    QFile depart(source);
+    QVERIFY(depart.open(QIODevice::ReadOnly));
+    const QByteArray octets = depart.readAll();
+
+    // Read from a copy, in a folder of the test's own.
+    DossierApplicationTemporaire dossier(false);
+    const QString relatif = QStringLiteral("ressources/bases/") + fichier;
+    dossier.ecrire(relatif, octets);
+    const std::string chemin = s(dossier.cheminDe(relatif));
+
+    QString reecrit;
+    int taille = 0;
+    if (fichier == QLatin1String("aromes.txt")) {
+        ListeAromes liste;
+        liste.charger(chemin);
+        taille = liste.taille();
+        reecrit = texteAromes(liste, Emplacements::dossierImages());
+    } else if (fichier == QLatin1String("bases.txt")) {
+        ListeBases liste;
+        liste.charger(chemin);
+        taille = liste.taille();
+        reecrit = texteBases(liste);
+    } else {
+        ListeAlcools liste;
+        liste.charger(chemin);
+        taille = liste.taille();
+        reecrit = texteAlcools(liste);
+    }
+    QVERIFY(taille >= 2);
+    QCOMPARE(reecrit.toUtf8(), octets);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], argumentEcritureVolumineuse) == 0)
+        return ecritureVolumineuse(application.arguments().at(2));
+
+    TestFichiersCatalogue test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_fichiers_catalogue.moc"
