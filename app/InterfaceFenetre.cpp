@@ -27,7 +27,8 @@ Widget* nomme(Widget* widget, const char* nom)
     return widget;
 }
 
-#define NOMME(membre) nomme(membre, #membre)
+// Creates a widget member and names it after the member.
+#define CREER(membre, ...) membre = nomme(__VA_ARGS__, #membre)
 
 QFont policeTitre(const QWidget* widget)
 {
@@ -67,42 +68,42 @@ void MaFenetre::creerInterface()
     dispositionArome->addLayout(gaucheArome);
     dispositionArome->addLayout(droiteArome);
 
-    imageArome = NOMME(new QLabel);
+    CREER(imageArome, new QLabel);
     gaucheArome->addWidget(imageArome);
     auto* boutonsArome = new QHBoxLayout;
     gaucheArome->addLayout(boutonsArome);
-    boutonAjouterArome = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter l'arôme")));
+    CREER(boutonAjouterArome, boutonIcone(":add.png", QStringLiteral("Ajouter l'arôme")));
     boutonsArome->addWidget(boutonAjouterArome);
-    boutonRetirerArome = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer l'arôme")));
+    CREER(boutonRetirerArome, boutonIcone(":delete.png", QStringLiteral("Retirer l'arôme")));
     boutonsArome->addWidget(boutonRetirerArome);
-    boutonSauverAromes = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    CREER(boutonSauverAromes, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsArome->addWidget(boutonSauverAromes);
 
-    choixArome = NOMME(new QComboBox);
+    CREER(choixArome, new QComboBox);
     droiteArome->addWidget(choixArome);
     auto* formulaireArome = new QFormLayout;
     droiteArome->addLayout(formulaireArome);
-    nomArome = NOMME(new QLineEdit);
+    CREER(nomArome, new QLineEdit);
     formulaireArome->addRow(QStringLiteral("Nom : "), nomArome);
-    marqueArome = NOMME(new QLineEdit);
+    CREER(marqueArome, new QLineEdit);
     formulaireArome->addRow(QStringLiteral("Marque : "), marqueArome);
-    numeroArome = NOMME(new QSpinBox);
+    CREER(numeroArome, new QSpinBox);
     numeroArome->setMaximum(999);
     formulaireArome->addRow(QStringLiteral("Numéro : "), numeroArome);
-    pourcentageArome = NOMME(new QDoubleSpinBox);
+    CREER(pourcentageArome, new QDoubleSpinBox);
     pourcentageArome->setDecimals(1);
     pourcentageArome->setSingleStep(0.5);
     formulaireArome->addRow(QStringLiteral("Pourcentage arôme : "), pourcentageArome);
-    noteArome = NOMME(new QSpinBox);
+    CREER(noteArome, new QSpinBox);
     noteArome->setMaximum(5);
     formulaireArome->addRow(QStringLiteral("Note/5 : "), noteArome);
     auto* casesArome = new QHBoxLayout;
     droiteArome->addLayout(casesArome);
-    epuiseArome = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    CREER(epuiseArome, new QCheckBox(QStringLiteral("Épuisé")));
     casesArome->addWidget(epuiseArome);
-    commanderArome = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    CREER(commanderArome, new QCheckBox(QStringLiteral("Commander")));
     casesArome->addWidget(commanderArome);
-    boutonModifierArome = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'arôme")));
+    CREER(boutonModifierArome, boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'arôme")));
     casesArome->addWidget(boutonModifierArome);
     panneauArome->setLayout(dispositionArome);
     colonneGauche->addWidget(panneauArome);
@@ -118,51 +119,51 @@ void MaFenetre::creerInterface()
     dispositionBase->addLayout(gaucheBase);
     dispositionBase->addLayout(droiteBase);
 
-    imageBase = NOMME(new QLabel);
+    CREER(imageBase, new QLabel);
     gaucheBase->addWidget(imageBase);
     auto* boutonsBase = new QHBoxLayout;
     gaucheBase->addLayout(boutonsBase);
-    boutonAjouterBase = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter la base")));
+    CREER(boutonAjouterBase, boutonIcone(":add.png", QStringLiteral("Ajouter la base")));
     boutonsBase->addWidget(boutonAjouterBase);
-    boutonRetirerBase = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer la base")));
+    CREER(boutonRetirerBase, boutonIcone(":delete.png", QStringLiteral("Retirer la base")));
     boutonsBase->addWidget(boutonRetirerBase);
-    boutonSauverBases = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    CREER(boutonSauverBases, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsBase->addWidget(boutonSauverBases);
 
-    choixBase = NOMME(new QComboBox);
+    CREER(choixBase, new QComboBox);
     droiteBase->addWidget(choixBase);
     auto* formulaireBase = new QFormLayout;
     droiteBase->addLayout(formulaireBase);
-    nomBase = NOMME(new QLineEdit);
+    CREER(nomBase, new QLineEdit);
     formulaireBase->addRow(QStringLiteral("Nom : "), nomBase);
-    pgBase = NOMME(new MyQSpinBox);
+    CREER(pgBase, new MyQSpinBox);
     pgBase->setMaximum(100);
     formulaireBase->addRow(QStringLiteral("Pourcentage PG : "), pgBase);
-    vgBase = NOMME(new MyQSpinBox);
+    CREER(vgBase, new MyQSpinBox);
     vgBase->setMaximum(100);
     formulaireBase->addRow(QStringLiteral("Pourcentage VG : "), vgBase);
-    nicotineBase = NOMME(new QSpinBox);
+    CREER(nicotineBase, new QSpinBox);
     formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
     auto* casesBase = new QHBoxLayout;
     droiteBase->addLayout(casesBase);
-    epuiseBase = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    CREER(epuiseBase, new QCheckBox(QStringLiteral("Épuisé")));
     casesBase->addWidget(epuiseBase);
-    commanderBase = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    CREER(commanderBase, new QCheckBox(QStringLiteral("Commander")));
     casesBase->addWidget(commanderBase);
-    boutonModifierBase = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à la base")));
+    CREER(boutonModifierBase, boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à la base")));
     casesBase->addWidget(boutonModifierBase);
     panneauBase->setLayout(dispositionBase);
     colonneGauche->addWidget(panneauBase);
 
     // "Additif" switch, then the additive panel, hidden until it is ticked.
-    activerAlcool = NOMME(new QCheckBox(QStringLiteral("Additif"), this));
+    CREER(activerAlcool, new QCheckBox(QStringLiteral("Additif"), this));
     activerAlcool->setFont(policeTitre(activerAlcool));
     auto* ligneActiverAlcool = new QHBoxLayout;
     ligneActiverAlcool->addWidget(activerAlcool);
     colonneGauche->addLayout(ligneActiverAlcool);
     colonneGauche->setAlignment(ligneActiverAlcool, Qt::AlignHCenter);
 
-    panneauAlcool = NOMME(new QWidget);
+    CREER(panneauAlcool, new QWidget);
     panneauAlcool->hide();
     auto* dispositionAlcool = new QHBoxLayout;
     auto* gaucheAlcool = new QVBoxLayout;
@@ -170,40 +171,40 @@ void MaFenetre::creerInterface()
     dispositionAlcool->addLayout(gaucheAlcool);
     dispositionAlcool->addLayout(droiteAlcool);
 
-    imageAlcool = NOMME(new QLabel);
+    CREER(imageAlcool, new QLabel);
     gaucheAlcool->addWidget(imageAlcool);
     auto* boutonsAlcool = new QHBoxLayout;
     gaucheAlcool->addLayout(boutonsAlcool);
-    boutonAjouterAlcool = NOMME(boutonIcone(":add.png", QStringLiteral("Ajouter l'additif")));
+    CREER(boutonAjouterAlcool, boutonIcone(":add.png", QStringLiteral("Ajouter l'additif")));
     boutonsAlcool->addWidget(boutonAjouterAlcool);
-    boutonRetirerAlcool = NOMME(boutonIcone(":delete.png", QStringLiteral("Retirer l'additif")));
+    CREER(boutonRetirerAlcool, boutonIcone(":delete.png", QStringLiteral("Retirer l'additif")));
     boutonsAlcool->addWidget(boutonRetirerAlcool);
-    boutonSauverAlcools = NOMME(boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
+    CREER(boutonSauverAlcools, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsAlcool->addWidget(boutonSauverAlcools);
 
-    choixAlcool = NOMME(new QComboBox);
+    CREER(choixAlcool, new QComboBox);
     droiteAlcool->addWidget(choixAlcool);
     auto* formulaireAlcool = new QFormLayout;
     droiteAlcool->addLayout(formulaireAlcool);
-    nomAlcool = NOMME(new QLineEdit);
+    CREER(nomAlcool, new QLineEdit);
     formulaireAlcool->addRow(QStringLiteral("Nom : "), nomAlcool);
-    pourcentageAlcool = NOMME(new QDoubleSpinBox);
+    CREER(pourcentageAlcool, new QDoubleSpinBox);
     pourcentageAlcool->setDecimals(1);
     pourcentageAlcool->setSingleStep(0.1);
     formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);
     auto* casesAlcool = new QHBoxLayout;
     droiteAlcool->addLayout(casesAlcool);
-    epuiseAlcool = NOMME(new QCheckBox(QStringLiteral("Épuisé")));
+    CREER(epuiseAlcool, new QCheckBox(QStringLiteral("Épuisé")));
     casesAlcool->addWidget(epuiseAlcool);
-    commanderAlcool = NOMME(new QCheckBox(QStringLiteral("Commander")));
+    CREER(commanderAlcool, new QCheckBox(QStringLiteral("Commander")));
     casesAlcool->addWidget(commanderAlcool);
-    boutonModifierAlcool = NOMME(boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'a base'additif")));
+    CREER(boutonModifierAlcool, boutonIcone(":apply.png", QStringLiteral("Appliquer les modifications à l'a base'additif")));
     casesAlcool->addWidget(boutonModifierAlcool);
     panneauAlcool->setLayout(dispositionAlcool);
     colonneGauche->addWidget(panneauAlcool);
 
-    boutonListeCommande = NOMME(new QPushButton(QIcon(QPixmap(QStringLiteral(":order.png"))),
-                                                QStringLiteral("Afficher la liste de commande")));
+    CREER(boutonListeCommande, new QPushButton(QIcon(QPixmap(QStringLiteral(":order.png"))),
+                                               QStringLiteral("Afficher la liste de commande")));
     colonneGauche->addWidget(boutonListeCommande);
 
     // Label column, light grey.
@@ -217,26 +218,26 @@ void MaFenetre::creerInterface()
     colonneEtiquette->addWidget(titre(QStringLiteral("Étiquette"), "titreEtiquette"));
     auto* formulaireQuantite = new QFormLayout;
     colonneEtiquette->addLayout(formulaireQuantite);
-    quantite = NOMME(new MyQSpinBox);
+    CREER(quantite, new MyQSpinBox);
     // The value goes in while the range is still 0 to 99, then the maximum is
     // raised: a default quantity above 99 shows as 99.
     quantite->setValue(quantiteDefaut);
     quantite->setMaximum(1000);
     formulaireQuantite->addRow(QStringLiteral("Millilitres à produire : "), quantite);
-    apercuEtiquette = NOMME(new QLabel);
+    CREER(apercuEtiquette, new QLabel);
     colonneEtiquette->addWidget(apercuEtiquette);
-    boutonEnregistrer = NOMME(new QPushButton(QStringLiteral("Enregistrer l'étiquette")));
+    CREER(boutonEnregistrer, new QPushButton(QStringLiteral("Enregistrer l'étiquette")));
     colonneEtiquette->addWidget(boutonEnregistrer);
-    boutonImprimer = NOMME(new QPushButton(QStringLiteral("Imprimer l'étiquette")));
+    CREER(boutonImprimer, new QPushButton(QStringLiteral("Imprimer l'étiquette")));
     colonneEtiquette->addWidget(boutonImprimer);
-    boutonExporter = NOMME(new QPushButton(QStringLiteral("Exporter la base")));
+    CREER(boutonExporter, new QPushButton(QStringLiteral("Exporter la base")));
     colonneEtiquette->addWidget(boutonExporter);
-    boutonRestaurer = NOMME(new QPushButton(QStringLiteral("Restaurer la base")));
+    CREER(boutonRestaurer, new QPushButton(QStringLiteral("Restaurer la base")));
     colonneEtiquette->addWidget(boutonRestaurer);
     colonneEtiquette->addStretch(0);
-    boutonOptions = NOMME(new QPushButton(QStringLiteral("Options")));
+    CREER(boutonOptions, new QPushButton(QStringLiteral("Options")));
     colonneEtiquette->addWidget(boutonOptions);
-    boutonAPropos = NOMME(new QPushButton(QStringLiteral("À propos")));
+    CREER(boutonAPropos, new QPushButton(QStringLiteral("À propos")));
     colonneEtiquette->addWidget(boutonAPropos);
     panneauEtiquette->setLayout(colonneEtiquette);
 
@@ -246,7 +247,7 @@ void MaFenetre::creerInterface()
     setLayout(disposition);
 }
 
-#undef NOMME
+#undef CREER
 
 void MaFenetre::about()
 {
