@@ -71,9 +71,10 @@ QStringList decouperLignes(const QString& texte)
 int cleDeLigne(const QString& ligne, const QStringList& cles, QString& valeur)
 {
     for (int i = 0; i < cles.size(); ++i) {
-        const QString debut = cles.at(i) + QLatin1Char('=');
-        if (ligne.startsWith(debut)) {
-            valeur = ligne.mid(debut.size());
+        const QString& cle = cles.at(i);
+        if (ligne.size() > cle.size() && ligne.at(cle.size()) == QLatin1Char('=')
+            && ligne.startsWith(cle)) {
+            valeur = ligne.mid(cle.size() + 1);
             return i;
         }
     }
