@@ -1,5 +1,22 @@
 #include "app/MaFenetre.h"
 
+#include "orders/FenTexteGenere.h"
+#include "orders/ListeCommande.h"
+
+#include <QMessageBox>
+
+// Lists every entry flagged to be ordered, as the records hold them: a box
+// ticked in a panel counts only once applied.
 void MaFenetre::getListeCommande()
 {
+    const QString texte = texteListeCommande(listeAromes, listeBases, listeAlcools);
+    if (texte.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Recherche terminée"),
+                                 QStringLiteral("Aucun produit à commander"), QMessageBox::Ok);
+        return;
+    }
+
+    auto* fenetre = new FenTexteGenere(texte, this);
+    fenetre->exec();
+    delete fenetre;
 }

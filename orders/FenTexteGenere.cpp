@@ -1,0 +1,40 @@
+#include "orders/FenTexteGenere.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+FenTexteGenere::FenTexteGenere(const QString& texte, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowIcon(QIcon(QStringLiteral(":order.png")));
+    setWindowTitle(QStringLiteral("Liste de commandes"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    zoneTexte = new QTextEdit;
+    zoneTexte->setObjectName(QStringLiteral("zoneTexte"));
+    zoneTexte->setPlainText(texte);
+    zoneTexte->setReadOnly(true);
+    // Only the family: the size stays the inherited one. The hint keeps the
+    // columns aligned where no "Courier" is installed.
+    QFont police(QStringLiteral("Courier"));
+    police.setStyleHint(QFont::TypeWriter);
+    zoneTexte->setFont(police);
+    zoneTexte->setLineWrapMode(QTextEdit::NoWrap);
+
+    boutonFermer = new QPushButton(QStringLiteral("Fermer"));
+    boutonFermer->setObjectName(QStringLiteral("boutonFermer"));
+
+    auto* disposition = new QVBoxLayout;
+    disposition->addWidget(zoneTexte);
+    disposition->addWidget(boutonFermer);
+
+    resize(350, 450);
+    setLayout(disposition);
+
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+FenTexteGenere::~FenTexteGenere() = default;
