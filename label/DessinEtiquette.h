@@ -1,0 +1,39 @@
+#ifndef DESSINETIQUETTE_H
+#define DESSINETIQUETTE_H
+
+#include "label/Melange.h"
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QPixmap;
+
+// Everything the label prints, as read from the window at composition time.
+struct ContenuEtiquette
+{
+    QString nomArome;
+    int affichageArome = 0;   // 0 the number, 1 the brand, anything else nothing
+    int numeroArome = 0;
+    QString marqueArome;
+    bool additifActif = false;
+    QString nomAlcool;
+    EntreesMelange melange;
+};
+
+// Where the flavour picture goes: stretched into this square, whatever its
+// own size and aspect ratio.
+constexpr QRect cadreImageEtiquette(1, 1, 69, 69);
+
+// A name longer than this many characters is drawn a point smaller.
+constexpr int longueurNomPleineTaille = 17;
+
+// Draws the label's picture and lines on `peintre`, in the template's pixels
+// (198 x 71): the flavour picture in cadreImageEtiquette (a null picture draws
+// nothing), then the name, the number or brand, the dose, the additive when
+// it is on, the PG/VG ratio and the nicotine. Each text stands with the left
+// end of its baseline on its point, in "Arial" at its own point size; nothing
+// is clipped. The painter's font is changed; its pen is used as it is.
+void dessinerEtiquette(QPainter& peintre, const ContenuEtiquette& contenu, const QPixmap& imageArome);
+
+#endif
