@@ -1,0 +1,138 @@
+#include "app/FenOptions.h"
+
+#include "app/CopieRessource.h"
+#include "app/Emplacements.h"
+#include "app/Parametres.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+// Gives a widget its member name, so that it can be found by name.
+template <typename Widget>
+Widget* nomme(Widget* widget, const char* nom)
+{
+    widget->setObjectName(QLatin1String(nom));
+    return widget;
+}
+
+QPushButton* boutonSansDefaut(const QString& texte)
+{
+    auto* bouton = new QPushButton(texte);
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+// Writes `texte` to the file in text mode (the platform's line ends),
+// replacing its content. False when the file cannot be opened or written.
+bool ecrireTexte(const QString& chemin, const QString& texte)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream flux(&fichier);
+    flux << texte;
+    flux.flush();
+    const bool ecrit = flux.status() == QTextStream::Ok && fichier.flush();
+    fichier.close();
+    return ecrit && fichier.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+FenOptions::FenOptions(int quantiteDefaut, float volumeGoutte, int affichageArome, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* disposition = new QVBoxLayout;
+    auto* formulaire = new QFormLayout;
+    disposition->addLayout(formulaire);
+
+    champQuantite = nomme(new QSpinBox, "champQuantite");
+    champQuantite->setValue(quantiteDefaut);
+    formulaire->addRow(QStringLiteral("Quantité à produire par défaut : "), champQuantite);
+
+    champGoutte = nomme(new QDoubleSpinBox, "champGoutte");
+    champGoutte->setSingleStep(0.001);
+    champGoutte->setDecimals(3);
+    champGoutte->setValue(volumeGoutte);
+    formulaire->addRow(QStringLiteral("Volume d'une goutte (en ml) : "), champGoutte);
+
+    auto* groupe = new QGroupBox(QStringLiteral("Affichage dans l'étiquette"));
+    groupe->setObjectName(QStringLiteral("groupeAffichage"));
+    auto* dispositionGroupe = new QVBoxLayout;
+    radioNumero = nomme(new QRadioButton(QStringLiteral("Numéro de l'arôme")), "radioNumero");
+    dispositionGroupe->addWidget(radioNumero);
+    radioMarque = nomme(new QRadioButton(QStringLiteral("Marque de l'arôme")), "radioMarque");
+    dispositionGroupe->addWidget(radioMarque);
+    radioAucun = nomme(new QRadioButton(QStringLiteral("Ne pas afficher")), "radioAucun");
+    dispositionGroupe->addWidget(radioAucun);
+    groupe->setLayout(dispositionGroupe);
+    disposition->addWidget(groupe);
+
+    boutonSauver = nomme(boutonSansDefaut(QStringLiteral("Enregistrer")), "boutonSauver");
+    disposition->addWidget(boutonSauver);
+    boutonFermer = nomme(boutonSansDefaut(QStringLiteral("Fermer")), "boutonFermer");
+    disposition->addWidget(boutonFermer);
+
+    // Any mode but 0 and 1 shows nothing beside the flavour on the label.
+    if (affichageArome == 0)
+        radioNumero->setChecked(true);
+    else if (affichageArome == 1)
+        radioMarque->setChecked(true);
+    else
+        radioAucun->setChecked(true);
+
+    setLayout(disposition);
+    connect(boutonSauver, &QPushButton::clicked, this, &FenOptions::enregistrer);
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int FenOptions::affichageChoisi() const
+{
+    if (radioNumero->isChecked())
+        return 0;
+    if (radioMarque->isChecked())
+        return 1;
+    return 2;
+}
+
+void FenOptions::enregistrer()
+{
+    const QString chemin = Emplacements::fichierParametres();
+
+    if (!QFile::exists(chemin)) {
+        QMessageBox::information(this, QStringLiteral("Fichier introuvable"),
+                                 QStringLiteral("Le fichier ") + chemin
+                                     + QStringLiteral(" n'a pas été trouvé.\nCréation d'un fichier PARAM.INI par défaut."),
+                                 QMessageBox::Ok);
+        // Made writable, or the write just below would fail on it.
+        copierRessource(QStringLiteral(":PARAM.INI"), chemin);
+    }
+
+    const QString texte = texteParametres(champQuantite->value(), champGoutte->value(), affichageChoisi());
+    if (!ecrireTexte(chemin, texte)) {
+        // The program does not end here, whatever the text says: the dialog
+        // stays open and the user may try again or close it.
+        QMessageBox::warning(this, QStringLiteral("Fichier illisible"),
+                             QStringLiteral("Le fichier ") + chemin
+                                 + QStringLiteral(" n'est pas accessible.\nSortie de l'application."),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    QMessageBox::information(this, QStringLiteral("Modifications effectuées"),
+                             QStringLiteral("Vous devez relancer le programme afin de prendre en compte les modifications."),
+                             QMessageBox::Ok);
+}
