@@ -1,0 +1,286 @@
+// The shared picture loader: which files it reads and how, the memory limit
+// read from the announced size, and the kept pictures that spare a decoding
+// as long as the file on disk is unchanged.
+
+#include "label/ChargeurImage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QImage imageDeuxCouleurs(const QSize& taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = taille.width() / 2; x < taille.width(); ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    return image;
+}
+
+QByteArray enFormat(const QImage& image, const char* format)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, format);
+    return octets;
+}
+
+void ecrire(const QString& chemin, const QByteArray& contenu)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(fichier.write(contenu), qint64(contenu.size()));
+}
+
+quint32 crc32(const QByteArray& octets)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : octets) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray enGrosBoutiste(quint32 valeur)
+{
+    char octets[4];
+    qToBigEndian(valeur, octets);
+    return QByteArray(octets, 4);
+}
+
+QByteArray morceauPng(const QByteArray& type, const QByteArray& donnees)
+{
+    const QByteArray corps = type + donnees;
+    return enGrosBoutiste(quint32(donnees.size())) + corps + enGrosBoutiste(crc32(corps));
+}
+
+// A PNG that announces a width x height RGBA picture, with almost no data:
+// a few bytes on disk, whatever it announces.
+QByteArray pngAnnoncant(quint32 largeur, quint32 hauteur)
+{
+    const QByteArray entete =
+        enGrosBoutiste(largeur) + enGrosBoutiste(hauteur) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete)
+           + morceauPng("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8))
+           + morceauPng("IEND", QByteArray());
+}
+
+} // namespace
+
+class TestEtiquetteChargeurImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void decodeurDeLExtension_data();
+    void decodeurDeLExtension();
+    void pasUnFichier();
+    void limiteMemoireLueSurLaTailleAnnoncee_data();
+    void limiteMemoireLueSurLaTailleAnnoncee();
+    void taillesMontrees_data();
+    void taillesMontrees();
+    void grandeImageJpegReduiteAuDecodage();
+    void imageInchangeeDecodeeUneFois();
+    void fichierChangeRelu();
+    void echecJamaisGarde();
+
+private:
+    QTemporaryDir dossier;
+    QString chemin(const QString& nom) const { return dossier.filePath(nom); }
+};
+
+void TestEtiquetteChargeurImage::init()
+{
+    ChargeurImage::viderCache();
+}
+
+void TestEtiquetteChargeurImage::decodeurDeLExtension_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("lisible");
+
+    QTest::newRow("PNG en .png") << QStringLiteral("a.png") << QByteArray("PNG") << true;
+    QTest::newRow("JPEG en .jpg") << QStringLiteral("b.jpg") << QByteArray("JPG") << true;
+    QTest::newRow("JPEG en .JPEG") << QStringLiteral("c.JPEG") << QByteArray("JPG") << true;
+    QTest::newRow("PNG en .jpg") << QStringLiteral("d.jpg") << QByteArray("PNG") << false;
+    QTest::newRow("JPEG en .png") << QStringLiteral("e.png") << QByteArray("JPG") << false;
+    QTest::newRow("PNG sans extension") << QStringLiteral("f") << QByteArray("PNG") << true;
+    QTest::newRow("PNG en extension inconnue") << QStringLiteral("g.photo") << QByteArray("PNG") << true;
+}
+
+// A picture is read with the decoder its extension names, so that a picture
+// whose content belies its name does not load (and can be repaired to
+// ".png"); without a known extension, its content decides.
+void TestEtiquetteChargeurImage::decodeurDeLExtension()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, lisible);
+
+    ecrire(chemin(nom), enFormat(imageDeuxCouleurs(QSize(40, 20)), format.constData()));
+    QCOMPARE(!ChargeurImage::charger(chemin(nom)).isNull(), lisible);
+    QCOMPARE(!ChargeurImage::chargerAjustee(chemin(nom)).isNull(), lisible);
+    QCOMPARE(!ChargeurImage::chargerEtiree(chemin(nom), QSize(69, 69)).isNull(), lisible);
+    if (lisible)
+        QCOMPARE(ChargeurImage::charger(chemin(nom)).size(), QSize(40, 20));
+}
+
+void TestEtiquetteChargeurImage::pasUnFichier()
+{
+    QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("dossier.png")));
+    for (const QString& nom : {QStringLiteral("dossier.png"), QStringLiteral("absent.png")}) {
+        QVERIFY(ChargeurImage::charger(chemin(nom)).isNull());
+        QVERIFY(ChargeurImage::chargerEtiree(chemin(nom), QSize(69, 69)).isNull());
+    }
+    QVERIFY(ChargeurImage::charger(QString()).isNull());
+    // Resources are read like files.
+    QCOMPARE(ChargeurImage::charger(QStringLiteral(":eliquid.png")).size(), QSize(100, 100));
+}
+
+void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee_data()
+{
+    QTest::addColumn<quint32>("largeur");
+    QTest::addColumn<quint32>("hauteur");
+    QTest::addColumn<bool>("essaye");
+
+    QTest::newRow("20000 x 20000 : 1.6 Go") << 20000u << 20000u << false;
+    QTest::newRow("8193 x 8192 : juste au-delà") << 8193u << 8192u << false;
+    QTest::newRow("8192 x 8192 : 256 Mo tout juste") << 8192u << 8192u << true;
+    QTest::newRow("100 x 100") << 100u << 100u << true;
+}
+
+// A picture announcing more than 256 MB once decoded is refused before any
+// decoding; up to the limit, decoding is tried (and fails here, the data
+// being absent).
+void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee()
+{
+    QFETCH(quint32, largeur);
+    QFETCH(quint32, hauteur);
+    QFETCH(bool, essaye);
+
+    const QString fichier = chemin(QStringLiteral("annonce.png"));
+    ecrire(fichier, pngAnnoncant(largeur, hauteur));
+    const int avant = ChargeurImage::nombreDecodages();
+    QVERIFY(ChargeurImage::charger(fichier).isNull());
+    QVERIFY(ChargeurImage::chargerAjustee(fichier).isNull());
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, essaye ? 2 : 0);
+}
+
+void TestEtiquetteChargeurImage::taillesMontrees_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QSize>("ajustee");
+
+    QTest::newRow("PNG 200 x 100") << QByteArray("PNG") << QSize(200, 100) << QSize(100, 50);
+    QTest::newRow("PNG 100 x 200") << QByteArray("PNG") << QSize(100, 200) << QSize(50, 100);
+    QTest::newRow("PNG 40 x 40 agrandie") << QByteArray("PNG") << QSize(40, 40) << QSize(100, 100);
+    QTest::newRow("JPEG 400 x 300") << QByteArray("JPG") << QSize(400, 300) << QSize(100, 75);
+    QTest::newRow("JPEG 50 x 30 agrandie") << QByteArray("JPG") << QSize(50, 30) << QSize(100, 60);
+}
+
+// The panel's picture fits 100 x 100 with its aspect ratio; the label's is
+// stretched to its 69 x 69 frame. Both keep the picture's content where it
+// was (red on the left, blue on the right).
+void TestEtiquetteChargeurImage::taillesMontrees()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, taille);
+    QFETCH(QSize, ajustee);
+
+    const QString fichier = chemin(QStringLiteral("image.") + QString::fromLatin1(format).toLower());
+    ecrire(fichier, enFormat(imageDeuxCouleurs(taille), format.constData()));
+
+    const QImage panneau = ChargeurImage::chargerAjustee(fichier, 100).toImage();
+    QCOMPARE(panneau.size(), ajustee);
+    const QImage etiquette = ChargeurImage::chargerEtiree(fichier, QSize(69, 69)).toImage();
+    QCOMPARE(etiquette.size(), QSize(69, 69));
+    for (const QImage& image : {panneau, etiquette}) {
+        const QColor gauche = image.pixelColor(2, image.height() / 2);
+        const QColor droite = image.pixelColor(image.width() - 3, image.height() / 2);
+        QVERIFY2(gauche.red() > 200 && gauche.blue() < 60, qPrintable(gauche.name()));
+        QVERIFY2(droite.blue() > 200 && droite.red() < 60, qPrintable(droite.name()));
+    }
+}
+
+// A 12-megapixel photo comes out at the size shown, in one decoding each.
+void TestEtiquetteChargeurImage::grandeImageJpegReduiteAuDecodage()
+{
+    const QString fichier = chemin(QStringLiteral("photo.jpg"));
+    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(4000, 3000)), "JPG"));
+    const int avant = ChargeurImage::nombreDecodages();
+    QCOMPARE(ChargeurImage::chargerEtiree(fichier, QSize(69, 69)).size(), QSize(69, 69));
+    QCOMPARE(ChargeurImage::chargerAjustee(fichier, 100).size(), QSize(100, 75));
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, 2);
+}
+
+void TestEtiquetteChargeurImage::imageInchangeeDecodeeUneFois()
+{
+    const QString fichier = chemin(QStringLiteral("fraise.png"));
+    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
+    const int avant = ChargeurImage::nombreDecodages();
+    for (int fois = 0; fois < 5; ++fois) {
+        QVERIFY(!ChargeurImage::charger(fichier).isNull());
+        QVERIFY(!ChargeurImage::chargerAjustee(fichier).isNull());
+        QVERIFY(!ChargeurImage::chargerEtiree(fichier, QSize(69, 69)).isNull());
+    }
+    // One decoding per size asked for, not one per call.
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, 3);
+}
+
+// A picture replaced on disk is read again: another size, or the same size
+// with another modification time.
+void TestEtiquetteChargeurImage::fichierChangeRelu()
+{
+    const QString fichier = chemin(QStringLiteral("change.png"));
+    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
+    QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(80, 60));
+
+    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(30, 20)), "PNG"));
+    QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(30, 20));
+
+    // Same number of bytes, other picture, other time.
+    QImage verte(30, 20, QImage::Format_RGB32);
+    verte.fill(Qt::green);
+    QByteArray octets = enFormat(verte, "PNG");
+    const QByteArray anciens = enFormat(imageDeuxCouleurs(QSize(30, 20)), "PNG");
+    QVERIFY(octets.size() <= anciens.size());
+    octets.append(QByteArray(anciens.size() - octets.size(), '\0'));
+    const QDateTime ancienneDate = QFileInfo(fichier).lastModified();
+    ecrire(fichier, octets);
+    QFile modifie(fichier);
+    QVERIFY(modifie.open(QIODevice::ReadWrite));
+    QVERIFY(modifie.setFileTime(ancienneDate.addSecs(5), QFileDevice::FileModificationTime));
+    modifie.close();
+    QCOMPARE(ChargeurImage::charger(fichier).toImage().pixelColor(0, 0), QColor(Qt::green));
+}
+
+// A picture that fails is tried again at every call, and loads as soon as
+// the file is right.
+void TestEtiquetteChargeurImage::echecJamaisGarde()
+{
+    const QString fichier = chemin(QStringLiteral("abime.png"));
+    ecrire(fichier, QByteArrayLiteral("pas une image"));
+    const int avant = ChargeurImage::nombreDecodages();
+    QVERIFY(ChargeurImage::charger(fichier).isNull());
+    QVERIFY(ChargeurImage::charger(fichier).isNull());
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, 2);
+
+    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"));
+    QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(10, 10));
+}
+
+QTEST_MAIN(TestEtiquetteChargeurImage)
+#include "test_etiquette_chargeur_image.moc"
