@@ -11,6 +11,7 @@
 
 class MyQSpinBox;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QDoubleSpinBox;
 class QFile;
@@ -129,6 +130,19 @@ private:
     ListeAlcools listeAlcools;
 
     bool interrompu = false;
+
+    // Smallest flavour number from 1 up that no flavour uses.
+    int numeroAromeLibre() const;
+
+    // Whether each catalogue holds changes not yet saved to its file: set by
+    // apply, remove and add, cleared by a successful save of that catalogue.
+    bool aromesNonEnregistres = false;
+    bool basesNonEnregistrees = false;
+    bool alcoolsNonEnregistres = false;
+
+protected:
+    // Closing with unsaved changes asks whether to save them first.
+    void closeEvent(QCloseEvent* evenement) override;
 };
 
 #endif

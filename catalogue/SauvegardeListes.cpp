@@ -29,19 +29,22 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, const QStrin
 
 void MaFenetre::sauverListeAromes()
 {
-    sauverCatalogue(this, cheminAromes,
-                    texteAromes(listeAromes, QString::fromUtf8(dossierImages.c_str())),
-                    QStringLiteral("Liste d'arômes enregistrée."));
+    if (sauverCatalogue(this, cheminAromes,
+                        texteAromes(listeAromes, QString::fromUtf8(dossierImages.c_str())),
+                        QStringLiteral("Liste d'arômes enregistrée.")))
+        aromesNonEnregistres = false;
 }
 
 void MaFenetre::sauverListeBases()
 {
-    sauverCatalogue(this, cheminBases, texteBases(listeBases),
-                    QStringLiteral("Liste de bases enregistrée."));
+    if (sauverCatalogue(this, cheminBases, texteBases(listeBases),
+                        QStringLiteral("Liste de bases enregistrée.")))
+        basesNonEnregistrees = false;
 }
 
 void MaFenetre::sauverListeAlcools()
 {
-    sauverCatalogue(this, cheminAlcools, texteAlcools(listeAlcools),
-                    QStringLiteral("Liste d'additifs enregistrée."));
+    if (sauverCatalogue(this, cheminAlcools, texteAlcools(listeAlcools),
+                        QStringLiteral("Liste d'additifs enregistrée.")))
+        alcoolsNonEnregistres = false;
 }
