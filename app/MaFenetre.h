@@ -10,6 +10,8 @@
 #include <string>
 
 class MyQSpinBox;
+struct ContenuEtiquette;
+struct EntreesMelange;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -139,6 +141,20 @@ private:
     bool aromesNonEnregistres = false;
     bool basesNonEnregistrees = false;
     bool alcoolsNonEnregistres = false;
+
+    // Label composition: the mix as the widgets give it, and the flavour
+    // picture with its repair (label/).
+    float calculMlArome() const;
+    float calculMlAlcool() const;
+    double calculMlPG() const;
+    double calculMlVG() const;
+    int calculTauxPG() const;
+    int calculTauxVG() const;
+    float calculNicotine() const;
+    EntreesMelange entreesMelange() const;
+    ContenuEtiquette contenuEtiquette() const;
+    QPixmap imageEtiquette(int index, bool& reparationAcceptee);
+    QPixmap imageDeSecours(const QString& chemin, int index);
 
 protected:
     // Closing with unsaved changes asks whether to save them first.

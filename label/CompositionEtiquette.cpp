@@ -1,12 +1,106 @@
 #include "app/MaFenetre.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include "app/MyQSpinBox.h"
+#include "label/DessinEtiquette.h"
+#include "label/Melange.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QSpinBox>
+
+// Composes the label on a fresh copy of the template, keeps it in
+// pixmapEtiquette and shows it. The result is true only when this composition
+// repaired the flavour picture and saved the flavour catalogue at the user's
+// request.
 bool MaFenetre::creerEtiquette()
 {
+    const int index = choixArome->currentIndex();
+
     delete pixmapEtiquette;
     pixmapEtiquette = new QPixmap(QStringLiteral(":/etiquette.png"));
+
+    // No flavour to print (an empty catalogue, or no entry selected): the
+    // bare template.
+    if (listeAromes.taille() <= 0 || index < 0 || index >= listeAromes.taille()) {
+        apercuEtiquette->setPixmap(*pixmapEtiquette);
+        return false;
+    }
+
+    // The picture first: its messages run while no painter is open on the
+    // label.
+    bool reparationAcceptee = false;
+    const QPixmap image = imageEtiquette(index, reparationAcceptee);
+
+    QPainter peintre(pixmapEtiquette);
+    dessinerEtiquette(peintre, contenuEtiquette(), image);
+    peintre.end();
+
     apercuEtiquette->setPixmap(*pixmapEtiquette);
-    return false;
+    return reparationAcceptee;
+}
+
+EntreesMelange MaFenetre::entreesMelange() const
+{
+    EntreesMelange entrees;
+    entrees.quantite = quantite->value();
+    entrees.pourcentageArome = pourcentageArome->value();
+    entrees.pourcentageAlcool = pourcentageAlcool->value();
+    entrees.tauxPGBase = pgBase->value();
+    entrees.tauxVGBase = vgBase->value();
+    entrees.nicotineBase = nicotineBase->value();
+    entrees.volumeGoutte = volumeGoutte;
+    return entrees;
+}
+
+ContenuEtiquette MaFenetre::contenuEtiquette() const
+{
+    ContenuEtiquette contenu;
+    contenu.nomArome = nomArome->text();
+    contenu.affichageArome = affichageArome;
+    contenu.numeroArome = numeroArome->value();
+    contenu.marqueArome = marqueArome->text();
+    contenu.additifActif = activerAlcool->isChecked();
+    contenu.nomAlcool = nomAlcool->text();
+    contenu.melange = entreesMelange();
+    return contenu;
+}
+
+float MaFenetre::calculMlArome() const
+{
+    return ::calculMlArome(entreesMelange());
+}
+
+float MaFenetre::calculMlAlcool() const
+{
+    return ::calculMlAlcool(entreesMelange());
+}
+
+double MaFenetre::calculMlPG() const
+{
+    return ::calculMlPG(entreesMelange());
+}
+
+double MaFenetre::calculMlVG() const
+{
+    return ::calculMlVG(entreesMelange());
+}
+
+int MaFenetre::calculTauxPG() const
+{
+    return ::calculTauxPG(entreesMelange());
+}
+
+int MaFenetre::calculTauxVG() const
+{
+    return ::calculTauxVG(entreesMelange());
+}
+
+float MaFenetre::calculNicotine() const
+{
+    return ::calculNicotine(entreesMelange());
 }
