@@ -1,9 +1,43 @@
 #include "app/MaFenetre.h"
 
+#include "app/Emplacements.h"
+#include "label/ExportEtiquette.h"
+#include "label/ImpressionEtiquette.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+
+// Saves the label last composed as a JPEG file that the user names, in the
+// export folder under the profile by default; that folder is made before the
+// dialog opens. A file that cannot be written is reported.
 void MaFenetre::enregistrer()
 {
+    const QString separateur = Emplacements::separateurProfil();
+    const CheminsExport chemins = cheminsExport(Emplacements::dossierProfil(), separateur);
+    creerDossierExport(chemins);
+
+    const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'étiquette"),
+                                                     nomEtiquettePropose(chemins, separateur, nomArome->text()),
+                                                     QStringLiteral("Images (*.jpg)"));
+    if (nom.isEmpty())
+        return;
+    if (!ecrireEtiquetteJpeg(*pixmapEtiquette, nom))
+        QMessageBox::critical(this, windowTitle(),
+                              QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ") + nom,
+                              QMessageBox::Ok);
 }
 
+// Prints the label last composed on one page, unscaled, at screen resolution.
 void MaFenetre::imprimer()
 {
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    QPrintDialog dialogue(&imprimante, this);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    imprimerEtiquette(imprimante, *pixmapEtiquette);
 }

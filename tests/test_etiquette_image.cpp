@@ -5,6 +5,7 @@
 
 #include "app/MaFenetre.h"
 #include "label/ChargeurImage.h"
+#include "label/CheminReparation.h"
 #include "label/DessinEtiquette.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
@@ -144,6 +145,8 @@ class TestEtiquetteImage : public QObject
 
 private slots:
     void init();
+    void nomDeReparation_data();
+    void nomDeReparation();
     void reparationOuRepli_data();
     void reparationOuRepli();
     void ouiRenvoieVraiEtNonRevientAChaqueComposition();
@@ -155,6 +158,26 @@ private slots:
 void TestEtiquetteImage::init()
 {
     ChargeurImage::viderCache();
+}
+
+void TestEtiquetteImage::nomDeReparation_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("attendu");
+
+    QTest::newRow("extension remplacée") << "/app/ressources/img/fraise.jpg" << "/app/ressources/img/fraise.png";
+    QTest::newRow("dernière extension seule") << "/img/fraise.des.bois.jpeg" << "/img/fraise.des.bois.png";
+    QTest::newRow("déjà .png") << "/img/fraise.png" << "/img/fraise.png";
+    QTest::newRow("sans point") << "/img/fraise" << "/img/fraise.png";
+    QTest::newRow("point dans un dossier seulement") << "/home/o.dile/img/fraise" << "/home/o.dile/img/fraise.png";
+    QTest::newRow("séparateurs Windows") << "C:\\Brumelle.1\\img\\fraise" << "C:\\Brumelle.1\\img\\fraise.png";
+    QTest::newRow("nom finissant par un point") << "/img/fraise." << "/img/fraise.png";
+}
+
+void TestEtiquetteImage::nomDeReparation()
+{
+    QFETCH(QString, chemin);
+    QTEST(cheminReparation(chemin), "attendu");
 }
 
 void TestEtiquetteImage::reparationOuRepli_data()

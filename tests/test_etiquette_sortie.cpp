@@ -1,0 +1,390 @@
+// The label going out: the export folder and proposed name, the JPEG file
+// (whatever its name says, and reported when it cannot be written), and the
+// printed page, rendered back from a PDF.
+
+#include "app/MaFenetre.h"
+#include "label/ExportEtiquette.h"
+#include "label/ImpressionEtiquette.h"
+#include "support/DossierApplicationTemporaire.h"
+#include "support/RepondeurDialogues.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// The profile of the tests: a home folder of their own, USERPROFILE unset.
+class ProfilTemporaire
+{
+public:
+    ProfilTemporaire()
+        : ancienHome(qgetenv("HOME")),
+          ancienProfil(qgetenv("USERPROFILE")),
+          avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
+    {
+        qunsetenv("USERPROFILE");
+        qputenv("HOME", dossier.path().toLocal8Bit());
+    }
+    ~ProfilTemporaire()
+    {
+        qputenv("HOME", ancienHome);
+        if (avaitProfil)
+            qputenv("USERPROFILE", ancienProfil);
+    }
+    QString exports() const { return dossier.path() + QStringLiteral("/Pictures/Brumelle/exports"); }
+
+private:
+    QTemporaryDir dossier;
+    QByteArray ancienHome;
+    QByteArray ancienProfil;
+    bool avaitProfil;
+};
+
+void preparer(const DossierApplicationTemporaire& dossier)
+{
+    dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
+                   "[NUMERO]=12\n[NOM]=Fraise des bois\n[FABRICANT]=Verger d'Odile\n[POURCENTAGE]=10\n"
+                   "[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=4\n\n");
+    dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
+                   "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+}
+
+QImage etiquetteMontree(const MaFenetre& fenetre)
+{
+    return fenetre.findChild<QLabel*>(QStringLiteral("apercuEtiquette"))
+        ->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean difference per channel between two pictures of the same size.
+double ecartMoyen(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double somme = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j);
+            const QRgb q = y.pixel(i, j);
+            somme += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return somme / (3.0 * x.width() * x.height());
+}
+
+// A label-like picture: white field, black frame, some black text.
+QPixmap etiquetteEssai()
+{
+    QPixmap etiquette(QStringLiteral(":/etiquette.png"));
+    QPainter peintre(&etiquette);
+    peintre.fillRect(QRect(1, 1, 69, 69), Qt::blue);
+    peintre.drawText(QPointF(75, 40), QStringLiteral("10% = 3.00ml ≈ 120gts"));
+    return etiquette;
+}
+
+// Smallest rectangle holding every pixel that is not white.
+QRect cadreEncre(const QImage& page)
+{
+    QRect cadre;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                cadre |= QRect(x, y, 1, 1);
+    return cadre;
+}
+
+} // namespace
+
+class TestEtiquetteSortie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cheminsSousLeProfil_data();
+    void cheminsSousLeProfil();
+    void dossierCreeAvantLeDialogueMemeAnnule();
+    void fichierJpegQuelQueSoitLeNom_data();
+    void fichierJpegQuelQueSoitLeNom();
+    void echecDEcritureSignale();
+    void ecritureImpossible_data();
+    void ecritureImpossible();
+    void impressionNonMiseALEchelleEnHautAGauche();
+    void impressionAnnuleeRienNImprime();
+};
+
+void TestEtiquetteSortie::cheminsSousLeProfil_data()
+{
+    QTest::addColumn<QString>("profil");
+    QTest::addColumn<QString>("separateur");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("propose");
+
+    QTest::newRow("profil Windows")
+        << "C:\\Users\\Odile" << "\\" << "Fraise" << "C:\\Users\\Odile\\Pictures\\Brumelle\\exports"
+        << "C:\\Users\\Odile\\Pictures\\Brumelle\\exports\\Fraise.jpg";
+    QTest::newRow("dossier personnel") << "/home/odile" << "/" << "Fraise des bois"
+                                       << "/home/odile/Pictures/Brumelle/exports"
+                                       << "/home/odile/Pictures/Brumelle/exports/Fraise des bois.jpg";
+    QTest::newRow("nom vide") << "/home/odile" << "/" << "" << "/home/odile/Pictures/Brumelle/exports"
+                              << "/home/odile/Pictures/Brumelle/exports/.jpg";
+}
+
+void TestEtiquetteSortie::cheminsSousLeProfil()
+{
+    QFETCH(QString, profil);
+    QFETCH(QString, separateur);
+    QFETCH(QString, nom);
+
+    const CheminsExport chemins = cheminsExport(profil, separateur);
+    QTEST(chemins.dossierExports, "dossier");
+    QCOMPARE(chemins.dossierBrumelle + separateur + QStringLiteral("exports"), chemins.dossierExports);
+    QTEST(nomEtiquettePropose(chemins, separateur, nom), "propose");
+}
+
+void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+    QVERIFY(!QFileInfo::exists(profil.exports()));
+
+    RepondeurDialogues repondeur;
+    bool dossierPresent = false;
+    QString repertoire;
+    QString propose;
+    QString titre;
+    QStringList filtres;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        dossierPresent = QFileInfo(profil.exports()).isDir();
+        repertoire = dialogue->directory().absolutePath();
+        propose = dialogue->selectedFiles().value(0);
+        titre = dialogue->windowTitle();
+        filtres = dialogue->nameFilters();
+        dialogue->reject();
+    });
+    fenetre.enregistrer();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QVERIFY(dossierPresent);
+    QCOMPARE(titre, QStringLiteral("Enregistrer l'étiquette"));
+    QCOMPARE(repertoire, profil.exports());
+    QCOMPARE(propose, profil.exports() + QStringLiteral("/Fraise des bois.jpg"));
+    QCOMPARE(filtres, QStringList{QStringLiteral("Images (*.jpg)")});
+    // Cancelled: the folders stay, no file is written.
+    QVERIFY(QFileInfo(profil.exports()).isDir());
+    QVERIFY(QDir(profil.exports()).entryList(QDir::Files).isEmpty());
+}
+
+void TestEtiquetteSortie::fichierJpegQuelQueSoitLeNom_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow(".jpg") << QStringLiteral("Fraise des bois.jpg");
+    QTest::newRow("sans extension") << QStringLiteral("etiquette");
+    QTest::newRow(".png") << QStringLiteral("etiquette.png");
+}
+
+// The name confirmed is used as it is, and the file is a JPEG of the label
+// last shown.
+void TestEtiquetteSortie::fichierJpegQuelQueSoitLeNom()
+{
+    QFETCH(QString, nom);
+
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+    const QString chemin = profil.exports() + QLatin1Char('/') + nom;
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+    fenetre.enregistrer();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QCOMPARE(QDir(profil.exports()).entryList(QDir::Files), QStringList{nom});
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QImageReader lecteur(&fichier);
+    QCOMPARE(lecteur.format(), QByteArray("jpeg"));
+    const QImage lue = lecteur.read();
+    QCOMPARE(lue.size(), QSize(198, 71));
+    // Exactly the label shown, as Qt's default JPEG quality renders it.
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    QVERIFY(etiquetteMontree(fenetre).save(&tampon, "JPG", -1));
+    QCOMPARE(lue, QImage::fromData(jpeg, "JPG"));
+}
+
+// A file that cannot be written is reported, naming it.
+void TestEtiquetteSortie::echecDEcritureSignale()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+    const QString chemin = profil.exports() + QStringLiteral("/manquant/etiquette.jpg");
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+    repondeur.attendreBoite(QString(), QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ") + chemin,
+                            QMessageBox::Critical);
+    fenetre.enregistrer();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(!QFileInfo::exists(chemin));
+}
+
+void TestEtiquetteSortie::ecritureImpossible_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("dossier manquant") << QStringLiteral("manquant");
+    QTest::newRow("un dossier à ce nom") << QStringLiteral("dossier");
+#ifdef Q_OS_UNIX
+    QTest::newRow("disque plein") << QStringLiteral("plein");
+#endif
+    QTest::newRow("possible") << QStringLiteral("possible");
+}
+
+void TestEtiquetteSortie::ecritureImpossible()
+{
+    QFETCH(QString, cas);
+
+    QTemporaryDir dossier;
+    QString chemin = dossier.filePath(QStringLiteral("etiquette.jpg"));
+    if (cas == QLatin1String("manquant"))
+        chemin = dossier.filePath(QStringLiteral("absent/etiquette.jpg"));
+    if (cas == QLatin1String("dossier"))
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("etiquette.jpg")));
+
+    bool ecrit = false;
+    if (cas == QLatin1String("plein")) {
+#ifdef Q_OS_UNIX
+        // A file size limit far below a JPEG's size stands for a full disk.
+        struct rlimit avant;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        struct rlimit limite = avant;
+        limite.rlim_cur = 100;
+        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        ecrit = ecrireEtiquetteJpeg(etiquetteEssai(), chemin);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, ancienSignal);
+#endif
+    } else {
+        ecrit = ecrireEtiquetteJpeg(etiquetteEssai(), chemin);
+    }
+
+    QCOMPARE(ecrit, cas == QLatin1String("possible"));
+    if (ecrit)
+        QCOMPARE(QImage(chemin).size(), QSize(198, 71));
+}
+
+// One page, the label at its own size in the top left corner of the
+// printable area, at screen resolution.
+void TestEtiquetteSortie::impressionNonMiseALEchelleEnHautAGauche()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QFAIL("pdftoppm est nécessaire pour relire la page imprimée (paquet poppler-utils)");
+
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("etiquette.pdf"));
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(pdf);
+    const QPixmap etiquette = etiquetteEssai();
+    QVERIFY(imprimerEtiquette(imprimante, etiquette));
+
+    const int resolution = imprimante.resolution();
+    const QRect zone = imprimante.pageLayout().paintRectPixels(resolution);
+    QProcess rendu;
+    rendu.start(pdftoppm, {QStringLiteral("-r"), QString::number(resolution), QStringLiteral("-aa"),
+                           QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                           QStringLiteral("-png"), pdf, dossier.filePath(QStringLiteral("page"))});
+    QVERIFY(rendu.waitForFinished(30000));
+    QCOMPARE(rendu.exitCode(), 0);
+
+    const QStringList pages = QDir(dossier.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
+    QCOMPARE(pages.size(), 1);
+    const QImage page = QImage(dossier.filePath(pages.first())).convertToFormat(QImage::Format_RGB32);
+
+    // The ink on the page is the label, and nothing else.
+    const QRect encre = cadreEncre(page);
+    QVERIFY2(qAbs(encre.left() - zone.left()) <= 1 && qAbs(encre.top() - zone.top()) <= 1,
+             qPrintable(QStringLiteral("étiquette à %1,%2 au lieu de %3,%4")
+                            .arg(encre.left()).arg(encre.top()).arg(zone.left()).arg(zone.top())));
+    QVERIFY2(qAbs(encre.width() - 198) <= 1 && qAbs(encre.height() - 71) <= 1,
+             qPrintable(QStringLiteral("étiquette de %1 x %2").arg(encre.width()).arg(encre.height())));
+    // Its content is the label's, up to the JPEG compression of the PDF and
+    // the rendering's rounding at the edges (a page without the label's
+    // picture differs by about 60).
+    double ecart = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            ecart = qMin(ecart, ecartMoyen(page.copy(QRect(encre.topLeft() + QPoint(dx, dy), QSize(198, 71))),
+                                           etiquette.toImage()));
+    QVERIFY2(ecart < 12.0, qPrintable(QString::number(ecart)));
+}
+
+void TestEtiquetteSortie::impressionAnnuleeRienNImprime()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    MaFenetre fenetre;
+
+    RepondeurDialogues repondeur;
+    bool dialogueDImpression = false;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QPrintDialog*>(w);
+        dialogueDImpression = dialogue && dialogue->parentWidget() == &fenetre
+                              && dialogue->printer()->resolution() == QPrinter(QPrinter::ScreenResolution).resolution();
+        if (dialogue)
+            dialogue->reject();
+        else
+            w->close();
+    });
+    fenetre.imprimer();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(dialogueDImpression);
+}
+
+QTEST_MAIN(TestEtiquetteSortie)
+#include "test_etiquette_sortie.moc"
