@@ -133,6 +133,12 @@ private:
 
     bool interrompu = false;
 
+    // Backup and restore, once the folder is chosen; the copy of a folder with
+    // its progress window, returning one line per file or folder not copied.
+    void exporterVers(const QString& dossierChoisi);
+    void restaurerDepuis(const QString& dossierChoisi);
+    QStringList copierDossier(QString source, QString destination, QString filtre, QString recursif);
+
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;
 

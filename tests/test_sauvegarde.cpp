@@ -1,0 +1,815 @@
+// Backup and restore of the data folder, in temporary folders: the folder
+// copy itself (mirror, failures, links, progress), the refusal of folders that
+// overlap, and both buttons driven through their folder dialogs, down to a
+// copy that fails half-way for want of space.
+
+#include "app/Emplacements.h"
+#include "app/MaFenetre.h"
+#include "backup/ChevauchementDossiers.h"
+#include "backup/CopieDossier.h"
+#include "backup/EmplacementsSauvegarde.h"
+#include "backup/ProgressionCopie.h"
+#include "support/DossierApplicationTemporaire.h"
+#include "support/RepondeurDialogues.h"
+#include "support/TrouverWidget.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const variableEnfant = "BRUMELLE_TEST_DOSSIER_ENFANT";
+
+void ecrireFichier(const QString& chemin, const QByteArray& contenu)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the fixture %s", qPrintable(chemin));
+    fichier.write(contenu);
+}
+
+QByteArray lireFichier(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+}
+
+// Every file and folder below `racine`, hidden ones included, links not
+// followed; folders end with "/".
+QStringList arborescence(const QString& racine)
+{
+    QStringList chemins;
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(racine);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        chemins << base.relativeFilePath(info.filePath()) + (info.isDir() && !info.isSymLink() ? "/" : "");
+    }
+    chemins.sort();
+    return chemins;
+}
+
+// A small data folder: the three catalogues, pictures, a hidden file and a
+// hidden folder, and a folder three levels deep.
+void poserDonnees(const QString& dossier, const QByteArray& aromes)
+{
+    ecrireFichier(dossier + "/bases/aromes.txt", aromes);
+    ecrireFichier(dossier + "/bases/bases.txt", "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    ecrireFichier(dossier + "/bases/alcools.txt", "[NOM]=Koolada\n[POURCENTAGE]=0.5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    ecrireFichier(dossier + "/img/fraise.png", "image de fraise");
+    ecrireFichier(dossier + "/.reglages", "caché");
+    ecrireFichier(dossier + "/.cache/vignette", "caché aussi");
+    ecrireFichier(dossier + "/a/b/c/profond.txt", "trois niveaux");
+}
+
+const QStringList arbreDonnees = {
+    ".cache/", ".cache/vignette", ".reglages", "a/", "a/b/", "a/b/c/", "a/b/c/profond.txt",
+    "bases/", "bases/alcools.txt", "bases/aromes.txt", "bases/bases.txt", "img/", "img/fraise.png",
+};
+
+// What the folder dialog was asked with, for checking once it is closed.
+struct DialogueDossier
+{
+    bool vu = false;
+    bool dialogueDeFichiers = false;
+    QString titre;
+    QFileDialog::Options options;
+};
+
+// Answers the folder dialog with `dossier`, or cancels it when `dossier` is
+// empty.
+std::function<void(QWidget*)> repondreDossier(const QString& dossier, DialogueDossier* vu = nullptr)
+{
+    return [dossier, vu](QWidget* dialogue) {
+        auto* fichiers = qobject_cast<QFileDialog*>(dialogue);
+        if (vu) {
+            vu->vu = true;
+            vu->dialogueDeFichiers = fichiers != nullptr;
+            vu->titre = dialogue->windowTitle();
+            if (fichiers)
+                vu->options = fichiers->options();
+        }
+        if (!fichiers || dossier.isEmpty()) {
+            dialogue->close();
+            return;
+        }
+        fichiers->setDirectory(dossier);
+        static_cast<QDialog*>(fichiers)->accept();
+    };
+}
+
+void cliquer(MaFenetre& fenetre, const char* bouton)
+{
+    trouver<QPushButton>(&fenetre, bouton)->click();
+}
+
+QStringList copiesAvantRestauration(const QString& dossierApplication)
+{
+    return QDir(dossierApplication)
+        .entryList({QStringLiteral("ressources-avant-restauration-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+QString texteRestauration(const QString& dossier, const QString& copie)
+{
+    return QStringLiteral("Le dossier ") + dossier
+           + QStringLiteral(" a été restauré.\nRedémarrer Brumelle pour charger ces données\n"
+                            "Les données d'avant la restauration sont conservées dans ")
+           + copie + QLatin1Char('.');
+}
+
+QString texteChevauchement(const QString& dossier, const QString& donnees)
+{
+    return QStringLiteral("Le dossier ") + dossier + QStringLiteral(" et le dossier des données ") + donnees
+           + QStringLiteral(" se recouvrent : c'est le même dossier, ou l'un se trouve dans l'autre.\n"
+                            "Rien n'a été copié. Veuillez choisir un autre dossier.");
+}
+
+const QString titreIntrouvables = QStringLiteral("Fichiers introuvables");
+
+QString texteIntrouvables(const QString& dossier)
+{
+    return QStringLiteral("Le dossier ") + dossier
+           + QStringLiteral(" ne contient pas de données à restaurer.\nVeuillez selectionner le dossier Brumelle_save");
+}
+
+bool liensSymboliquesPossibles()
+{
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+class TestSauvegarde : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // The folder copy.
+    void copieMiroirEtMiseAJour();
+    void filtreEtRecursivite();
+    void echecsNommesEtAncienFichierGarde();
+    void lienDeDossierNonSuivi();
+    void progression();
+    void chevauchement_data();
+    void chevauchement();
+    void nomDeLaCopieAvantRestauration();
+
+    // The two buttons.
+    void sauvegarde();
+    void restaurationDeLaSauvegarde();
+    void restaurationRefuseePourLeParent();
+    void dialoguesAnnules();
+    void sauvegardeDansLesDonneesRefusee_data();
+    void sauvegardeDansLesDonneesRefusee();
+    void restaurationChevauchanteRefusee_data();
+    void restaurationChevauchanteRefusee();
+    void catalogueIntrouvable();
+    void dossierRelocalise();
+    void sauvegardeIncompleteNommee();
+    void copieInterrompue_data();
+    void copieInterrompue();
+
+private:
+    QByteArray profilDeDepart;
+    bool profilDefini = false;
+};
+
+void TestSauvegarde::initTestCase()
+{
+    // No relocated data unless a test asks for it.
+    profilDefini = qEnvironmentVariableIsSet("USERPROFILE");
+    profilDeDepart = qgetenv("USERPROFILE");
+    qunsetenv("USERPROFILE");
+}
+
+void TestSauvegarde::cleanupTestCase()
+{
+    if (profilDefini)
+        qputenv("USERPROFILE", profilDeDepart);
+}
+
+// The tree is mirrored level by level, hidden files included; a destination
+// that already holds some files gets them replaced and keeps the others.
+void TestSauvegarde::copieMiroirEtMiseAJour()
+{
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    const QString destination = racine.filePath("destination");
+    poserDonnees(source, "arômes du jour");
+    ecrireFichier(destination + "/bases/aromes.txt", "arômes d'hier, en plus long que ceux du jour");
+    ecrireFichier(destination + "/en-trop.txt", "gardé");
+
+    std::vector<std::pair<int, int>> suivi;
+    const RapportCopie rapport = copierArborescence(source, destination, "*", true,
+                                                    [&](int fait, int total) { suivi.emplace_back(fait, total); });
+
+    QVERIFY2(rapport.complet(), qPrintable(decrireEchecs(rapport).join('\n')));
+    QCOMPARE(rapport.fichiersCopies, 7);
+    QStringList attendu = arbreDonnees;
+    attendu << "en-trop.txt";
+    attendu.sort();
+    QCOMPARE(arborescence(destination), attendu);
+    QCOMPARE(lireFichier(destination + "/bases/aromes.txt"), QByteArray("arômes du jour"));
+    QCOMPARE(lireFichier(destination + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
+    QCOMPARE(lireFichier(destination + "/.cache/vignette"), QByteArray("caché aussi"));
+    QCOMPARE(lireFichier(destination + "/en-trop.txt"), QByteArray("gardé"));
+    // The source is never touched.
+    QCOMPARE(arborescence(source), arbreDonnees);
+
+    // Progress: 0 first, then one step per file, up to the total.
+    QCOMPARE(int(suivi.size()), 8);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(suivi[i], std::make_pair(i, 7));
+}
+
+void TestSauvegarde::filtreEtRecursivite()
+{
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    poserDonnees(source, "arômes");
+
+    const RapportCopie seul = copierArborescence(source, racine.filePath("seul"), "*", false);
+    QVERIFY(seul.complet());
+    QCOMPARE(arborescence(racine.filePath("seul")), QStringList{".reglages"});
+
+    const RapportCopie textes = copierArborescence(source, racine.filePath("textes"), "*.txt", true);
+    QVERIFY(textes.complet());
+    QCOMPARE(arborescence(racine.filePath("textes")),
+             (QStringList{".cache/", "a/", "a/b/", "a/b/c/", "a/b/c/profond.txt", "bases/", "bases/alcools.txt",
+                          "bases/aromes.txt", "bases/bases.txt", "img/"}));
+}
+
+// What cannot be copied is named, the rest is copied, and the file or folder
+// in the way is left as it was.
+void TestSauvegarde::echecsNommesEtAncienFichierGarde()
+{
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    const QString destination = racine.filePath("destination");
+    poserDonnees(source, "arômes");
+    // A folder where a file goes, and a file where a folder goes.
+    ecrireFichier(destination + "/bases/aromes.txt/dedans", "gardé");
+    ecrireFichier(destination + "/img", "un fichier nommé img");
+
+    const RapportCopie rapport = copierArborescence(source, destination, "*", true);
+
+    QCOMPARE(rapport.echecs.size(), 2);
+    QCOMPARE(rapport.echecs[0].chemin, destination + "/bases/aromes.txt");
+    QCOMPARE(rapport.echecs[1].chemin, destination + "/img");
+    QCOMPARE(rapport.fichiersCopies, 5);
+    const QStringList lignes = decrireEchecs(rapport);
+    QCOMPARE(lignes.size(), 2);
+    QVERIFY(lignes[0].startsWith(destination + "/bases/aromes.txt : "));
+    QCOMPARE(lireFichier(destination + "/bases/aromes.txt/dedans"), QByteArray("gardé"));
+    QCOMPARE(lireFichier(destination + "/img"), QByteArray("un fichier nommé img"));
+    QCOMPARE(lireFichier(destination + "/bases/bases.txt"), lireFichier(source + "/bases/bases.txt"));
+    QCOMPARE(lireFichier(destination + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
+    // No temporary copy is left behind.
+    QCOMPARE(QDir(destination + "/bases").entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // A destination that cannot be created at all.
+    ecrireFichier(racine.filePath("fichier"), "x");
+    const RapportCopie impossible = copierArborescence(source, racine.filePath("fichier/sous"), "*", true);
+    QCOMPARE(impossible.echecs.size(), 1);
+    QCOMPARE(impossible.fichiersCopies, 0);
+}
+
+// A link to a folder, here back up to the copied folder itself, is not
+// descended into: the copy ends, without the link.
+void TestSauvegarde::lienDeDossierNonSuivi()
+{
+    if (!liensSymboliquesPossibles())
+        QSKIP("symbolic links to folders need a Unix system here");
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    poserDonnees(source, "arômes");
+    QVERIFY(QFile::link(source, source + "/img/boucle"));
+    QVERIFY(QFile::link(racine.path(), source + "/a/vers-la-racine"));
+
+    const RapportCopie rapport = copierArborescence(source, racine.filePath("copie"), "*", true);
+    QVERIFY(rapport.complet());
+    QCOMPARE(arborescence(racine.filePath("copie")), arbreDonnees);
+}
+
+// The progress window comes only when the copy lasts, and is gone at its end.
+void TestSauvegarde::progression()
+{
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    poserDonnees(source, "arômes");
+    QWidget fenetre;
+
+    {
+        ProgressionCopie rapide(&fenetre, "Copie");
+        bool vue = false;
+        copierArborescence(source, racine.filePath("rapide"), "*", true, [&](int fait, int total) {
+            rapide.avancer(fait, total);
+            vue = vue || rapide.dialogue()->isVisible();
+        });
+        QVERIFY(!vue);
+    }
+
+    ProgressionCopie lente(&fenetre, "Copie de source vers lente", 100);
+    QCOMPARE(lente.dialogue()->objectName(), QStringLiteral("progressionCopie"));
+    QCOMPARE(lente.dialogue()->parentWidget(), &fenetre);
+    QCOMPARE(lente.dialogue()->labelText(), QStringLiteral("Copie de source vers lente"));
+    bool vue = false;
+    bool modale = false;
+    copierArborescence(source, racine.filePath("lente"), "*", true, [&](int fait, int total) {
+        lente.avancer(fait, total);
+        if (lente.dialogue()->isVisible()) {
+            vue = true;
+            modale = lente.dialogue()->isModal();
+        }
+        QTest::qSleep(40);
+    });
+    QVERIFY(vue);
+    QVERIFY(modale);
+    QVERIFY(!lente.dialogue()->isVisible());
+}
+
+void TestSauvegarde::chevauchement_data()
+{
+    QTest::addColumn<QString>("premier");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("chevauchent");
+
+    QTest::newRow("le même") << "ressources" << "ressources" << true;
+    QTest::newRow("le même, écrit autrement") << "ressources/" << "ressources/img/../." << true;
+    QTest::newRow("second dans le premier") << "ressources" << "ressources/img" << true;
+    QTest::newRow("premier dans le second") << "ressources/img" << "ressources" << true;
+    QTest::newRow("à créer dans le premier") << "ressources" << "ressources/Brumelle_save" << true;
+    QTest::newRow("à créer, deux niveaux") << "ressources" << "ressources/neuf/Brumelle_save" << true;
+    QTest::newRow("voisins de même début") << "ressources" << "ressources2" << false;
+    QTest::newRow("à créer à côté") << "ressources" << "ailleurs/Brumelle_save" << false;
+    QTest::newRow("voisins") << "ressources/img" << "ressources/bases" << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("par un lien") << "lien-vers-ressources/Brumelle_save" << "ressources" << true;
+#endif
+#ifdef Q_OS_WIN
+    QTest::newRow("casse différente") << "RESSOURCES/Brumelle_save" << "ressources" << true;
+#else
+    QTest::newRow("casse différente") << "RESSOURCES" << "ressources" << false;
+#endif
+}
+
+void TestSauvegarde::chevauchement()
+{
+    QFETCH(QString, premier);
+    QFETCH(QString, second);
+    QFETCH(bool, chevauchent);
+
+    QTemporaryDir racine;
+    QDir dossier(racine.path());
+    dossier.mkpath("ressources/img");
+    dossier.mkpath("ressources/bases");
+    dossier.mkpath("ressources2");
+    dossier.mkpath("ailleurs");
+#ifdef Q_OS_UNIX
+    dossier.mkpath("RESSOURCES");
+    QVERIFY(QFile::link(racine.filePath("ressources"), racine.filePath("lien-vers-ressources")));
+#endif
+
+    QCOMPARE(dossiersSeChevauchent(racine.filePath(premier), racine.filePath(second)), chevauchent);
+    QCOMPARE(dossiersSeChevauchent(racine.filePath(second), racine.filePath(premier)), chevauchent);
+}
+
+void TestSauvegarde::nomDeLaCopieAvantRestauration()
+{
+    QTemporaryDir racine;
+    const QDateTime moment(QDate(2024, 3, 7), QTime(9, 5, 2));
+    const QString nom = racine.filePath("ressources-avant-restauration-20240307-090502");
+    QCOMPARE(cheminCopieAvantRestauration(racine.path(), moment), nom);
+    QDir().mkdir(nom);
+    QCOMPARE(cheminCopieAvantRestauration(racine.path(), moment), nom + "-2");
+    QDir().mkdir(nom + "-2");
+    QCOMPARE(cheminCopieAvantRestauration(racine.path(), moment), nom + "-3");
+}
+
+// "Exporter la base": after the folder dialog, the data folder is mirrored
+// into "Brumelle_save", an earlier backup is updated and keeps its extra
+// files, and a complete backup says nothing.
+void TestSauvegarde::sauvegarde()
+{
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes du jour");
+    MaFenetre fenetre;
+
+    QTemporaryDir choisi;
+    const QString sauvegarde = choisi.filePath("Brumelle_save");
+    ecrireFichier(sauvegarde + "/bases/aromes.txt", "arômes d'hier");
+    ecrireFichier(sauvegarde + "/img/ancienne.png", "gardée");
+
+    DialogueDossier vu;
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path(), &vu));
+    cliquer(fenetre, "boutonExporter");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QVERIFY(vu.dialogueDeFichiers);
+    QCOMPARE(vu.titre, QStringLiteral("Selection du dossier de destination"));
+    QVERIFY(vu.options & QFileDialog::ShowDirsOnly);
+    QVERIFY(vu.options & QFileDialog::DontResolveSymlinks);
+
+    QStringList attendu = arborescence(donnees);
+    attendu << "img/ancienne.png";
+    attendu.sort();
+    QCOMPARE(arborescence(sauvegarde), attendu);
+    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes du jour"));
+    QCOMPARE(lireFichier(sauvegarde + "/.cache/vignette"), QByteArray("caché aussi"));
+    QCOMPARE(lireFichier(sauvegarde + "/img/ancienne.png"), QByteArray("gardée"));
+}
+
+// Restoring the "Brumelle_save" folder copies all of it over the data
+// folder, after keeping the former data aside in a dated copy that the
+// closing message names; data files without a counterpart stay.
+void TestSauvegarde::restaurationDeLaSauvegarde()
+{
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes récents");
+    ecrireFichier(donnees + "/img/nouvelle.png", "plus récente que la sauvegarde");
+    MaFenetre fenetre;
+
+    QTemporaryDir choisi;
+    const QString sauvegarde = choisi.filePath("Brumelle_save");
+    poserDonnees(sauvegarde, "arômes sauvegardés");
+    ecrireFichier(sauvegarde + "/.cachee", "restaurée aussi");
+    ecrireFichier(sauvegarde + "/en-plus/dossier/fichier.txt", "restauré aussi");
+    const QStringList avant = arborescence(donnees);
+
+    DialogueDossier vu;
+    QStringList boites;
+    {
+        RepondeurDialogues repondeur;
+        repondeur.attendreDialogue(repondreDossier(sauvegarde, &vu));
+        repondeur.attendreBoiteCommencant(QStringLiteral("Restauration terminée"),
+                                          QStringLiteral("Le dossier ") + sauvegarde + QStringLiteral(" a été restauré."),
+                                          QMessageBox::Information);
+        cliquer(fenetre, "boutonRestaurer");
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        boites = repondeur.boitesVues();
+    }
+
+    QCOMPARE(vu.titre, QStringLiteral("Selection du dossier des données à restaurer"));
+    QVERIFY(vu.options & QFileDialog::ShowDirsOnly);
+    QVERIFY(vu.options & QFileDialog::DontResolveSymlinks);
+    QVERIFY(vu.options & QFileDialog::ReadOnly);
+
+    // The former data, whole, in one dated copy beside the data folder.
+    const QStringList copies = copiesAvantRestauration(application.chemin());
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(QRegularExpression("^ressources-avant-restauration-\\d{8}-\\d{6}$").match(copies[0]).hasMatch(),
+             qPrintable(copies[0]));
+    const QString copie = application.cheminDe(copies[0]);
+    QCOMPARE(arborescence(copie), avant);
+    QCOMPARE(lireFichier(copie + "/bases/aromes.txt"), QByteArray("arômes récents"));
+    QCOMPARE(boites, QStringList{QStringLiteral("Restauration terminée | ") + texteRestauration(sauvegarde, copie)});
+
+    // The backup over the data, hidden files and extra folders included.
+    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes sauvegardés"));
+    QCOMPARE(lireFichier(donnees + "/.cachee"), QByteArray("restaurée aussi"));
+    QCOMPARE(lireFichier(donnees + "/en-plus/dossier/fichier.txt"), QByteArray("restauré aussi"));
+    QCOMPARE(lireFichier(donnees + "/img/nouvelle.png"), QByteArray("plus récente que la sauvegarde"));
+
+    // A second restore keeps a second copy, whatever the second it runs in.
+    RepondeurDialogues encore;
+    encore.attendreDialogue(repondreDossier(sauvegarde));
+    encore.attendreBoiteCommencant(QStringLiteral("Restauration terminée"), QStringLiteral("Le dossier "),
+                                   QMessageBox::Information);
+    cliquer(fenetre, "boutonRestaurer");
+    QVERIFY2(encore.toutEstRepondu(), qPrintable(encore.rapport()));
+    QCOMPARE(copiesAvantRestauration(application.chemin()).size(), 2);
+}
+
+// The folder that holds "Brumelle_save" is not a backup: refused with its
+// name, nothing copied, nothing kept aside.
+void TestSauvegarde::restaurationRefuseePourLeParent()
+{
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes");
+    MaFenetre fenetre;
+    QTemporaryDir choisi;
+    poserDonnees(choisi.filePath("Brumelle_save"), "sauvegardés");
+    const QStringList avant = arborescence(donnees);
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path()));
+    repondeur.attendreBoite(titreIntrouvables, texteIntrouvables(choisi.path()), QMessageBox::Critical);
+    cliquer(fenetre, "boutonRestaurer");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QCOMPARE(arborescence(donnees), avant);
+    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes"));
+    QVERIFY(copiesAvantRestauration(application.chemin()).isEmpty());
+}
+
+// A cancelled folder dialog does nothing: no box, no copy anywhere.
+void TestSauvegarde::dialoguesAnnules()
+{
+    DossierApplicationTemporaire application;
+    poserDonnees(application.cheminDe("ressources"), "arômes");
+    MaFenetre fenetre;
+    const QStringList avant = arborescence(application.chemin());
+    const bool racineAvant = QFileInfo::exists("/Brumelle_save");
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(QString()));
+    repondeur.attendreDialogue(repondreDossier(QString()));
+    cliquer(fenetre, "boutonExporter");
+    cliquer(fenetre, "boutonRestaurer");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 2);
+
+    QCOMPARE(arborescence(application.chemin()), avant);
+    QCOMPARE(QFileInfo::exists("/Brumelle_save"), racineAvant);
+}
+
+void TestSauvegarde::sauvegardeDansLesDonneesRefusee_data()
+{
+    QTest::addColumn<QString>("choix");  // below the application folder
+    QTest::newRow("le dossier des données") << "ressources";
+    QTest::newRow("un dossier des données") << "ressources/img";
+}
+
+// Backing up into the data folder would copy it into itself: refused before
+// anything is written.
+void TestSauvegarde::sauvegardeDansLesDonneesRefusee()
+{
+    QFETCH(QString, choix);
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes");
+    MaFenetre fenetre;
+    const QStringList avant = arborescence(donnees);
+    const QString choisi = application.cheminDe(choix);
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi));
+    repondeur.attendreBoite(QStringLiteral("Sauvegarde impossible"),
+                            texteChevauchement(choisi + "/Brumelle_save", donnees), QMessageBox::Critical);
+    cliquer(fenetre, "boutonExporter");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(arborescence(donnees), avant);
+}
+
+void TestSauvegarde::restaurationChevauchanteRefusee_data()
+{
+    QTest::addColumn<QString>("choix");  // below the application folder
+    QTest::newRow("le dossier des données lui-même") << "ressources";
+    QTest::newRow("un dossier qui contient les données") << "";
+    QTest::newRow("une sauvegarde dans les données") << "ressources/Brumelle_save";
+}
+
+// Restoring the data folder onto itself, or a folder that contains it or lies
+// in it: refused before anything is written, not even the copy kept aside.
+void TestSauvegarde::restaurationChevauchanteRefusee()
+{
+    QFETCH(QString, choix);
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes");
+    const QString choisi = choix.isEmpty() ? application.chemin() : application.cheminDe(choix);
+    ecrireFichier(choisi + "/bases/aromes.txt", "arômes");
+    MaFenetre fenetre;
+    const QStringList avant = arborescence(application.chemin());
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi));
+    repondeur.attendreBoite(QStringLiteral("Restauration impossible"), texteChevauchement(choisi, donnees),
+                            QMessageBox::Critical);
+    cliquer(fenetre, "boutonRestaurer");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(arborescence(application.chemin()), avant);
+}
+
+// No flavour catalogue anywhere: the folder is asked for first, then the
+// error comes and nothing is copied.
+void TestSauvegarde::catalogueIntrouvable()
+{
+    DossierApplicationTemporaire application;
+    MaFenetre fenetre;
+    QVERIFY(!QFileInfo::exists(application.cheminDe("ressources/bases/aromes.txt")));
+    QTemporaryDir choisi;
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path()));
+    repondeur.attendreBoite(QStringLiteral("Fichiers non trouvé"), QStringLiteral("Pas de fichier base arôme détecté"),
+                            QMessageBox::Critical);
+    cliquer(fenetre, "boutonExporter");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(QDir(choisi.path()).isEmpty());
+}
+
+// Without a flavour catalogue beside the program, the backup takes the data
+// that Windows relocated under the profile, when there is some.
+void TestSauvegarde::dossierRelocalise()
+{
+    DossierApplicationTemporaire application;
+    MaFenetre fenetre;
+    QTemporaryDir profil;
+    const QString relocalise = profil.path() + "/AppData/Local/VirtualStore/Program Files (x86)/Brumelle/ressources";
+    poserDonnees(relocalise, "arômes relocalisés");
+    QTemporaryDir choisi;
+
+    qputenv("USERPROFILE", QDir::toNativeSeparators(profil.path()).toLocal8Bit());
+    QCOMPARE(QDir::cleanPath(dossierDonneesRelocalise()), QDir::cleanPath(relocalise));
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path()));
+    cliquer(fenetre, "boutonExporter");
+    qunsetenv("USERPROFILE");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QCOMPARE(arborescence(choisi.filePath("Brumelle_save")), arbreDonnees);
+    QCOMPARE(lireFichier(choisi.filePath("Brumelle_save/bases/aromes.txt")), QByteArray("arômes relocalisés"));
+    QVERIFY(dossierDonneesRelocalise().isEmpty());
+}
+
+// Whatever could not be backed up is named in one box at the end; the rest
+// is backed up.
+void TestSauvegarde::sauvegardeIncompleteNommee()
+{
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, "arômes");
+    MaFenetre fenetre;
+    QTemporaryDir choisi;
+    const QString sauvegarde = choisi.filePath("Brumelle_save");
+    ecrireFichier(sauvegarde + "/bases/bases.txt/bloque", "un dossier à la place du fichier");
+    ecrireFichier(sauvegarde + "/img", "un fichier à la place du dossier");
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path()));
+    repondeur.attendreBoiteCommencant(QStringLiteral("Sauvegarde incomplète"),
+                                      QStringLiteral("Ces éléments n'ont pas pu être copiés dans ") + sauvegarde
+                                          + QStringLiteral(" :\n") + sauvegarde + "/bases/bases.txt : ",
+                                      QMessageBox::Critical);
+    cliquer(fenetre, "boutonExporter");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    const QStringList lignes = repondeur.boitesVues().value(0).split('\n');
+    QCOMPARE(lignes.size(), 3);
+    QVERIFY(lignes[2].startsWith(sauvegarde + "/img : "));
+    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes"));
+    QCOMPARE(lireFichier(sauvegarde + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
+}
+
+void TestSauvegarde::copieInterrompue_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("sauvegarde") << "sauvegarde";
+    QTest::newRow("restauration") << "restauration";
+    QTest::newRow("mise-de-cote") << "mise-de-cote";
+}
+
+// A copy that runs out of room half-way through a file (a file size limit
+// of 64 KiB in a child process, with the signal it raises ignored): the file
+// it was replacing is still whole, and the failure is named.
+//
+// The test runs twice: here it lays the folders and starts itself in a
+// limited child, which clicks the button and answers the boxes; back here it
+// checks what is left on disk.
+void TestSauvegarde::copieInterrompue()
+{
+    QFETCH(QString, cas);
+    const QByteArray grand(256 * 1024, 'g');
+    const QByteArray ancien("ancienne version, entière");
+
+    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    if (!dossierEnfant.isEmpty()) {
+        // In the limited child.
+        Emplacements::redirigerDossierApplication(dossierEnfant + "/application");
+        const QString donnees = dossierEnfant + "/application/ressources";
+        const QString choisi = dossierEnfant + "/choisi";
+        MaFenetre fenetre;
+        RepondeurDialogues repondeur;
+        if (cas == "sauvegarde") {
+            repondeur.attendreDialogue(repondreDossier(choisi));
+            repondeur.attendreBoiteCommencant(
+                "Sauvegarde incomplète",
+                "Ces éléments n'ont pas pu être copiés dans " + choisi + "/Brumelle_save :\n" + choisi
+                    + "/Brumelle_save/img/grande.png : écriture interrompue",
+                QMessageBox::Critical);
+            cliquer(fenetre, "boutonExporter");
+        } else {
+            const QString sauvegarde = choisi + "/Brumelle_save";
+            repondeur.attendreDialogue(repondreDossier(sauvegarde));
+            if (cas == "restauration")
+                repondeur.attendreBoiteCommencant("Restauration incomplète",
+                                                  "Ces éléments n'ont pas pu être restaurés dans " + donnees + " :\n"
+                                                      + donnees + "/img/grande.png : écriture interrompue",
+                                                  QMessageBox::Critical);
+            else
+                repondeur.attendreBoiteCommencant("Restauration annulée",
+                                                  "Le dossier des données n'a pas pu être mis de côté dans ",
+                                                  QMessageBox::Critical);
+            cliquer(fenetre, "boutonRestaurer");
+        }
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        Emplacements::redirigerDossierApplication(QString());
+        return;
+    }
+
+#ifndef Q_OS_UNIX
+    QSKIP("needs a Unix shell to limit the size of files");
+#else
+    const QString bash = QStandardPaths::findExecutable("bash");
+    if (bash.isEmpty())
+        QSKIP("needs bash to limit the size of files");
+
+    QTemporaryDir racine;
+    const QString application = racine.filePath("application");
+    const QString donnees = application + "/ressources";
+    const QString sauvegarde = racine.filePath("choisi/Brumelle_save");
+    ecrireFichier(application + "/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    poserDonnees(donnees, "arômes récents");
+    poserDonnees(sauvegarde, "arômes sauvegardés");
+    QVERIFY(QFile::copy(":/eliquid.png", donnees + "/img/eliquid.png"));
+    // The big file goes to where the copy is made, over a small older one.
+    QString ecrase;
+    if (cas == "sauvegarde") {
+        ecrireFichier(donnees + "/img/grande.png", grand);
+        ecrase = sauvegarde + "/img/grande.png";
+    } else if (cas == "restauration") {
+        ecrireFichier(sauvegarde + "/img/grande.png", grand);
+        ecrase = donnees + "/img/grande.png";
+    } else {
+        // Too big to be kept aside: the restore must not start.
+        ecrireFichier(donnees + "/img/grande.png", grand);
+    }
+    if (!ecrase.isEmpty())
+        ecrireFichier(ecrase, ancien);
+    const QStringList donneesAvant = arborescence(donnees);
+
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(variableEnfant, racine.path());
+    environnement.insert("QT_QPA_PLATFORM", "offscreen");
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start(bash, {"-c", "trap '' XFSZ; ulimit -f 64 && exec \"$0\" \"$@\"",
+                        QCoreApplication::applicationFilePath(), QStringLiteral("copieInterrompue:") + cas});
+    QVERIFY(enfant.waitForFinished(60000));
+    const QByteArray sortie = enfant.readAll();
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
+
+    const QStringList copies = copiesAvantRestauration(application);
+    if (cas == "sauvegarde") {
+        QCOMPARE(lireFichier(ecrase), ancien);
+        QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes récents"));
+        QVERIFY(copies.isEmpty());
+    } else if (cas == "restauration") {
+        QCOMPARE(lireFichier(ecrase), ancien);
+        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes sauvegardés"));
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(lireFichier(application + "/" + copies[0] + "/bases/aromes.txt"), QByteArray("arômes récents"));
+    } else {
+        QCOMPARE(arborescence(donnees), donneesAvant);
+        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes récents"));
+        QCOMPARE(lireFichier(donnees + "/img/grande.png"), grand);
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(' ')));
+    }
+    // No temporary file is left beside the file that could not be replaced.
+    if (!ecrase.isEmpty())
+        QCOMPARE(QDir(QFileInfo(ecrase).path()).entryList(QDir::Files | QDir::Hidden).filter("grande").size(), 1);
+#endif
+}
+
+int main(int argc, char* argv[])
+{
+    // The folder dialogs are Qt's own, so that the test can answer them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    TestSauvegarde test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sauvegarde.moc"
