@@ -172,13 +172,13 @@ void TestListeCommande::fenetreDeLaListe()
         vu.parent = dialogue->parentWidget();
         vu.titre = dialogue->windowTitle();
         vu.icone = !dialogue->windowIcon().isNull();
-        vu.aide = dialogue->windowFlags() & Qt::WindowContextHelpButtonHint;
+        vu.aide = dialogue->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
         vu.taille = dialogue->size();
 
         auto* zone = trouver<QTextEdit>(dialogue, "zoneTexte");
         vu.texte = zone->toPlainText();
         vu.lectureSeule = zone->isReadOnly();
-        vu.selectionnable = zone->textInteractionFlags() & Qt::TextSelectableByMouse;
+        vu.selectionnable = zone->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
         vu.retour = zone->lineWrapMode();
         vu.famille = zone->font().family();
         vu.taillePolice = zone->font().pointSizeF();

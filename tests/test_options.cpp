@@ -170,7 +170,7 @@ void TestOptions::depuisLaFenetre()
         vu.goutte = trouver<QDoubleSpinBox>(dialogue, "champGoutte")->value();
         vu.radio = radioChoisie(dialogue);
         vu.titreEtAide = dialogue->windowTitle() == QLatin1String("Options")
-                         && !(dialogue->windowFlags() & Qt::WindowContextHelpButtonHint);
+                         && !dialogue->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
     };
 
     Vu premier;

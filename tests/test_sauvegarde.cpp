@@ -434,8 +434,8 @@ void TestSauvegarde::sauvegarde()
 
     QVERIFY(vu.dialogueDeFichiers);
     QCOMPARE(vu.titre, QStringLiteral("Selection du dossier de destination"));
-    QVERIFY(vu.options & QFileDialog::ShowDirsOnly);
-    QVERIFY(vu.options & QFileDialog::DontResolveSymlinks);
+    QVERIFY(vu.options.testFlag(QFileDialog::ShowDirsOnly));
+    QVERIFY(vu.options.testFlag(QFileDialog::DontResolveSymlinks));
 
     QStringList attendu = arborescence(donnees);
     attendu << "img/ancienne.png";
@@ -478,9 +478,9 @@ void TestSauvegarde::restaurationDeLaSauvegarde()
     }
 
     QCOMPARE(vu.titre, QStringLiteral("Selection du dossier des données à restaurer"));
-    QVERIFY(vu.options & QFileDialog::ShowDirsOnly);
-    QVERIFY(vu.options & QFileDialog::DontResolveSymlinks);
-    QVERIFY(vu.options & QFileDialog::ReadOnly);
+    QVERIFY(vu.options.testFlag(QFileDialog::ShowDirsOnly));
+    QVERIFY(vu.options.testFlag(QFileDialog::DontResolveSymlinks));
+    QVERIFY(vu.options.testFlag(QFileDialog::ReadOnly));
 
     // The former data, whole, in one dated copy beside the data folder.
     const QStringList copies = copiesAvantRestauration(application.chemin());
