@@ -1,13 +1,119 @@
+// The add slots: each runs its dialog, and when the dialog handed an entry
+// over, appends it to its list and its selector, selects it and recomposes the
+// label. The new entry lives in memory until its list is saved.
+
 #include "app/MaFenetre.h"
+
+#include "editing/FenAddAlcool.h"
+#include "editing/FenAddArome.h"
+#include "editing/FenAddBase.h"
+#include "editing/PreparationAjoutArome.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+std::string utf8(const QString& texte)
+{
+    return texte.toUtf8().toStdString();
+}
+
+void confirmerAjout(QWidget* fenetre, const QString& texte)
+{
+    QMessageBox::information(fenetre, QStringLiteral("Ajout effectué"), texte, QMessageBox::Ok);
+}
+
+} // namespace
+
+int MaFenetre::numeroAromeLibre() const
+{
+    return PreparationAjoutArome::premierNumeroLibre(listeAromes);
+}
 
 void MaFenetre::ajouterArome()
 {
+    int numero = numeroAromeLibre();
+    QString nom;
+    bool epuise = false;
+    bool commande = false;
+    QString marque;
+    float pourcentage = 0.0f;
+    QString image;
+    int note = 0;
+
+    {
+        // The dialog lives only while it runs.
+        const auto fenetre = std::make_unique<FenAddArome>(
+            &numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &dossierImages,
+            PreparationAjoutArome::marquesConnues(listeAromes), volumeGoutte, this);
+        fenetre->exec();
+    }
+    if (nom.isEmpty())
+        return;
+
+    listeAromes.ajouter(numero, utf8(nom), epuise, commande, utf8(marque), pourcentage, utf8(image),
+                        note);
+    aromesNonEnregistres = true;
+    choixArome->addItem(nom);
+    const int dernier = listeAromes.taille() - 1;
+    afficherArome(dernier);
+    choixArome->setCurrentIndex(dernier);
+    // True means the composition has just saved the flavour list itself,
+    // the new flavour included: no reminder then.
+    if (!creerEtiquette())
+        confirmerAjout(this, QStringLiteral("Enregistrez la liste pour conserver la base d'arômes."));
 }
 
 void MaFenetre::ajouterBase()
 {
+    QString nom;
+    bool epuise = false;
+    bool commande = false;
+    int tauxPG = 0;
+    int tauxNico = 0;
+
+    {
+        const auto fenetre =
+            std::make_unique<FenAddBase>(&nom, &epuise, &commande, &tauxPG, &tauxNico, this);
+        fenetre->exec();
+    }
+    if (nom.isEmpty())
+        return;
+
+    listeBases.ajouter(utf8(nom), epuise, commande, tauxPG, tauxNico);
+    basesNonEnregistrees = true;
+    choixBase->addItem(nom);
+    const int dernier = listeBases.taille() - 1;
+    afficherBase(dernier);
+    choixBase->setCurrentIndex(dernier);
+    creerEtiquette();
+    confirmerAjout(this, QStringLiteral("Enregistrez la liste pour conserver la base."));
 }
 
 void MaFenetre::ajouterAlcool()
 {
+    QString nom;
+    float pourcentage = 0.0f;
+    bool epuise = false;
+    bool commande = false;
+
+    {
+        const auto fenetre =
+            std::make_unique<FenAddAlcool>(&nom, &pourcentage, &epuise, &commande, this);
+        fenetre->exec();
+    }
+    if (nom.isEmpty())
+        return;
+
+    listeAlcools.ajouter(utf8(nom), pourcentage, epuise, commande);
+    alcoolsNonEnregistres = true;
+    choixAlcool->addItem(nom);
+    const int dernier = listeAlcools.taille() - 1;
+    afficherAlcool(dernier);
+    choixAlcool->setCurrentIndex(dernier);
+    creerEtiquette();
+    confirmerAjout(this, QStringLiteral("Enregistrez la liste pour conserver l'additif."));
 }

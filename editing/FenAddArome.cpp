@@ -1,0 +1,168 @@
+#include "editing/FenAddArome.h"
+
+#include "app/MyQDoubleSpinBox.h"
+#include "app/MyQSpinBox.h"
+#include "editing/ElementsDialogue.h"
+#include "editing/ImportImage.h"
+#include "editing/PreparationAjoutArome.h"
+#include "label/ChargeurImage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using ElementsDialogue::nomme;
+
+FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande,
+                         QString* marque, float* pourcentage, QString* image, int* note,
+                         const std::string* dossierImages, const QStringList& listeMarques,
+                         float volumeGoutte, QWidget* parent)
+    : QDialog(parent)
+    , retourNumero(numero)
+    , retourNom(nom)
+    , retourEpuise(epuise)
+    , retourCommande(commande)
+    , retourMarque(marque)
+    , retourPourcentage(pourcentage)
+    , volumeGoutte(volumeGoutte)
+    , retourImage(image)
+    , retourNote(note)
+    , dossierImages(dossierImages)
+{
+    setObjectName(QStringLiteral("FenAddArome"));
+    *retourImage = dossierImagesQt() + QStringLiteral("eliquid.png");
+
+    setWindowTitle(QStringLiteral("Ajout d'un arôme"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* disposition = new QVBoxLayout;
+
+    apercuImage = nomme(new QLabel, "apercuImage");
+    apercuImage->setAlignment(Qt::AlignCenter);
+    disposition->addWidget(apercuImage);
+    montrerImage();
+
+    boutonImage = ElementsDialogue::bouton(QStringLiteral("Selectionner une image"), "boutonImage");
+    disposition->addWidget(boutonImage);
+
+    auto* formulaire = new QFormLayout;
+    saisieNom = nomme(new QLineEdit, "saisieNom");
+    formulaire->addRow(QStringLiteral("Nom : "), saisieNom);
+
+    saisieMarque = nomme(new QComboBox, "saisieMarque");
+    saisieMarque->setEditable(true);
+    saisieMarque->addItems(listeMarques);
+    formulaire->addRow(QStringLiteral("Marque : "), saisieMarque);
+
+    saisieNumero = nomme(new QSpinBox, "saisieNumero");
+    saisieNumero->setMaximum(999);
+    saisieNumero->setValue(*retourNumero);
+    formulaire->addRow(QStringLiteral("Numéro : "), saisieNumero);
+
+    saisiePourcentage = nomme(new MyQDoubleSpinBox, "saisiePourcentage");
+    saisiePourcentage->setDecimals(1);
+    saisiePourcentage->setSingleStep(0.5);
+    formulaire->addRow(QStringLiteral("Pourcentage d'arôme dans le eLiquide: "), saisiePourcentage);
+
+    saisieGouttes = nomme(new MyQSpinBox, "saisieGouttes");
+    saisieGouttes->setMaximum(40);
+    formulaire->addRow(QStringLiteral("Ou nombre de gouttes d'arôme pour 10ml: "), saisieGouttes);
+
+    saisieNote = nomme(new QSpinBox, "saisieNote");
+    saisieNote->setMaximum(5);
+    formulaire->addRow(QStringLiteral("Note / 5 : "), saisieNote);
+    disposition->addLayout(formulaire);
+
+    auto* cases = new QHBoxLayout;
+    caseEpuise = nomme(new QCheckBox(QStringLiteral("Épuisé")), "caseEpuise");
+    cases->addWidget(caseEpuise);
+    caseCommander = nomme(new QCheckBox(QStringLiteral("Commander")), "caseCommander");
+    cases->addWidget(caseCommander);
+    disposition->addLayout(cases);
+
+    boutonAjouter = ElementsDialogue::bouton(QStringLiteral("Ajouter"), "boutonAjouter");
+    disposition->addWidget(boutonAjouter);
+    boutonFermer = ElementsDialogue::bouton(QStringLiteral("Fermer"), "boutonFermer");
+    disposition->addWidget(boutonFermer);
+
+    setLayout(disposition);
+
+    connect(boutonAjouter, &QPushButton::clicked, this, &FenAddArome::genererCode);
+    connect(boutonImage, &QPushButton::clicked, this, &FenAddArome::ajouterImage);
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+    // The dose is a percentage or a drop count, never both.
+    connect(saisiePourcentage, QOverload<double>::of(&QDoubleSpinBox::valueChanged), saisieGouttes,
+            &MyQSpinBox::valeurZero);
+    connect(saisieGouttes, QOverload<int>::of(&QSpinBox::valueChanged), saisiePourcentage,
+            &MyQDoubleSpinBox::valeurZero);
+}
+
+QString FenAddArome::dossierImagesQt() const
+{
+    return QString::fromUtf8(dossierImages->data(), static_cast<int>(dossierImages->size()));
+}
+
+void FenAddArome::montrerImage()
+{
+    apercuImage->setPixmap(ChargeurImage::chargerAjustee(*retourImage));
+}
+
+void FenAddArome::genererCode()
+{
+    if (saisieNom->text().isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Vous devez entrer un nom d'arôme"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (saisiePourcentage->value() == 0.0 && saisieGouttes->value() == 0) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Vous devez entrer un dosage"),
+                             QMessageBox::Ok);
+        return;
+    }
+    *retourNumero = saisieNumero->value();
+    *retourNom = saisieNom->text();
+    *retourEpuise = caseEpuise->isChecked();
+    *retourCommande = caseCommander->isChecked();
+    *retourMarque = saisieMarque->currentText();
+    *retourPourcentage =
+        saisiePourcentage->value() != 0.0
+            ? static_cast<float>(saisiePourcentage->value())
+            : PreparationAjoutArome::pourcentageDepuisGouttes(saisieGouttes->value(), volumeGoutte);
+    *retourNote = saisieNote->value();
+}
+
+void FenAddArome::ajouterImage()
+{
+    importerImageChoisie(QFileDialog::getOpenFileName(this, QStringLiteral("Sélectionner une image"),
+                                                      QString(),
+                                                      QStringLiteral("Images (*.png *.gif *.jpg *.jpeg)")));
+}
+
+void FenAddArome::importerImageChoisie(const QString& cheminChoisi)
+{
+    if (cheminChoisi.isEmpty())
+        return;
+    const auto remplacer = [this]() {
+        return QMessageBox::warning(this, windowTitle(),
+                                    QStringLiteral("Le fichier existe déjà. Voulez vous le remplacer ?"),
+                                    QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    const ImportImage::Resultat resultat =
+        ImportImage::importer(cheminChoisi, dossierImagesQt(), remplacer);
+    if (resultat.illisible)
+        QMessageBox::critical(this, windowTitle(),
+                              QStringLiteral("Le fichier image ") + cheminChoisi
+                                  + QStringLiteral(" est illisible."),
+                              QMessageBox::Ok);
+    *retourImage = resultat.cheminImage;
+    montrerImage();
+}

@@ -1,0 +1,82 @@
+#include "editing/FenAddBase.h"
+
+#include "app/MyQSpinBox.h"
+#include "editing/ElementsDialogue.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using ElementsDialogue::nomme;
+
+FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, int* tauxNico,
+                       QWidget* parent)
+    : QDialog(parent)
+    , retourNom(nom)
+    , retourEpuise(epuise)
+    , retourCommande(commande)
+    , retourTauxPG(tauxPG)
+    , retourTauxNico(tauxNico)
+{
+    setObjectName(QStringLiteral("FenAddBase"));
+    setWindowTitle(QStringLiteral("Ajout d'une base"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* disposition = new QVBoxLayout;
+
+    auto* formulaire = new QFormLayout;
+    saisieNom = nomme(new QLineEdit(QStringLiteral("Base")), "saisieNom");
+    formulaire->addRow(QStringLiteral("Nom : "), saisieNom);
+    saisiePG = nomme(new MyQSpinBox, "saisiePG");
+    saisiePG->setMaximum(100);
+    saisiePG->setValue(50);
+    formulaire->addRow(QStringLiteral("Pourcentage de pg dans la base : "), saisiePG);
+    saisieVG = nomme(new MyQSpinBox, "saisieVG");
+    saisieVG->setMaximum(100);
+    saisieVG->setValue(50);
+    formulaire->addRow(QStringLiteral("Pourcentage de vg dans la base : "), saisieVG);
+    saisieNicotine = nomme(new QSpinBox, "saisieNicotine");
+    saisieNicotine->setMaximum(100);
+    saisieNicotine->setValue(0);
+    formulaire->addRow(QStringLiteral("mg/ml de nicotine dans la base : "), saisieNicotine);
+    disposition->addLayout(formulaire);
+
+    auto* cases = new QHBoxLayout;
+    caseEpuise = nomme(new QCheckBox(QStringLiteral("Épuisé")), "caseEpuise");
+    cases->addWidget(caseEpuise);
+    caseCommander = nomme(new QCheckBox(QStringLiteral("Commander")), "caseCommander");
+    cases->addWidget(caseCommander);
+    disposition->addLayout(cases);
+
+    boutonAjouter = ElementsDialogue::bouton(QStringLiteral("Ajouter"), "boutonAjouter");
+    disposition->addWidget(boutonAjouter);
+    boutonFermer = ElementsDialogue::bouton(QStringLiteral("Fermer"), "boutonFermer");
+    disposition->addWidget(boutonFermer);
+
+    setLayout(disposition);
+
+    connect(boutonAjouter, &QPushButton::clicked, this, &FenAddBase::genererCode);
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+    // Linked once both fields hold 50, so the start values stay as they are.
+    connect(saisiePG, QOverload<int>::of(&QSpinBox::valueChanged), saisieVG, &MyQSpinBox::valeurChage);
+    connect(saisieVG, QOverload<int>::of(&QSpinBox::valueChanged), saisiePG, &MyQSpinBox::valeurChage);
+}
+
+void FenAddBase::genererCode()
+{
+    if (saisieNom->text().isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Vous devez entrer un nom pour la base"),
+                             QMessageBox::Ok);
+        return;
+    }
+    *retourNom = saisieNom->text();
+    *retourTauxPG = saisiePG->value();
+    *retourTauxNico = saisieNicotine->value();
+    *retourEpuise = caseEpuise->isChecked();
+    *retourCommande = caseCommander->isChecked();
+}

@@ -1,0 +1,101 @@
+#include "editing/ImportImage.h"
+
+#include "label/ChargeurImage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ImportImage {
+
+namespace {
+
+bool lisible(const QString& chemin)
+{
+    return !ChargeurImage::charger(chemin).isNull();
+}
+
+// A name beside `chemin` that no file uses, where a replaced picture waits
+// until the import knows whether it keeps its replacement.
+QString nomDeCote(const QString& chemin)
+{
+    const QString base = chemin + QStringLiteral(".avant-import");
+    QString nom = base;
+    for (int n = 2; QFileInfo::exists(nom); ++n)
+        nom = base + QString::number(n);
+    return nom;
+}
+
+} // namespace
+
+QString nomPng(const QString& chemin)
+{
+    const int debutNom = chemin.lastIndexOf(QLatin1Char('/')) + 1;
+    const int point = chemin.lastIndexOf(QLatin1Char('.'));
+    if (point < debutNom)
+        return chemin + QStringLiteral(".png");
+    return chemin.left(point) + QStringLiteral(".png");
+}
+
+Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
+                  const std::function<bool()>& remplacer)
+{
+    const QString imageParDefaut = dossierImages + QStringLiteral("eliquid.png");
+    const QString nomFichier = cheminChoisi.mid(cheminChoisi.lastIndexOf(QLatin1Char('/')) + 1);
+    if (nomFichier.isEmpty() || nomFichier == QLatin1String(".")
+        || nomFichier == QLatin1String(".."))
+        return {imageParDefaut, true};
+
+    const QString destination = dossierImages + nomFichier;
+
+    // Whether the file at `destination` was put there by this import, and
+    // where the picture it replaced waits meanwhile.
+    bool poseParImport = false;
+    QString remplacee;
+
+    const QFileInfo existante(destination);
+    if (existante.exists() && !existante.isDir()) {
+        const bool memeFichier =
+            QFileInfo(cheminChoisi).canonicalFilePath() == existante.canonicalFilePath();
+        if (remplacer() && !memeFichier) {
+            const QString deCote = nomDeCote(destination);
+            // A picture that cannot be moved aside is kept and used as it is.
+            if (QFile::rename(destination, deCote)) {
+                remplacee = deCote;
+                poseParImport = QFile::copy(cheminChoisi, destination);
+            }
+        }
+    } else {
+        poseParImport = QFile::copy(cheminChoisi, destination);
+    }
+
+    Resultat resultat{destination, false};
+    if (!lisible(destination)) {
+        const QString jumeau = nomPng(destination);
+        bool jumeauCree = false;
+        if (!QFileInfo::exists(jumeau))
+            jumeauCree = QFile::copy(destination, jumeau);
+
+        if (lisible(jumeau)) {
+            if (poseParImport)
+                QFile::remove(destination);
+            resultat.cheminImage = jumeau;
+        } else {
+            if (jumeauCree)
+                QFile::remove(jumeau);
+            if (poseParImport)
+                QFile::remove(destination);
+            resultat.cheminImage = imageParDefaut;
+            resultat.illisible = true;
+        }
+    }
+
+    if (!remplacee.isEmpty()) {
+        if (resultat.cheminImage == destination)
+            QFile::remove(remplacee);
+        else
+            QFile::rename(remplacee, destination);
+    }
+    return resultat;
+}
+
+} // namespace ImportImage

@@ -1,0 +1,43 @@
+#ifndef IMPORTIMAGE_H
+#define IMPORTIMAGE_H
+
+#include <QString>
+
+#include <functional>
+
+// Import of a flavour picture into the picture folder, without any widget:
+// the question and the error box belong to the caller.
+namespace ImportImage {
+
+struct Resultat
+{
+    // The picture path the flavour uses from now on: a file of the picture
+    // folder, or its default picture "eliquid.png" when nothing readable came.
+    QString cheminImage;
+    // Neither the imported file nor its ".png" twin could be read: the caller
+    // tells the user.
+    bool illisible = false;
+};
+
+// The ".png" twin of a picture path: the file name with everything from its
+// last "." replaced by ".png", or with ".png" appended when the file name has
+// no "." (a "." in a folder name is never touched).
+QString nomPng(const QString& chemin);
+
+// Copies the file `cheminChoisi` into `dossierImages` (ending with "/") under
+// its own file name. When a file of that name is already there, `remplacer` is
+// asked whether the chosen file takes its place; otherwise the existing file
+// is kept and used. A file that no picture reader can decode is tried again
+// under its ".png" twin; if that fails too, the result is the default picture
+// and `illisible` is set.
+//
+// Nothing that the import did not create is ever deleted: a picture already in
+// the folder (kept, or chosen from the folder itself) and an existing ".png"
+// twin stay whatever the outcome, and a picture replaced on request comes back
+// in place when the import ends up not using the file that replaced it.
+Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
+                  const std::function<bool()>& remplacer);
+
+} // namespace ImportImage
+
+#endif

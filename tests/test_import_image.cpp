@@ -1,0 +1,426 @@
+// The import of a flavour picture against real files: a picture folder and a
+// folder of chosen files in a temporary folder. The file logic is driven
+// directly; the dialog's part (question, error box, preview, a cancelled
+// choice) through FenAddArome.
+
+#include "editing/FenAddArome.h"
+#include "editing/ImportImage.h"
+#include "label/ChargeurImage.h"
+#include "support/RepondeurDialogues.h"
+#include "support/TrouverWidget.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray imageEnOctets(int largeur, int hauteur, Qt::GlobalColor couleur, const char* format)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, format);
+    return octets;
+}
+
+const QByteArray pngRouge = imageEnOctets(20, 10, Qt::red, "PNG");
+const QByteArray pngBleu = imageEnOctets(10, 20, Qt::blue, "PNG");
+const QByteArray jpegVert = imageEnOctets(16, 16, Qt::green, "JPEG");
+const QByteArray illisible = QByteArrayLiteral("ceci n'est pas une image\n");
+
+// A picture folder ("img/") and a folder to choose files from ("choix/").
+class Dossiers
+{
+public:
+    Dossiers(const QString& nomDossierImages = QStringLiteral("img"))
+        : images(racine.path() + QLatin1Char('/') + nomDossierImages + QLatin1Char('/'))
+        , choix(racine.path() + QStringLiteral("/choix/"))
+    {
+        QDir().mkpath(images);
+        QDir().mkpath(choix);
+        ecrire(images + QStringLiteral("eliquid.png"), pngBleu);
+    }
+
+    static void ecrire(const QString& chemin, const QByteArray& contenu)
+    {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+    }
+
+    static QByteArray lire(const QString& chemin)
+    {
+        QFile fichier(chemin);
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+
+    // The picture folder's files, default picture left out.
+    QStringList fichiersImages() const
+    {
+        QStringList fichiers = QDir(images).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        fichiers.removeOne(QStringLiteral("eliquid.png"));
+        return fichiers;
+    }
+
+    QTemporaryDir racine;
+    QString images;
+    QString choix;
+};
+
+// Answers the replace question and counts how often it was asked.
+struct Question
+{
+    bool reponse;
+    int posee = 0;
+    std::function<bool()> fonction()
+    {
+        return [this]() {
+            ++posee;
+            return reponse;
+        };
+    }
+};
+
+} // namespace
+
+class TestImportImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nomPng_data();
+    void nomPng();
+    void nouveauFichier();
+    void nomDejaPris_data();
+    void nomDejaPris();
+    void choisiDansLeDossierImages_data();
+    void choisiDansLeDossierImages();
+    void fichierIllisible_data();
+    void fichierIllisible();
+    void secondNomDejaLisible_data();
+    void secondNomDejaLisible();
+    void pngSousUnAutreNom();
+
+    void apercu_data();
+    void apercu();
+    void questionEtErreurDansLeDialogue();
+    void choixAnnule();
+};
+
+void TestImportImage::nomPng_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("jumeau");
+
+    QTest::newRow("jpg") << "/a/img/fraise.jpg" << "/a/img/fraise.png";
+    QTest::newRow("png") << "/a/img/fraise.png" << "/a/img/fraise.png";
+    QTest::newRow("deux points") << "/a/img/fraise.des.bois.gif" << "/a/img/fraise.des.bois.png";
+    QTest::newRow("sans point") << "/a/img/fraise" << "/a/img/fraise.png";
+    QTest::newRow("sans point, dossier à point") << "/a/img.v2/fraise" << "/a/img.v2/fraise.png";
+    QTest::newRow("fichier caché") << "/a/img/.fraise" << "/a/img/.png";
+}
+
+void TestImportImage::nomPng()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, jumeau);
+    QCOMPARE(ImportImage::nomPng(chemin), jumeau);
+}
+
+void TestImportImage::nouveauFichier()
+{
+    Dossiers d;
+    Dossiers::ecrire(d.choix + QStringLiteral("fraise.jpg"), jpegVert);
+    Question question{true};
+
+    const ImportImage::Resultat r =
+        ImportImage::importer(d.choix + QStringLiteral("fraise.jpg"), d.images, question.fonction());
+
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("fraise.jpg"));
+    QVERIFY(!r.illisible);
+    QCOMPARE(question.posee, 0);
+    QCOMPARE(Dossiers::lire(r.cheminImage), jpegVert);
+    QCOMPARE(Dossiers::lire(d.choix + QStringLiteral("fraise.jpg")), jpegVert);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.jpg")});
+}
+
+void TestImportImage::nomDejaPris_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+}
+
+// Yes puts the chosen file in place of the old one, No keeps the old one;
+// either way the flavour uses the file of the picture folder.
+void TestImportImage::nomDejaPris()
+{
+    QFETCH(bool, remplacer);
+
+    Dossiers d;
+    Dossiers::ecrire(d.images + QStringLiteral("fraise.png"), pngRouge);
+    Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngBleu);
+    Question question{remplacer};
+
+    const ImportImage::Resultat r =
+        ImportImage::importer(d.choix + QStringLiteral("fraise.png"), d.images, question.fonction());
+
+    QCOMPARE(question.posee, 1);
+    QVERIFY(!r.illisible);
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("fraise.png"));
+    QCOMPARE(Dossiers::lire(r.cheminImage), remplacer ? pngBleu : pngRouge);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.png")});
+    QCOMPARE(Dossiers::lire(d.choix + QStringLiteral("fraise.png")), pngBleu);
+}
+
+void TestImportImage::choisiDansLeDossierImages_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("lisible");
+
+    QTest::newRow("lisible, Oui") << true << pngRouge << true;
+    QTest::newRow("lisible, Non") << false << pngRouge << true;
+    QTest::newRow("illisible, Oui") << true << illisible << false;
+    QTest::newRow("illisible, Non") << false << illisible << false;
+}
+
+// A file chosen from the picture folder itself is asked about like any
+// existing name, and is never touched, even when it cannot be read.
+void TestImportImage::choisiDansLeDossierImages()
+{
+    QFETCH(bool, remplacer);
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, lisible);
+
+    Dossiers d;
+    const QString chemin = d.images + QStringLiteral("rose.png");
+    Dossiers::ecrire(chemin, contenu);
+    Question question{remplacer};
+
+    const ImportImage::Resultat r = ImportImage::importer(chemin, d.images, question.fonction());
+
+    QCOMPARE(question.posee, 1);
+    QCOMPARE(r.illisible, !lisible);
+    QCOMPARE(r.cheminImage, lisible ? chemin : d.images + QStringLiteral("eliquid.png"));
+    QCOMPARE(Dossiers::lire(chemin), contenu);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("rose.png")});
+}
+
+void TestImportImage::fichierIllisible_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("dejaLa");    // empty: no file of that name yet
+    QTest::addColumn<bool>("remplacer");
+
+    QTest::newRow("nouveau") << QStringLiteral("bruit.jpg") << QByteArray() << true;
+    QTest::newRow("nouveau, sans point") << QStringLiteral("bruit") << QByteArray() << true;
+    // No keeps the file already there, which cannot be read either.
+    QTest::newRow("nom pris, Non") << QStringLiteral("bruit.jpg") << illisible + "ancien" << false;
+    QTest::newRow("nom pris, Oui") << QStringLiteral("bruit.jpg") << jpegVert << true;
+}
+
+// A file that no reader can decode: the copies this import made are removed,
+// the picture that was there before stays (a replaced one comes back), and the
+// flavour gets the default picture.
+void TestImportImage::fichierIllisible()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, dejaLa);
+    QFETCH(bool, remplacer);
+
+    Dossiers d;
+    if (!dejaLa.isEmpty())
+        Dossiers::ecrire(d.images + nom, dejaLa);
+    Dossiers::ecrire(d.choix + nom, illisible);
+    Question question{remplacer};
+
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
+
+    QVERIFY(r.illisible);
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("eliquid.png"));
+    QCOMPARE(question.posee, dejaLa.isEmpty() ? 0 : 1);
+    if (dejaLa.isEmpty()) {
+        QCOMPARE(d.fichiersImages(), QStringList());
+    } else {
+        QCOMPARE(d.fichiersImages(), QStringList{nom});
+        QCOMPARE(Dossiers::lire(d.images + nom), dejaLa);
+    }
+    QCOMPARE(Dossiers::lire(d.choix + nom), illisible);
+}
+
+void TestImportImage::secondNomDejaLisible_data()
+{
+    QTest::addColumn<QString>("dossierImages");
+    QTest::addColumn<QString>("nom");
+
+    QTest::newRow("menthe.jpg") << QStringLiteral("img") << QStringLiteral("menthe.jpg");
+    QTest::newRow("sans point") << QStringLiteral("img") << QStringLiteral("menthe");
+    QTest::newRow("sans point, dossier à point") << QStringLiteral("img.v2") << QStringLiteral("menthe");
+}
+
+// An unreadable file whose ".png" twin is already in the picture folder and
+// readable: the flavour uses the twin, which stays as it was, and the
+// unreadable copy goes.
+void TestImportImage::secondNomDejaLisible()
+{
+    QFETCH(QString, dossierImages);
+    QFETCH(QString, nom);
+
+    Dossiers d(dossierImages);
+    Dossiers::ecrire(d.images + QStringLiteral("menthe.png"), pngRouge);
+    Dossiers::ecrire(d.choix + nom, illisible);
+    Question question{true};
+
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
+
+    QVERIFY(!r.illisible);
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("menthe.png"));
+    QCOMPARE(Dossiers::lire(r.cheminImage), pngRouge);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("menthe.png")});
+    QCOMPARE(question.posee, 0);
+}
+
+// PNG data under a ".jpg" name: the loader reads a file by its extension, so
+// the copy fails to load and its ".png" twin is what the flavour keeps.
+void TestImportImage::pngSousUnAutreNom()
+{
+    Dossiers d;
+    Dossiers::ecrire(d.choix + QStringLiteral("fraise.jpg"), pngRouge);
+    if (!ChargeurImage::charger(d.choix + QStringLiteral("fraise.jpg")).isNull())
+        QSKIP("this picture loader reads a file whatever its extension");
+    Question question{true};
+
+    const ImportImage::Resultat r =
+        ImportImage::importer(d.choix + QStringLiteral("fraise.jpg"), d.images, question.fonction());
+
+    QVERIFY(!r.illisible);
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("fraise.png"));
+    QCOMPARE(Dossiers::lire(r.cheminImage), pngRouge);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.png")});
+}
+
+void TestImportImage::apercu_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<QSize>("taille");
+
+    QTest::newRow("200 x 100") << 200 << 100 << QSize(100, 50);
+    QTest::newRow("100 x 200") << 100 << 200 << QSize(50, 100);
+    QTest::newRow("40 x 40") << 40 << 40 << QSize(100, 100);
+}
+
+void TestImportImage::apercu()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(QSize, taille);
+
+    Dossiers d;
+    const QString choisi = d.choix + QStringLiteral("image.png");
+    Dossiers::ecrire(choisi, imageEnOctets(largeur, hauteur, Qt::yellow, "PNG"));
+
+    int numero = 1, note = 0;
+    QString nom, marque, image;
+    bool epuise = false, commande = false;
+    float pourcentage = 0;
+    const std::string dossierImages = d.images.toUtf8().toStdString();
+    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
+                         &dossierImages, {}, 0.025f, nullptr);
+    QCOMPARE(image, d.images + QStringLiteral("eliquid.png"));
+
+    dialogue.importerImageChoisie(choisi);
+    QCOMPARE(image, d.images + QStringLiteral("image.png"));
+    QCOMPARE(trouver<QLabel>(&dialogue, "apercuImage")->pixmap(Qt::ReturnByValue).size(), taille);
+}
+
+// The dialog asks the question over itself, and reports an unreadable file
+// with the chosen path; the preview then shows the default picture.
+void TestImportImage::questionEtErreurDansLeDialogue()
+{
+    Dossiers d;
+    Dossiers::ecrire(d.images + QStringLiteral("fraise.png"), pngRouge);
+    Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngBleu);
+    Dossiers::ecrire(d.choix + QStringLiteral("bruit.gif"), illisible);
+
+    int numero = 1, note = 0;
+    QString nom, marque, image;
+    bool epuise = false, commande = false;
+    float pourcentage = 0;
+    const std::string dossierImages = d.images.toUtf8().toStdString();
+    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
+                         &dossierImages, {}, 0.025f, nullptr);
+    auto* apercu = trouver<QLabel>(&dialogue, "apercuImage");
+    const QImage apercuParDefaut = apercu->pixmap(Qt::ReturnByValue).toImage();
+
+    RepondeurDialogues repondeur;
+    const QString titre = QStringLiteral("Ajout d'un arôme");
+    repondeur.attendreBoite(titre, QStringLiteral("Le fichier existe déjà. Voulez vous le remplacer ?"),
+                            QMessageBox::Warning, QMessageBox::No);
+    dialogue.importerImageChoisie(d.choix + QStringLiteral("fraise.png"));
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(image, d.images + QStringLiteral("fraise.png"));
+    QCOMPARE(Dossiers::lire(image), pngRouge);
+    QCOMPARE(apercu->pixmap(Qt::ReturnByValue).size(), QSize(100, 50));
+
+    repondeur.attendreBoite(titre,
+                            QStringLiteral("Le fichier image ") + d.choix
+                                + QStringLiteral("bruit.gif est illisible."),
+                            QMessageBox::Critical);
+    dialogue.importerImageChoisie(d.choix + QStringLiteral("bruit.gif"));
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(image, d.images + QStringLiteral("eliquid.png"));
+    QCOMPARE(apercu->pixmap(Qt::ReturnByValue).toImage(), apercuParDefaut);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.png")});
+}
+
+// Cancelling the file dialog changes nothing: no question, no copy, the
+// picture path and the preview as they were.
+void TestImportImage::choixAnnule()
+{
+    Dossiers d;
+    Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngRouge);
+
+    int numero = 1, note = 0;
+    QString nom, marque, image;
+    bool epuise = false, commande = false;
+    float pourcentage = 0;
+    const std::string dossierImages = d.images.toUtf8().toStdString();
+    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
+                         &dossierImages, {}, 0.025f, nullptr);
+    dialogue.importerImageChoisie(d.choix + QStringLiteral("fraise.png"));
+    const QString imageAvant = image;
+    const QImage apercuAvant = trouver<QLabel>(&dialogue, "apercuImage")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(imageAvant, d.images + QStringLiteral("fraise.png"));
+
+    RepondeurDialogues repondeur;
+    QString titreFichiers;
+    repondeur.attendreDialogue([&titreFichiers](QWidget* fichiers) {
+        titreFichiers = fichiers->windowTitle();
+        QVERIFY(qobject_cast<QFileDialog*>(fichiers));
+        qobject_cast<QDialog*>(fichiers)->reject();
+    });
+    trouver<QPushButton>(&dialogue, "boutonImage")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QCOMPARE(titreFichiers, QStringLiteral("Sélectionner une image"));
+    QCOMPARE(image, imageAvant);
+    QCOMPARE(trouver<QLabel>(&dialogue, "apercuImage")->pixmap(Qt::ReturnByValue).toImage(), apercuAvant);
+    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.png")});
+
+    dialogue.importerImageChoisie(QString());
+    QCOMPARE(image, imageAvant);
+}
+
+QTEST_MAIN(TestImportImage)
+#include "test_import_image.moc"
