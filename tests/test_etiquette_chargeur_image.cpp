@@ -4,6 +4,7 @@
 
 #include "label/ChargeurImage.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

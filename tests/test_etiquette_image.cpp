@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -100,16 +101,13 @@ QImage etiquetteAttendue(const QPixmap& image)
 // The picture `octets` as the label draws it (read from a side file).
 QPixmap imageEtiree(const QByteArray& octets)
 {
-    static int numero = 0;
-    QTemporaryDir* dossier = new QTemporaryDir;
-    const QString chemin = dossier->filePath(QStringLiteral("attendue%1.png").arg(++numero));
+    const QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("attendue.png"));
     QFile fichier(chemin);
     if (fichier.open(QIODevice::WriteOnly))
         fichier.write(octets);
     fichier.close();
-    const QPixmap image = ChargeurImage::chargerEtiree(chemin, QSize(69, 69));
-    delete dossier;
-    return image;
+    return ChargeurImage::chargerEtiree(chemin, QSize(69, 69));
 }
 
 QImage etiquetteMontree(const MaFenetre& fenetre)

@@ -29,7 +29,8 @@
 
 namespace {
 
-// The profile of the tests: a home folder of their own, USERPROFILE unset.
+// The profile of the tests, a folder of their own: USERPROFILE on Windows;
+// elsewhere the home folder, USERPROFILE being unset.
 class ProfilTemporaire
 {
 public:
@@ -38,14 +39,20 @@ public:
           ancienProfil(qgetenv("USERPROFILE")),
           avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
     {
+#ifdef Q_OS_WIN
+        qputenv("USERPROFILE", QDir::toNativeSeparators(dossier.path()).toLocal8Bit());
+#else
         qunsetenv("USERPROFILE");
         qputenv("HOME", dossier.path().toLocal8Bit());
+#endif
     }
     ~ProfilTemporaire()
     {
         qputenv("HOME", ancienHome);
         if (avaitProfil)
             qputenv("USERPROFILE", ancienProfil);
+        else
+            qunsetenv("USERPROFILE");
     }
     QString exports() const { return dossier.path() + QStringLiteral("/Pictures/Brumelle/exports"); }
 
