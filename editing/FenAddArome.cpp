@@ -23,8 +23,8 @@ using ElementsDialogue::nomme;
 
 FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande,
                          QString* marque, float* pourcentage, QString* image, int* note,
-                         const std::string* dossierImages, const QStringList& listeMarques,
-                         float volumeGoutte, QWidget* parent)
+                         const std::string* dossier, const QStringList& listeMarques,
+                         float volumeUneGoutte, QWidget* parent)
     : QDialog(parent)
     , retourNumero(numero)
     , retourNom(nom)
@@ -32,10 +32,10 @@ FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande
     , retourCommande(commande)
     , retourMarque(marque)
     , retourPourcentage(pourcentage)
-    , volumeGoutte(volumeGoutte)
+    , volumeGoutte(volumeUneGoutte)
     , retourImage(image)
     , retourNote(note)
-    , dossierImages(dossierImages)
+    , dossierImages(dossier)
 {
     setObjectName(QStringLiteral("FenAddArome"));
     *retourImage = dossierImagesQt() + QStringLiteral("eliquid.png");

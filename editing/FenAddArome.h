@@ -26,8 +26,8 @@ class FenAddArome : public QDialog
 
 public:
     FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande, QString* marque,
-                float* pourcentage, QString* image, int* note, const std::string* dossierImages,
-                const QStringList& listeMarques, float volumeGoutte, QWidget* parent);
+                float* pourcentage, QString* image, int* note, const std::string* dossier,
+                const QStringList& listeMarques, float volumeUneGoutte, QWidget* parent);
 
     // The picture import once a file has been chosen; an empty path (the
     // file dialog was cancelled) changes nothing.
