@@ -34,7 +34,8 @@ void MaFenetre::remplirChoixAlcools()
 
 void MaFenetre::afficherArome(int index)
 {
-    if (listeAromes.taille() == 0) {
+    // No entry selected shows as an empty list, never as a record out of range.
+    if (index < 0 || index >= listeAromes.taille()) {
         nomArome->setText(texteListeVide);
         marqueArome->setText(texteListeVide);
         imageArome->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":eliquid.png")));
@@ -61,7 +62,7 @@ void MaFenetre::afficherArome(int index)
 void MaFenetre::afficherBase(int index)
 {
     imageBase->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/base.png")));
-    if (listeBases.taille() == 0) {
+    if (index < 0 || index >= listeBases.taille()) {
         nomBase->setText(texteListeVide);
         pgBase->setValue(0);
         vgBase->setValue(0);
@@ -81,7 +82,7 @@ void MaFenetre::afficherBase(int index)
 void MaFenetre::afficherAlcool(int index)
 {
     imageAlcool->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/alcool.png")));
-    if (listeAlcools.taille() == 0) {
+    if (index < 0 || index >= listeAlcools.taille()) {
         nomAlcool->setText(texteListeVide);
         pourcentageAlcool->setValue(0.0);
         epuiseAlcool->setChecked(true);

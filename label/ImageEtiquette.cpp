@@ -11,10 +11,10 @@
 
 // The flavour picture of the label, for the flavour at `index`. A picture
 // that does not load under its own name is copied under a ".png" name and, if
-// it loads there, the user is asked whether to keep it that way: Yes removes
-// the old file, points the flavour to the copy and saves the flavour
-// catalogue (reparationAcceptee becomes true); No removes the copy, if this
-// call made it. A picture that loads under neither name is reported and
+// it loads there, the user is asked whether to keep it that way: Yes points
+// the flavour to the copy, saves the flavour catalogue and, once it is saved,
+// removes the old file (reparationAcceptee becomes true); No removes the copy,
+// if this call made it. A picture that loads under neither name is reported and
 // replaced by the default picture.
 QPixmap MaFenetre::imageEtiquette(int index, bool& reparationAcceptee)
 {
@@ -48,10 +48,16 @@ QPixmap MaFenetre::imageEtiquette(int index, bool& reparationAcceptee)
         QMessageBox::Yes | QMessageBox::No);
 
     if (reponse == QMessageBox::Yes) {
-        QFile::remove(chemin);
+        // The old file goes only once the catalogue that no longer names it
+        // is saved; a save that fails leaves both files and an unsaved change
+        // that quitting asks about.
         listeAromes.setImage(index, cheminPng.toUtf8().toStdString());
+        aromesNonEnregistres = true;
         sauverListeAromes();
-        reparationAcceptee = true;
+        if (!aromesNonEnregistres) {
+            QFile::remove(chemin);
+            reparationAcceptee = true;
+        }
     } else if (copieFaite) {
         QFile::remove(cheminPng);
     }

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
   cmake g++ make pkg-config
   qtbase5-dev qtbase5-dev-tools
-  qttranslations5-l10n
+  qttranslations5-l10n poppler-utils
   fonts-liberation fontconfig
   "$@"
 )

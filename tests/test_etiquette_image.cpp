@@ -148,6 +148,7 @@ private slots:
     void reparationOuRepli_data();
     void reparationOuRepli();
     void ouiRenvoieVraiEtNonRevientAChaqueComposition();
+    void ouiSansSauvegardeGardeLAncienFichier();
     void imageManquanteSignaleeAChaqueComposition();
     void imageParDefautManquanteAussi();
     void imageLisibleSansMessage();
@@ -299,6 +300,31 @@ void TestEtiquetteImage::ouiRenvoieVraiEtNonRevientAChaqueComposition()
     QCOMPARE(fenetre.creerEtiquette(), false);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(etiquetteMontree(fenetre), etiquetteAttendue(imageEtiree(donneesPng)));
+}
+
+// Yes when the catalogue cannot be saved: the old file stays beside the copy,
+// since the catalogue on disk still names it, and the result is false so that
+// the add dialog still reminds the user to save.
+void TestEtiquetteImage::ouiSansSauvegardeGardeLAncienFichier()
+{
+    DossierApplicationTemporaire dossier;
+    preparerCatalogues(dossier, QStringLiteral("fraise.jpg"));
+    dossier.ecrire(QStringLiteral("ressources/img/fraise.jpg"), donneesPng);
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::No);
+    MaFenetre fenetre;
+    QVERIFY(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).removeRecursively());
+
+    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::Yes);
+    repondeur.attendreBoite(titreVide,
+                            QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
+                                + dossier.cheminDe(QStringLiteral("ressources/bases/aromes.txt")),
+                            QMessageBox::Critical);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(fichiersImages(dossier), (Fichiers{{QStringLiteral("fraise.jpg"), donneesPng},
+                                                {QStringLiteral("fraise.png"), donneesPng}}));
 }
 
 // A missing picture is reported at every composition, such as every step of
