@@ -2,10 +2,10 @@
 
 #include "app/CopieRessource.h"
 #include "app/Emplacements.h"
+#include "app/MessagesParametres.h"
 #include "app/Parametres.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <QTextStream>
 
 // Reads PARAM.INI (recreated from the embedded default when missing) and
@@ -16,19 +16,10 @@ void MaFenetre::chargerParametres()
     const QString chemin = Emplacements::fichierParametres();
     fichierParam = new QFile(chemin);
 
-    if (!QFile::exists(chemin)) {
-        QMessageBox::information(this, QStringLiteral("Fichier introuvable"),
-                                 QStringLiteral("Le fichier ") + chemin
-                                     + QStringLiteral(" n'a pas été trouvé.\nCréation d'un fichier PARAM.INI par défaut."),
-                                 QMessageBox::Ok);
-        copierRessource(QStringLiteral(":PARAM.INI"), chemin);
-    }
+    recreerParametresManquants(this, chemin);
 
     if (!fichierParam->open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, QStringLiteral("Fichier illisible"),
-                             QStringLiteral("Le fichier ") + chemin
-                                 + QStringLiteral(" n'est pas accessible.\nSortie de l'application."),
-                             QMessageBox::Ok);
+        signalerParametresIllisibles(this, chemin);
         interrompu = true;
         return;
     }

@@ -1,7 +1,8 @@
 #include "app/FenOptions.h"
 
-#include "app/CopieRessource.h"
 #include "app/Emplacements.h"
+#include "app/MessagesParametres.h"
+#include "app/NomsWidgets.h"
 #include "app/Parametres.h"
 
 #include <QDoubleSpinBox>
@@ -16,21 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Gives a widget its member name, so that it can be found by name.
-template <typename Widget>
-Widget* nomme(Widget* widget, const char* nom)
-{
-    widget->setObjectName(QLatin1String(nom));
-    return widget;
-}
-
-QPushButton* boutonSansDefaut(const QString& texte)
-{
-    auto* bouton = new QPushButton(texte);
-    bouton->setAutoDefault(false);
-    return bouton;
-}
 
 // Writes `texte` to the file in text mode (the platform's line ends),
 // replacing its content. False when the file cannot be opened or written.
@@ -81,9 +67,9 @@ FenOptions::FenOptions(int quantiteDefaut, float volumeGoutte, int affichageArom
     groupe->setLayout(dispositionGroupe);
     disposition->addWidget(groupe);
 
-    boutonSauver = nomme(boutonSansDefaut(QStringLiteral("Enregistrer")), "boutonSauver");
+    boutonSauver = boutonSansDefaut(QStringLiteral("Enregistrer"), "boutonSauver");
     disposition->addWidget(boutonSauver);
-    boutonFermer = nomme(boutonSansDefaut(QStringLiteral("Fermer")), "boutonFermer");
+    boutonFermer = boutonSansDefaut(QStringLiteral("Fermer"), "boutonFermer");
     disposition->addWidget(boutonFermer);
 
     // Any mode but 0 and 1 shows nothing beside the flavour on the label.
@@ -112,23 +98,13 @@ void FenOptions::enregistrer()
 {
     const QString chemin = Emplacements::fichierParametres();
 
-    if (!QFile::exists(chemin)) {
-        QMessageBox::information(this, QStringLiteral("Fichier introuvable"),
-                                 QStringLiteral("Le fichier ") + chemin
-                                     + QStringLiteral(" n'a pas été trouvé.\nCréation d'un fichier PARAM.INI par défaut."),
-                                 QMessageBox::Ok);
-        // Made writable, or the write just below would fail on it.
-        copierRessource(QStringLiteral(":PARAM.INI"), chemin);
-    }
+    recreerParametresManquants(this, chemin);
 
     const QString texte = texteParametres(champQuantite->value(), champGoutte->value(), affichageChoisi());
     if (!ecrireTexte(chemin, texte)) {
         // The program does not end here, whatever the text says: the dialog
         // stays open and the user may try again or close it.
-        QMessageBox::warning(this, QStringLiteral("Fichier illisible"),
-                             QStringLiteral("Le fichier ") + chemin
-                                 + QStringLiteral(" n'est pas accessible.\nSortie de l'application."),
-                             QMessageBox::Ok);
+        signalerParametresIllisibles(this, chemin);
         return;
     }
 

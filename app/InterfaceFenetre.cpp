@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "app/NomsWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,14 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Gives a widget its member name, so that it can be found by name.
-template <typename Widget>
-Widget* nomme(Widget* widget, const char* nom)
-{
-    widget->setObjectName(QLatin1String(nom));
-    return widget;
-}
 
 // Creates a widget member and names it after the member.
 #define CREER(membre, ...) membre = nomme(__VA_ARGS__, #membre)

@@ -1,29 +1,16 @@
 #ifndef ELEMENTSDIALOGUE_H
 #define ELEMENTSDIALOGUE_H
 
-#include <QLatin1String>
-#include <QPushButton>
-#include <QString>
+class QCheckBox;
+class QPushButton;
+class QVBoxLayout;
 
-// Small pieces shared by the add dialogs.
+// The bottom of the three add dialogs, alike in each: the two stock check
+// boxes side by side, then "Ajouter" and "Fermer", neither pressed by Enter.
 namespace ElementsDialogue {
 
-// Gives a widget its member name, so that it can be found by name.
-template <typename Widget>
-Widget* nomme(Widget* widget, const char* nom)
-{
-    widget->setObjectName(QLatin1String(nom));
-    return widget;
-}
-
-// A push button that Enter in a field never presses.
-inline QPushButton* bouton(const QString& texte, const char* nom)
-{
-    auto* cree = nomme(new QPushButton(texte), nom);
-    cree->setAutoDefault(false);
-    cree->setDefault(false);
-    return cree;
-}
+void ajouterCasesStock(QVBoxLayout* disposition, QCheckBox*& caseEpuise, QCheckBox*& caseCommander);
+void ajouterBoutons(QVBoxLayout* disposition, QPushButton*& boutonAjouter, QPushButton*& boutonFermer);
 
 } // namespace ElementsDialogue
 

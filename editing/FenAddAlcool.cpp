@@ -1,5 +1,6 @@
 #include "editing/FenAddAlcool.h"
 
+#include "app/NomsWidgets.h"
 #include "editing/ElementsDialogue.h"
 
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using ElementsDialogue::nomme;
 
 FenAddAlcool::FenAddAlcool(QString* nom, float* pourcentage, bool* epuise, bool* commande,
                            QWidget* parent)
@@ -37,17 +37,8 @@ FenAddAlcool::FenAddAlcool(QString* nom, float* pourcentage, bool* epuise, bool*
     formulaire->addRow(QStringLiteral("Pourcentage d'additif du eliquide : "), saisiePourcentage);
     disposition->addLayout(formulaire);
 
-    auto* cases = new QHBoxLayout;
-    caseEpuise = nomme(new QCheckBox(QStringLiteral("Épuisé")), "caseEpuise");
-    cases->addWidget(caseEpuise);
-    caseCommander = nomme(new QCheckBox(QStringLiteral("Commander")), "caseCommander");
-    cases->addWidget(caseCommander);
-    disposition->addLayout(cases);
-
-    boutonAjouter = ElementsDialogue::bouton(QStringLiteral("Ajouter"), "boutonAjouter");
-    disposition->addWidget(boutonAjouter);
-    boutonFermer = ElementsDialogue::bouton(QStringLiteral("Fermer"), "boutonFermer");
-    disposition->addWidget(boutonFermer);
+    ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
+    ElementsDialogue::ajouterBoutons(disposition, boutonAjouter, boutonFermer);
 
     setLayout(disposition);
 

@@ -2,6 +2,7 @@
 
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
+#include "app/NomsWidgets.h"
 #include "editing/ElementsDialogue.h"
 #include "editing/ImportImage.h"
 #include "editing/PreparationAjoutArome.h"
@@ -19,7 +20,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using ElementsDialogue::nomme;
 
 FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande,
                          QString* marque, float* pourcentage, QString* image, int* note,
@@ -50,7 +50,7 @@ FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande
     disposition->addWidget(apercuImage);
     montrerImage();
 
-    boutonImage = ElementsDialogue::bouton(QStringLiteral("Selectionner une image"), "boutonImage");
+    boutonImage = boutonSansDefaut(QStringLiteral("Selectionner une image"), "boutonImage");
     disposition->addWidget(boutonImage);
 
     auto* formulaire = new QFormLayout;
@@ -81,17 +81,8 @@ FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande
     formulaire->addRow(QStringLiteral("Note / 5 : "), saisieNote);
     disposition->addLayout(formulaire);
 
-    auto* cases = new QHBoxLayout;
-    caseEpuise = nomme(new QCheckBox(QStringLiteral("Épuisé")), "caseEpuise");
-    cases->addWidget(caseEpuise);
-    caseCommander = nomme(new QCheckBox(QStringLiteral("Commander")), "caseCommander");
-    cases->addWidget(caseCommander);
-    disposition->addLayout(cases);
-
-    boutonAjouter = ElementsDialogue::bouton(QStringLiteral("Ajouter"), "boutonAjouter");
-    disposition->addWidget(boutonAjouter);
-    boutonFermer = ElementsDialogue::bouton(QStringLiteral("Fermer"), "boutonFermer");
-    disposition->addWidget(boutonFermer);
+    ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
+    ElementsDialogue::ajouterBoutons(disposition, boutonAjouter, boutonFermer);
 
     setLayout(disposition);
 

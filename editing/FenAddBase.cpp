@@ -1,6 +1,7 @@
 #include "editing/FenAddBase.h"
 
 #include "app/MyQSpinBox.h"
+#include "app/NomsWidgets.h"
 #include "editing/ElementsDialogue.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using ElementsDialogue::nomme;
 
 FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, int* tauxNico,
                        QWidget* parent)
@@ -46,17 +46,8 @@ FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, 
     formulaire->addRow(QStringLiteral("mg/ml de nicotine dans la base : "), saisieNicotine);
     disposition->addLayout(formulaire);
 
-    auto* cases = new QHBoxLayout;
-    caseEpuise = nomme(new QCheckBox(QStringLiteral("Épuisé")), "caseEpuise");
-    cases->addWidget(caseEpuise);
-    caseCommander = nomme(new QCheckBox(QStringLiteral("Commander")), "caseCommander");
-    cases->addWidget(caseCommander);
-    disposition->addLayout(cases);
-
-    boutonAjouter = ElementsDialogue::bouton(QStringLiteral("Ajouter"), "boutonAjouter");
-    disposition->addWidget(boutonAjouter);
-    boutonFermer = ElementsDialogue::bouton(QStringLiteral("Fermer"), "boutonFermer");
-    disposition->addWidget(boutonFermer);
+    ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
+    ElementsDialogue::ajouterBoutons(disposition, boutonAjouter, boutonFermer);
 
     setLayout(disposition);
 
