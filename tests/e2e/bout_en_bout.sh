@@ -1,0 +1,268 @@
+#!/usr/bin/env bash
+# End-to-end run of the real program in a virtual X server, driven as a user
+# drives it: keyboard and mouse through xdotool, a small window manager
+# (evilwm) to give the windows focus and to close the main window the
+# co-operative way.
+#
+# The program starts from a temporary copy of its folder with a prepared data
+# folder (two flavours, one base, one additive). The label is saved three
+# times through the real save dialog: as it starts, after typing a quantity,
+# after picking another flavour; each file must be a 198 x 71 JPEG and each
+# change must show in the label. Then the window is closed and the program
+# must end with status 0.
+#
+# Usage: bout_en_bout.sh EXECUTABLE OUTPUT_FOLDER
+# Left in OUTPUT_FOLDER: screenshots of the window as it starts
+# (bout_en_bout_fenetre.png) and before it closes (bout_en_bout_fenetre_fin.png),
+# the three saved labels, and on failure a screenshot of the whole screen.
+# Exit status 77 (skipped) when a tool of the virtual display is missing.
+set -euo pipefail
+
+programme="$(realpath "${1:?programme attendu}")"
+sortie="$(realpath -m "${2:?dossier de sortie attendu}")"
+
+for outil in Xvfb evilwm xdotool xprop xwininfo import identify compare; do
+  if ! command -v "$outil" >/dev/null 2>&1; then
+    echo "Outil manquant : $outil (scripts/installer-dependances.sh l'installe) ; test ignoré."
+    exit 77
+  fi
+done
+
+temporaire="$(mktemp -d)"
+pid_xvfb=""
+pid_wm=""
+pid_programme=""
+etiquettes=""
+arreter() {
+  # Only what this script started, by process id.
+  for pid in "$pid_programme" "$pid_wm" "$pid_xvfb"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  rm -rf "$temporaire"
+}
+trap arreter EXIT
+
+echec() {
+  echo "ÉCHEC : $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$sortie/bout_en_bout_ecran_echec.png" 2>/dev/null &&
+      echo "Écran au moment de l'échec : $sortie/bout_en_bout_ecran_echec.png" >&2
+  fi
+  if [ -d "$etiquettes" ]; then
+    echo "--- dossier d'export $etiquettes :" >&2
+    ls -la "$etiquettes" >&2
+  fi
+  if [ -s "$temporaire/programme.log" ]; then
+    echo "--- sortie du programme :" >&2
+    cat "$temporaire/programme.log" >&2
+  fi
+  exit 1
+}
+
+# Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.
+attendre() {
+  local secondes="$1"
+  shift
+  local essai
+  for ((essai = 0; essai < secondes * 10; essai++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+mkdir -p "$sortie"
+rm -f "$sortie"/bout_en_bout_*
+
+# --- The program's folder: a copy of the executable and a prepared data folder.
+dossier="$temporaire/Brumelle"
+mkdir -p "$dossier/ressources/bases" "$dossier/ressources/img"
+cp "$programme" "$dossier/Brumelle"
+printf '[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n' >"$dossier/PARAM.INI"
+cat >"$dossier/ressources/bases/aromes.txt" <<'FIN'
+[NUMERO]=7
+[NOM]=Abricot
+[FABRICANT]=Verger
+[POURCENTAGE]=12
+[IMAGE]=eliquid.png
+[0STOCK]=0
+[COMMANDE]=0
+[NOTE]=3
+
+[NUMERO]=8
+[NOM]=Cassis
+[FABRICANT]=Verger
+[POURCENTAGE]=6
+[IMAGE]=eliquid.png
+[0STOCK]=0
+[COMMANDE]=0
+[NOTE]=4
+FIN
+cat >"$dossier/ressources/bases/bases.txt" <<'FIN'
+[NUMERO]=0
+[NOM]=Base 50/50 3 mg
+[TAUXPG]=50
+[TAUXNICO]=3
+[0STOCK]=0
+[COMMANDE]=0
+FIN
+cat >"$dossier/ressources/bases/alcools.txt" <<'FIN'
+[NOM]=Sucralose
+[POURCENTAGE]=1
+[0STOCK]=0
+[COMMANDE]=0
+FIN
+# A profile of its own: the export folder the save dialog creates, Qt's
+# settings and caches stay in the temporary folder.
+export HOME="$temporaire/profil"
+# The save dialog opens on this folder, created by the program.
+etiquettes="$HOME/Pictures/Brumelle/exports"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$temporaire/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset USERPROFILE SESSION_MANAGER
+
+# --- Virtual X server on a free display, and the window manager.
+exec {fd_ecran}>"$temporaire/ecran"
+Xvfb -displayfd "$fd_ecran" -screen 0 1280x900x24 -nolisten tcp >"$temporaire/xvfb.log" 2>&1 &
+pid_xvfb=$!
+exec {fd_ecran}>&-
+attendre 10 test -s "$temporaire/ecran" || { cat "$temporaire/xvfb.log" >&2; echec "Xvfb n'a pas démarré"; }
+DISPLAY=":$(head -n1 "$temporaire/ecran")"
+export DISPLAY
+evilwm >"$temporaire/evilwm.log" 2>&1 &
+pid_wm=$!
+sleep 0.5
+kill -0 "$pid_wm" 2>/dev/null || echec "evilwm n'a pas démarré : $(cat "$temporaire/evilwm.log")"
+
+# --- Start-up: the window appears, titled "Brumelle".
+"$dossier/Brumelle" >"$temporaire/programme.log" 2>&1 &
+pid_programme=$!
+
+fenetre_visible() {
+  fenetre="$(xdotool search --onlyvisible --classname '^Brumelle$' 2>/dev/null | head -n1)"
+  [ -n "$fenetre" ]
+}
+attendre 20 fenetre_visible || echec "la fenêtre du programme n'est pas apparue"
+titre="$(xprop -id "$fenetre" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')"
+[ "$titre" = "Brumelle" ] || echec "la fenêtre s'intitule « $titre » au lieu de « Brumelle »"
+echo "Fenêtre « $titre » affichée (id $fenetre)."
+
+# The window's own pixels, taken from the screen (Xvfb keeps no backing store
+# for a single window).
+capturer_fenetre() {
+  local x y l h
+  x="$(xwininfo -id "$fenetre" | sed -n 's/^ *Absolute upper-left X: *//p')"
+  y="$(xwininfo -id "$fenetre" | sed -n 's/^ *Absolute upper-left Y: *//p')"
+  l="$(xwininfo -id "$fenetre" | sed -n 's/^ *Width: *//p')"
+  h="$(xwininfo -id "$fenetre" | sed -n 's/^ *Height: *//p')"
+  import -window root -crop "${l}x${h}+${x}+${y}" +repage "$1"
+}
+
+xdotool windowactivate --sync "$fenetre"
+# evilwm gives the focus to the window under the pointer: the pointer rests
+# on the window's margin, where a click would do nothing.
+xdotool mousemove --window "$fenetre" 4 4
+sleep 0.5
+capturer_fenetre "$sortie/bout_en_bout_fenetre.png"
+echo "Capture de la fenêtre : $sortie/bout_en_bout_fenetre.png"
+
+# Presses "Enregistrer l'étiquette" (it must have the focus), types a file name
+# in the save dialog's file name field and confirms with Enter. The dialog
+# opens on the export folder, so a bare name lands there; the names start
+# with different letters, so that the field's completion never pops up.
+dialogue_ouvert() {
+  dialogue="$(xdotool search --onlyvisible --name "^Enregistrer l'étiquette\$" 2>/dev/null | head -n1)"
+  [ -n "$dialogue" ]
+}
+dialogue_ferme() { ! dialogue_ouvert; }
+enregistrer_etiquette() {
+  local nom="$1" fichier="$etiquettes/$1"
+  xdotool key space
+  attendre 10 dialogue_ouvert || echec "le dialogue « Enregistrer l'étiquette » ne s'est pas ouvert (pour $fichier)"
+  xdotool windowactivate --sync "$dialogue"
+  sleep 0.5
+  # The proposed name is selected: it is replaced by the whole path.
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$nom"
+  xdotool key Return
+  attendre 10 dialogue_ferme || echec "le dialogue d'enregistrement est resté ouvert (pour $fichier)"
+  attendre 5 test -s "$fichier" || echec "$fichier n'a pas été écrit"
+  local format
+  format="$(identify -format '%m %w %h' "$fichier")"
+  [ "$format" = "JPEG 198 71" ] || echec "$fichier : « $format » au lieu d'un JPEG de 198 × 71"
+  xdotool windowactivate --sync "$fenetre"
+  xdotool mousemove --window "$fenetre" 4 4
+  sleep 0.3
+}
+
+# Number of pixels that differ noticeably between two labels (JPEG noise
+# aside).
+pixels_differents() {
+  compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true
+}
+etiquette_changee() {
+  local difference
+  difference="$(pixels_differents "$1" "$2")"
+  [ "${difference%%.*}" -gt 20 ] 2>/dev/null ||
+    echec "$3 n'a pas changé l'étiquette ($difference pixels différents entre $(basename "$1") et $(basename "$2"))"
+  echo "$3 : $difference pixels de l'étiquette ont changé."
+}
+
+# Focus order of the window, from its end: ... "Afficher la liste de commande",
+# the quantity, "Enregistrer l'étiquette", "Imprimer l'étiquette", "Exporter la
+# base", "Restaurer la base", "Options", "À propos"; then it wraps round to the
+# "Additif" box and the flavour panel: add, remove, save, selector.
+touches() {
+  local touche="$1" fois="$2"
+  for ((; fois > 0; fois--)); do
+    xdotool key "$touche"
+    sleep 0.05
+  done
+}
+
+# 1. The label as the program starts.
+touches shift+Tab 6
+enregistrer_etiquette depart.jpg
+
+# 2. Type a quantity: 50 ml instead of 30.
+touches shift+Tab 1
+xdotool key ctrl+a
+xdotool type --delay 50 "50"
+touches Tab 1
+enregistrer_etiquette quantite.jpg
+etiquette_changee "$etiquettes/depart.jpg" "$etiquettes/quantite.jpg" "La quantité tapée"
+
+# 3. Pick the other flavour in the flavour selector: open its list, go down
+# one entry, take it.
+touches Tab 10
+xdotool key alt+Down
+sleep 0.5
+xdotool key Down Return
+sleep 0.3
+touches shift+Tab 10
+enregistrer_etiquette arome.jpg
+etiquette_changee "$etiquettes/quantite.jpg" "$etiquettes/arome.jpg" "Le choix d'un autre arôme"
+
+capturer_fenetre "$sortie/bout_en_bout_fenetre_fin.png"
+cp "$etiquettes/depart.jpg" "$sortie/bout_en_bout_etiquette_depart.jpg"
+cp "$etiquettes/quantite.jpg" "$sortie/bout_en_bout_etiquette_quantite.jpg"
+cp "$etiquettes/arome.jpg" "$sortie/bout_en_bout_etiquette_arome.jpg"
+
+# --- Closing: the window manager asks the window to close (WM_DELETE_WINDOW).
+# Nothing of the catalogues was edited, so no question may come up.
+xdotool key ctrl+alt+Escape
+programme_termine() { ! kill -0 "$pid_programme" 2>/dev/null; }
+if ! attendre 10 programme_termine; then
+  restantes="$(xdotool search --onlyvisible --classname '^Brumelle$' getwindowname %@ 2>/dev/null | tr '\n' ';')"
+  echec "le programme ne s'est pas terminé après la fermeture de sa fenêtre (fenêtres ouvertes : $restantes)"
+fi
+statut=0
+wait "$pid_programme" || statut=$?
+pid_programme=""
+etiquettes=""
+[ "$statut" -eq 0 ] || echec "le programme s'est terminé avec le statut $statut"
+echo "Programme fermé proprement (statut 0)."
