@@ -1,6 +1,7 @@
 #include "label/ChargeurImage.h"
 
 #include "label/CacheImages.h"
+#include "label/IntegriteImage.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -87,6 +88,10 @@ QPixmap decoder(const QString& chemin, Forme forme, const QSize& cadre)
         if (!montree.isEmpty() && montree.width() < annoncee.width() && montree.height() < annoncee.height())
             lecteur.setScaledSize(montree);
     }
+
+    // A cut-off JPEG or GIF would come out half grey without any error.
+    if (!IntegriteImage::fichierComplet(chemin, lecteur.format()))
+        return QPixmap();
 
     ++compteurDecodages();
     const QImage image = lecteur.read();

@@ -7,7 +7,10 @@
 
 // The one loader of flavour pictures, shared by the panel display, the label
 // and the picture import. A picture that cannot be read, that is not a file,
-// or whose decoded size would pass the memory limit gives a null pixmap.
+// whose data is cut off (a JPEG or GIF that stops short, which Qt would
+// decode half grey), or whose decoded size would pass the memory limit gives
+// a null pixmap. The size a picture announces is checked before any decoding,
+// so a small file announcing a huge picture costs nothing.
 //
 // The decoder is the one the file name's extension names (a ".jpg" file is
 // read as JPEG, a ".png" file as PNG), so a picture whose content does not
