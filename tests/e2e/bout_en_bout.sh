@@ -123,6 +123,10 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export QT_QPA_PLATFORM=xcb
+# For a sanitizer build of the program: what system libraries keep until exit
+# is not a leak of ours.
+suppressions="$(dirname "$(realpath "$0")")/fuites-bibliotheques-systeme.supp"
+export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset USERPROFILE SESSION_MANAGER
 
 # --- Virtual X server on a free display, and the window manager.
