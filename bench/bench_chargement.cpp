@@ -1,6 +1,7 @@
 // Loads a generated flavour catalogue the way start-up does (read, decode,
 // parse, sort by name) and prints the time and the peak memory.
 // Usage: bench_chargement [number of flavours] [repetitions]
+#include "CatalogueGenere.h"
 #include "MesureMemoire.h"
 
 #include "catalogue/ListeAromes.h"
@@ -9,32 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <vector>
-
-namespace {
-void ecrireCatalogue(const QString& chemin, int nombre)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
-        qFatal("impossible d'écrire %s", qPrintable(chemin));
-    QTextStream flux(&fichier);
-    flux.setCodec("UTF-8");
-    std::mt19937 hasard(42);
-    const QStringList fruits = {QStringLiteral("Fraise"), QStringLiteral("Pêche"), QStringLiteral("Mangue"),
-                                QStringLiteral("Crème brûlée"), QStringLiteral("Tabac blond"), QStringLiteral("Menthe")};
-    for (int i = 0; i < nombre; ++i) {
-        flux << "[NUMERO]=" << i << "\n[NOM]=" << fruits[int(hasard() % fruits.size())] << ' '
-             << (hasard() % 1000000) << "\n[FABRICANT]=Maison " << (hasard() % 500)
-             << "\n[POURCENTAGE]=" << (1 + hasard() % 200) / 10.0f << "\n[IMAGE]=eliquid.png"
-             << "\n[0STOCK]=0\n[COMMANDE]=" << (hasard() % 2) << "\n[NOTE]=" << (hasard() % 6) << "\n\n";
-    }
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -44,7 +23,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("aromes.txt"));
-    ecrireCatalogue(chemin, nombre);
+    ecrireCatalogueAromes(chemin, nombre);
     const qint64 octets = QFile(chemin).size();
     const long memoireAvant = memoireCreteKio();
 
