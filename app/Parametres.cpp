@@ -1,5 +1,6 @@
 #include "app/Parametres.h"
 
+#include <QBuffer>
 #include <QTextStream>
 
 namespace {
@@ -28,6 +29,15 @@ Parametres lireParametres(QTextStream& flux)
             parametres.affichageArome = valeurApres(ligne, cleAffichage.size() + 1).toInt(nullptr, 10);
     }
     return parametres;
+}
+
+Parametres lireParametresOctets(const QByteArray& octets)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream flux(&tampon);
+    return lireParametres(flux);
 }
 
 QString texteParametres(int quantiteDefaut, double volumeGoutte, int affichageArome)

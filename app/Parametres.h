@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QTextStream;
 
 // The three options of PARAM.INI.
@@ -18,6 +19,10 @@ struct Parametres
 // fixed position after the key (the key, then one character for "="), so a
 // blank around "=" or a decimal comma reads as 0. The last line of a key wins.
 Parametres lireParametres(QTextStream& flux);
+
+// Same as lireParametres, from the bytes of the file read as the program opens
+// it (text mode, the locale's encoding).
+Parametres lireParametresOctets(const QByteArray& octets);
 
 // The file's text as the options dialog writes it ("\n" line ends; text mode
 // turns them into the platform's line end).

@@ -13,6 +13,7 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/TriParNom.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,22 @@ const char* const valeurDepart = "temp";
 QString cheminQt(const std::string& chemin)
 {
     return QString::fromUtf8(chemin.data(), static_cast<int>(chemin.size()));
+}
+
+// The bytes of `octets` without a copy; `octets` must outlive the result.
+QByteArray octetsQt(const std::string& octets)
+{
+    return QByteArray::fromRawData(octets.data(), static_cast<int>(octets.size()));
+}
+
+// The bytes of the file `chemin` (UTF-8 path); false when it cannot be opened.
+bool lireFichier(const std::string& chemin, std::string& octets)
+{
+    QByteArray contenu;
+    if (!LectureCatalogue::lireFichier(cheminQt(chemin), contenu))
+        return false;
+    octets = contenu.toStdString();
+    return true;
 }
 
 std::string texteUtf8(const QString& texte)
@@ -47,6 +64,27 @@ bool drapeauLu(const QString& valeur)
 } // namespace
 
 void ListeAromes::charger(std::string chemin)
+{
+    std::string octets;
+    if (lireFichier(chemin, octets))
+        chargerDepuisOctets(octets);
+}
+
+void ListeBases::charger(std::string chemin)
+{
+    std::string octets;
+    if (lireFichier(chemin, octets))
+        chargerDepuisOctets(octets);
+}
+
+void ListeAlcools::charger(std::string chemin)
+{
+    std::string octets;
+    if (lireFichier(chemin, octets))
+        chargerDepuisOctets(octets);
+}
+
+void ListeAromes::chargerDepuisOctets(const std::string& octets)
 {
     enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note };
     static const QStringList cles = {
@@ -83,13 +121,12 @@ void ListeAromes::charger(std::string chemin)
                 texteUtf8(image), note);
     };
 
-    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
-        return;
+    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
 }
 
-void ListeBases::charger(std::string chemin)
+void ListeBases::chargerDepuisOctets(const std::string& octets)
 {
     // "[NUMERO]" is not read: a base is numbered with its position in the file.
     enum Cle { Nom, TauxPG, TauxNico, Stock, Commande };
@@ -114,13 +151,12 @@ void ListeBases::charger(std::string chemin)
     };
     const auto surFin = [&]() { ajouter(texteUtf8(nom), epuise, commande, tauxPG, tauxNico); };
 
-    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
-        return;
+    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
 }
 
-void ListeAlcools::charger(std::string chemin)
+void ListeAlcools::chargerDepuisOctets(const std::string& octets)
 {
     enum Cle { Nom, Pourcentage, Stock, Commande };
     static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
@@ -141,8 +177,7 @@ void ListeAlcools::charger(std::string chemin)
     };
     const auto surFin = [&]() { ajouter(texteUtf8(nom), pourcentage, epuise, commande); };
 
-    if (!LectureCatalogue::lireCatalogue(cheminQt(chemin), cles, surCle, surFin))
-        return;
+    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
 }

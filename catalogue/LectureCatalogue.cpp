@@ -101,16 +101,20 @@ void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles
         surFin();
 }
 
-bool lireCatalogue(const QString& chemin, const QStringList& cles,
-                   const std::function<void(int, const QString&)>& surCle,
-                   const std::function<void()>& surFin)
+void lireEnregistrements(const QByteArray& octets, const QStringList& cles,
+                         const std::function<void(int, const QString&)>& surCle,
+                         const std::function<void()>& surFin)
 {
+    parcourirEnregistrements(decouperLignes(decoderOctets(octets)), cles, surCle, surFin);
+}
+
+bool lireFichier(const QString& chemin, QByteArray& octets)
+{
+    octets.clear();
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray octets = fichier.readAll();
-    fichier.close();
-    parcourirEnregistrements(decouperLignes(decoderOctets(octets)), cles, surCle, surFin);
+    octets = fichier.readAll();
     return true;
 }
 

@@ -35,11 +35,15 @@ void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles
                               const std::function<void(int, const QString&)>& surCle,
                               const std::function<void()>& surFin);
 
-// Reads the file `chemin` and walks its records as above. Returns false, and
-// calls nothing, when the file cannot be opened.
-bool lireCatalogue(const QString& chemin, const QStringList& cles,
-                   const std::function<void(int, const QString&)>& surCle,
-                   const std::function<void()>& surFin);
+// Walks the records of a catalogue file's bytes: decoderOctets, then
+// decouperLignes, then parcourirEnregistrements.
+void lireEnregistrements(const QByteArray& octets, const QStringList& cles,
+                         const std::function<void(int, const QString&)>& surCle,
+                         const std::function<void()>& surFin);
+
+// Puts the whole content of the file `chemin` into `octets`. Returns false,
+// leaving `octets` empty, when the file cannot be opened.
+bool lireFichier(const QString& chemin, QByteArray& octets);
 
 } // namespace LectureCatalogue
 

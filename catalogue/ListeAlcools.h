@@ -16,6 +16,8 @@ public:
     ListeAlcools& operator=(const ListeAlcools&) = delete;
 
     void charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file.
+    void chargerDepuisOctets(const std::string& octets);
 
     void ajouter(std::string nom, float pourcentage, bool epuise, bool commande);
     void retirer(int i);

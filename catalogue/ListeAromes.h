@@ -19,6 +19,8 @@ public:
     // Appends the records of the file `chemin` (UTF-8) and sorts the list by
     // name. A file that cannot be opened leaves the list as it was.
     void charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file.
+    void chargerDepuisOctets(const std::string& octets);
 
     void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
                  float pourcentage, std::string image, int note);

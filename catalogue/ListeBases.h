@@ -17,6 +17,8 @@ public:
     ListeBases& operator=(const ListeBases&) = delete;
 
     void charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file.
+    void chargerDepuisOctets(const std::string& octets);
 
     void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
     void retirer(int i);
