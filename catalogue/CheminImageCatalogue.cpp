@@ -24,13 +24,15 @@ bool remonteDossier(const QString& valeur)
 }
 
 // The part after the last "/" or "\"; a drive-relative value such as "C:x.png"
-// loses its drive too.
+// loses its drive too, and so does "C:D:x.png" each of its drives: what is
+// left must not be absolute any more, or the name written back would change
+// again at the next reading.
 QString nomDeFichier(const QString& valeur)
 {
     const int dernier = qMax(valeur.lastIndexOf(QLatin1Char('/')),
                              valeur.lastIndexOf(QLatin1Char('\\')));
     QString nom = valeur.mid(dernier + 1);
-    if (commenceParUnLecteur(nom))
+    while (commenceParUnLecteur(nom))
         nom.remove(0, 2);
     return nom;
 }

@@ -1,5 +1,6 @@
 #include "catalogue/EcritureCatalogue.h"
 
+#include "catalogue/Bornes.h"
 #include "catalogue/CheminImageCatalogue.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
@@ -34,6 +35,19 @@ int drapeau(bool valeur)
     return valeur ? 1 : 0;
 }
 
+// A percentage in the stream's real-number form, 6 significant digits. A dose
+// just under 100 would round up to "100", which reads back as 0 (out of
+// range): such a dose is written with the 9 digits that keep it exactly.
+QString textePourcentage(float pourcentage)
+{
+    QString texte;
+    QTextStream(&texte) << pourcentage;
+    const float relu = texte.toFloat();
+    if (relu != Bornes::pourcentage(relu))
+        return QString::number(static_cast<double>(pourcentage), 'g', 9);
+    return texte;
+}
+
 } // namespace
 
 QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
@@ -46,7 +60,7 @@ QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
         flux << "[NUMERO]=" << liste.getNumero(i)
              << "\n[NOM]=" << valeurTexte(liste.getNom(i))
              << "\n[FABRICANT]=" << valeurTexte(liste.getFabricant(i))
-             << "\n[POURCENTAGE]=" << liste.getPourcentage(i)
+             << "\n[POURCENTAGE]=" << textePourcentage(liste.getPourcentage(i))
              << "\n[IMAGE]=" << image
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
@@ -80,7 +94,7 @@ QString texteAlcools(const ListeAlcools& liste)
     QTextStream flux(&texte);
     for (int i = 0; i < liste.taille(); ++i) {
         flux << "[NOM]=" << valeurTexte(liste.getNom(i))
-             << "\n[POURCENTAGE]=" << liste.getPourcentage(i)
+             << "\n[POURCENTAGE]=" << textePourcentage(liste.getPourcentage(i))
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
              << "\n\n";
