@@ -1,14 +1,33 @@
 #include "app/Emplacements.h"
 
+#include "app/DonneesUtilisateur.h"
+#include "app/DossierInscriptible.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 
 namespace {
 QString& dossierRedirige()
 {
     static QString dossier;
     return dossier;
+}
+
+enum class Disposition { NonDecidee, Portable, Protegee };
+
+Disposition& disposition()
+{
+    static Disposition valeur = Disposition::NonDecidee;
+    return valeur;
+}
+
+void adopter(bool portable)
+{
+    disposition() = portable ? Disposition::Portable : Disposition::Protegee;
+    if (!portable)
+        preparerDossierUtilisateur(Emplacements::dossierProgramme(), Emplacements::dossierUtilisateur());
 }
 
 QString profilWindows()
@@ -19,11 +38,33 @@ QString profilWindows()
 
 namespace Emplacements {
 
+QString dossierProgramme()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString dossierUtilisateur()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brumelle");
+}
+
+bool installationPortable()
+{
+    if (disposition() == Disposition::NonDecidee)
+        adopter(dossierAccepteEcriture(dossierProgramme()));
+    return disposition() == Disposition::Portable;
+}
+
+void imposerInstallationPortable(bool portable)
+{
+    adopter(portable);
+}
+
 QString dossierApplication()
 {
     if (!dossierRedirige().isEmpty())
         return dossierRedirige();
-    return QCoreApplication::applicationDirPath();
+    return installationPortable() ? dossierProgramme() : dossierUtilisateur();
 }
 
 void redirigerDossierApplication(const QString& dossier)

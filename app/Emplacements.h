@@ -6,13 +6,42 @@
 // The one place that knows where the program's files are. Every path of the
 // program (options file, data folder, picture folder, user profile) comes from
 // here, so that a test can run the whole program from a folder of its own.
+//
+// Two layouts. A portable folder: the program keeps PARAM.INI and its data
+// folder "ressources" beside the executable, as long as it may write there.
+// A protected installation (a system-wide install, "Program Files"), where
+// the executable's folder cannot be written: the program keeps them in the
+// user's own folder instead, seeded on first start from what was installed
+// beside the executable. Which of the two is decided once per run.
 namespace Emplacements {
 
-// Folder of the executable (forward slashes, no trailing slash), or the folder
-// set with redirigerDossierApplication.
+// Folder of the executable (forward slashes, no trailing slash): the program
+// as installed, with its starter data.
+QString dossierProgramme();
+
+// The user's own folder for the program's files: the generic data location
+// (~/.local/share or XDG_DATA_HOME on Linux, AppData/Local on Windows)
+// followed by "/Brumelle".
+QString dossierUtilisateur();
+
+// True when the program keeps its files beside the executable: the
+// executable's folder accepted a new file when the program first asked. The
+// first call decides, and when the answer is no, it also seeds the user's
+// folder from the installed files (see preparerDossierUtilisateur).
+bool installationPortable();
+
+// Makes installationPortable() answer `portable` from now on, as if the
+// executable's folder could (or could not) be written; with false, the user's
+// folder is seeded at once.
+void imposerInstallationPortable(bool portable);
+
+// Folder that holds PARAM.INI and the data folder: dossierProgramme() in a
+// portable folder, dossierUtilisateur() otherwise, or the folder set with
+// redirigerDossierApplication.
 QString dossierApplication();
 
-// Points dossierApplication() elsewhere; an empty path restores the real one.
+// Points dossierApplication() elsewhere, whatever the layout; an empty path
+// restores the real one.
 void redirigerDossierApplication(const QString& dossier);
 
 // Data folder: the catalogues in "bases/" and the pictures in "img/".

@@ -1,0 +1,13 @@
+#ifndef DOSSIERINSCRIPTIBLE_H
+#define DOSSIERINSCRIPTIBLE_H
+
+#include <QString>
+
+// True when a new file can be created in `dossier` right now: a hidden file is
+// created there and removed at once. Asking the file system is the only
+// reliable answer: permission bits do not tell about access-control lists, a
+// read-only mount, or a protected "Program Files" folder under Windows.
+// False for a missing folder or a path that is not a folder.
+bool dossierAccepteEcriture(const QString& dossier);
+
+#endif

@@ -1,0 +1,466 @@
+// Where the program keeps PARAM.INI and its data folder: beside the executable
+// in a portable folder, in the user's own folder when the executable's folder
+// cannot be written (a system-wide installation). The probe of the folder, the
+// seeding of the user's folder, the forced decision, and the real thing: a
+// copy of this test started as an unprivileged user from an installation it
+// cannot write to, which runs the whole window there.
+
+#include "app/DonneesUtilisateur.h"
+#include "app/DossierInscriptible.h"
+#include "app/Emplacements.h"
+#include "app/MaFenetre.h"
+#include "support/DossierApplicationTemporaire.h"
+#include "support/RepondeurDialogues.h"
+#include "support/TrouverWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char* const variableEnfant = "BRUMELLE_TEST_INSTALLATION";
+
+// The unprivileged user and group the child runs as when the test is root.
+const int utilisateurLimite = 65534;
+
+void ecrireFichier(const QString& chemin, const QByteArray& contenu)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the fixture %s", qPrintable(chemin));
+    fichier.write(contenu);
+}
+
+QByteArray lireFichier(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+}
+
+// Every file below `racine` with its content, folders with an empty content
+// and a trailing "/"; hidden entries included, links not followed.
+QMap<QString, QByteArray> contenu(const QString& racine)
+{
+    QMap<QString, QByteArray> entrees;
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(racine);
+    while (it.hasNext()) {
+        it.next();
+        const QString relatif = base.relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir())
+            entrees.insert(relatif + QLatin1Char('/'), QByteArray());
+        else
+            entrees.insert(relatif, lireFichier(it.filePath()));
+    }
+    return entrees;
+}
+
+QStringList fichiersNonModifiables(const QString& racine)
+{
+    QStringList fichiers;
+    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!(QFile::permissions(it.filePath()) & QFile::WriteOwner))
+            fichiers << it.filePath();
+    }
+    return fichiers;
+}
+
+void fixerPermissions(const QString& chemin, QFile::Permissions permissions)
+{
+    if (!QFile::setPermissions(chemin, permissions))
+        qFatal("cannot set the permissions of %s", qPrintable(chemin));
+}
+
+const QFile::Permissions lectureSeule =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions dossierOuvert = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                         | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup
+                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions dossierFerme = dossierOuvert & ~(QFile::WriteOwner | QFile::WriteUser);
+
+// An installation as `cmake --install` lays it, read-only files included.
+void poserInstallation(const QString& programme, bool avecParametres)
+{
+    ecrireFichier(programme + "/ressources/bases/aromes.txt", "arômes installés");
+    ecrireFichier(programme + "/ressources/img/photo.png", "photo installée");
+    ecrireFichier(programme + "/ressources/img/vignettes/.index", "fichier caché installé");
+    fixerPermissions(programme + "/ressources/bases/aromes.txt", lectureSeule);
+    fixerPermissions(programme + "/ressources/img/photo.png", lectureSeule);
+    if (avecParametres) {
+        ecrireFichier(programme + "/PARAM.INI", "options installées");
+        fixerPermissions(programme + "/PARAM.INI", lectureSeule);
+    }
+}
+
+// `racine` and everything below it, hidden entries included.
+QStringList arbre(const QString& racine)
+{
+    QStringList chemins{racine};
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        chemins << it.next();
+    return chemins;
+}
+
+// Every folder of `racine`, `racine` included.
+QStringList dossiersDe(const QString& racine)
+{
+    QStringList dossiers{racine};
+    QDirIterator it(racine, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dossiers << it.next();
+    return dossiers;
+}
+
+const QByteArray deuxAromes = QByteArrayLiteral(
+    "[NUMERO]=1\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=10\n[IMAGE]=eliquid.png\n"
+    "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=3\n\n"
+    "[NUMERO]=2\n[NOM]=Cassis\n[FABRICANT]=Verger\n[POURCENTAGE]=6\n[IMAGE]=eliquid.png\n"
+    "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=4\n\n");
+const QByteArray uneBase = QByteArrayLiteral(
+    "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+const QByteArray unAdditif =
+    QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+const QByteArray parametresInstalles =
+    QByteArrayLiteral("[QUANTITE]=42\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+const QByteArray aromeSauvegarde = QByteArrayLiteral(
+    "[NUMERO]=9\n[NOM]=Sauvegardé\n[FABRICANT]=Verger\n[POURCENTAGE]=5\n[IMAGE]=eliquid.png\n"
+    "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=1\n\n");
+
+} // namespace
+
+class TestInstallationProtegee : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sondeEcriture_data();
+    void sondeEcriture();
+    void amorcage_data();
+    void amorcage();
+    void fichierInstalleIllisible();
+    void dispositionImposee();
+    void installationReelle_data();
+    void installationReelle();
+};
+
+void TestInstallationProtegee::sondeEcriture_data()
+{
+    QTest::addColumn<QString>("relatif");
+    QTest::addColumn<bool>("attendu");
+    QTest::newRow("dossier") << QString() << true;
+    QTest::newRow("dossier absent") << QStringLiteral("absent") << false;
+    QTest::newRow("fichier") << QStringLiteral("fichier") << false;
+}
+
+void TestInstallationProtegee::sondeEcriture()
+{
+    // A folder the user cannot write to is tried for real in
+    // installationReelle.
+    QFETCH(QString, relatif);
+    QFETCH(bool, attendu);
+    QTemporaryDir racine;
+    ecrireFichier(racine.filePath("fichier"), "pas un dossier");
+    const QString chemin = relatif.isEmpty() ? racine.path() : racine.filePath(relatif);
+
+    QCOMPARE(dossierAccepteEcriture(chemin), attendu);
+    // The probe leaves nothing behind.
+    QCOMPARE(QDir(racine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"fichier"});
+}
+
+void TestInstallationProtegee::amorcage_data()
+{
+    QTest::addColumn<bool>("donneesDejaLa");
+    QTest::addColumn<bool>("parametresDejaLa");
+    QTest::addColumn<bool>("parametresInstalles");
+    QTest::newRow("premier démarrage") << false << false << true;
+    QTest::newRow("sans PARAM.INI installé") << false << false << false;
+    QTest::newRow("données déjà là") << true << false << true;
+    QTest::newRow("options déjà là") << false << true << true;
+    QTest::newRow("démarrage suivant") << true << true << true;
+}
+
+void TestInstallationProtegee::amorcage()
+{
+    QFETCH(bool, donneesDejaLa);
+    QFETCH(bool, parametresDejaLa);
+    QFETCH(bool, parametresInstalles);
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("partage/Brumelle");
+    poserInstallation(programme, parametresInstalles);
+    if (donneesDejaLa)
+        ecrireFichier(utilisateur + "/ressources/bases/aromes.txt", "mes arômes");
+    if (parametresDejaLa)
+        ecrireFichier(utilisateur + "/PARAM.INI", "mes options");
+    const QMap<QString, QByteArray> installees = contenu(programme + "/ressources");
+    const QMap<QString, QByteArray> miennes = contenu(utilisateur + "/ressources");
+
+    QVERIFY(preparerDossierUtilisateur(programme, utilisateur));
+
+    // What the user already has is kept as it is, nothing installed mixed in.
+    QCOMPARE(contenu(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
+    const QByteArray parametres = parametresDejaLa      ? QByteArray("mes options")
+                                  : parametresInstalles ? QByteArray("options installées")
+                                                        : QByteArray("<absent>");
+    QCOMPARE(lireFichier(utilisateur + "/PARAM.INI"), parametres);
+    // The user may change the copies; no temporary folder is left.
+    QCOMPARE(fichiersNonModifiables(utilisateur), QStringList());
+    QCOMPARE(QDir(utilisateur).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".ressources"),
+             QStringList());
+    // The installation is only read.
+    QCOMPARE(lireFichier(programme + "/ressources/bases/aromes.txt"), QByteArray("arômes installés"));
+}
+
+void TestInstallationProtegee::fichierInstalleIllisible()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs Unix permissions");
+#else
+    if (::geteuid() == 0)
+        QSKIP("root reads every file: installationReelle tries it as an unprivileged user");
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("Brumelle");
+    poserInstallation(programme, true);
+    ecrireFichier(programme + "/ressources/img/secret.png", "illisible");
+    fixerPermissions(programme + "/ressources/img/secret.png", {});
+
+    // Reported, and everything else is copied all the same.
+    QVERIFY(!preparerDossierUtilisateur(programme, utilisateur));
+    QCOMPARE(lireFichier(utilisateur + "/ressources/bases/aromes.txt"), QByteArray("arômes installés"));
+    QCOMPARE(lireFichier(utilisateur + "/PARAM.INI"), QByteArray("options installées"));
+    QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/secret.png"));
+#endif
+}
+
+void TestInstallationProtegee::dispositionImposee()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("points the user's data location at a temporary folder through XDG_DATA_HOME");
+#else
+    QTemporaryDir partage;
+    const QByteArray ancien = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(partage.path()));
+    const QString utilisateur = partage.path() + "/Brumelle";
+    QCOMPARE(Emplacements::dossierUtilisateur(), utilisateur);
+
+    Emplacements::imposerInstallationPortable(false);
+    QVERIFY(!Emplacements::installationPortable());
+    QCOMPARE(Emplacements::dossierApplication(), utilisateur);
+    QCOMPARE(Emplacements::fichierParametres(), utilisateur + "/PARAM.INI");
+    QCOMPARE(Emplacements::dossierCatalogues(), utilisateur + "/ressources/bases/");
+    QCOMPARE(Emplacements::dossierImages(), utilisateur + "/ressources/img/");
+    QVERIFY(QFileInfo(utilisateur).isDir());
+    {
+        // A redirected application folder wins over both layouts.
+        DossierApplicationTemporaire dossier;
+        QCOMPARE(Emplacements::dossierApplication(), dossier.chemin());
+    }
+
+    Emplacements::imposerInstallationPortable(true);
+    QVERIFY(Emplacements::installationPortable());
+    QCOMPARE(Emplacements::dossierApplication(), QCoreApplication::applicationDirPath());
+    QCOMPARE(Emplacements::fichierParametres(), QCoreApplication::applicationDirPath() + "/PARAM.INI");
+
+    if (ancien.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", ancien);
+#endif
+}
+
+void TestInstallationProtegee::installationReelle_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<bool>("fichierIllisible");
+    // The child is started with the name of its row: plain ASCII.
+    QTest::newRow("protegee") << false << false;
+    QTest::newRow("portable") << true << false;
+    QTest::newRow("protegee-fichier-illisible") << false << true;
+}
+
+// The test runs twice. Here it lays an installation with a copy of this very
+// executable, owned by root (or read-only when the test is not root), and
+// starts that copy as a user who cannot write to it, with a home folder of its
+// own. The child finds its layout, opens the window, saves a catalogue and
+// restores a backup; back here the test checks where everything went.
+void TestInstallationProtegee::installationReelle()
+{
+    QFETCH(bool, portable);
+    QFETCH(bool, fichierIllisible);
+
+    const QString racineEnfant = qEnvironmentVariable(variableEnfant);
+    if (!racineEnfant.isEmpty()) {
+        // In the child, with the real application folder and the real user
+        // data location.
+        const QString programme = racineEnfant + "/programme";
+        const QString utilisateur = QDir::homePath() + "/.local/share/Brumelle";
+        const QString sauvegarde = racineEnfant + "/sauvegarde/Brumelle_save";
+        QCOMPARE(Emplacements::dossierProgramme(), programme);
+        QCOMPARE(Emplacements::installationPortable(), portable);
+        QCOMPARE(Emplacements::dossierApplication(), portable ? programme : utilisateur);
+
+        RepondeurDialogues repondeur;
+        MaFenetre fenetre;
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        // The installed options and catalogue, read from where the layout says.
+        QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 42);
+        QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->count(), 2);
+
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+        repondeur.attendreDialogue([sauvegarde](QWidget* dialogue) {
+            auto* fichiers = qobject_cast<QFileDialog*>(dialogue);
+            if (!fichiers) {
+                dialogue->close();
+                return;
+            }
+            fichiers->setDirectory(sauvegarde);
+            static_cast<QDialog*>(fichiers)->accept();
+        });
+        repondeur.attendreBoiteCommencant(QStringLiteral("Restauration terminée"),
+                                          QStringLiteral("Le dossier ") + sauvegarde
+                                              + QStringLiteral(" a été restauré."),
+                                          QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonRestaurer")->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        return;
+    }
+
+#ifndef Q_OS_UNIX
+    QSKIP("needs Unix users and permissions");
+#else
+    const bool root = ::geteuid() == 0;
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (root && setpriv.isEmpty())
+        QSKIP("as root, needs setpriv to run the child as an unprivileged user");
+
+    QTemporaryDir racine;
+    // The child sees its folder through the executable's real path.
+    const QString base = QFileInfo(racine.path()).canonicalFilePath();
+    const QString programme = base + "/programme";
+    const QString maison = base + "/maison";
+    const QString utilisateur = maison + "/.local/share/Brumelle";
+    const QString executable = programme + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(QDir().mkpath(programme));
+    QVERIFY(QDir().mkpath(maison));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), executable));
+    fixerPermissions(executable, dossierOuvert);
+    ecrireFichier(programme + "/PARAM.INI", parametresInstalles);
+    ecrireFichier(programme + "/ressources/bases/aromes.txt", deuxAromes);
+    ecrireFichier(programme + "/ressources/bases/bases.txt", uneBase);
+    ecrireFichier(programme + "/ressources/bases/alcools.txt", unAdditif);
+    QVERIFY(QDir().mkpath(programme + "/ressources/img"));
+    QVERIFY(QFile::copy(":/eliquid.png", programme + "/ressources/img/eliquid.png"));
+    if (fichierIllisible) {
+        ecrireFichier(programme + "/ressources/img/secret.png", "illisible");
+        fixerPermissions(programme + "/ressources/img/secret.png", {});
+    }
+    ecrireFichier(base + "/sauvegarde/Brumelle_save/bases/aromes.txt", aromeSauvegarde);
+
+    // Everyone may read everything but the unreadable file. Who may write
+    // where: as root, the installation stays root's and the child is another
+    // user; otherwise the installation's folders are made read-only.
+    for (const QString& chemin : arbre(racine.path())) {
+        if (QFileInfo(chemin).isDir())
+            fixerPermissions(chemin, dossierOuvert);
+        else if (QFileInfo(chemin).fileName() != "secret.png")
+            fixerPermissions(chemin, QFile::permissions(chemin) | lectureSeule);
+    }
+    const QStringList dossiersProgramme = dossiersDe(programme);
+    if (root) {
+        QStringList aDonner = arbre(maison);
+        if (portable)
+            aDonner << arbre(programme);
+        for (const QString& chemin : aDonner)
+            QVERIFY2(::chown(QFile::encodeName(chemin).constData(), utilisateurLimite, utilisateurLimite) == 0,
+                     qPrintable(chemin));
+    } else if (!portable) {
+        for (const QString& dossier : dossiersProgramme)
+            fixerPermissions(dossier, dossierFerme);
+    }
+    const QMap<QString, QByteArray> installation = contenu(programme);
+
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environnement.remove(QLatin1String(variable));
+    environnement.insert("HOME", maison);
+    environnement.insert("QT_QPA_PLATFORM", "offscreen");
+    environnement.insert(variableEnfant, base);
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    const QString fonction = QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag());
+    if (root)
+        enfant.start(setpriv, {QStringLiteral("--reuid=%1").arg(utilisateurLimite),
+                               QStringLiteral("--regid=%1").arg(utilisateurLimite), "--clear-groups",
+                               executable, fonction});
+    else
+        enfant.start(executable, {fonction});
+    QVERIFY(enfant.waitForFinished(60000));
+    const QByteArray sortie = enfant.readAll();
+    for (const QString& dossier : dossiersProgramme)
+        fixerPermissions(dossier, dossierOuvert);
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
+
+    // The data folder the child worked in: its catalogue saved, then the
+    // backup restored over it, the data from before kept aside beside it.
+    const QString application = portable ? programme : utilisateur;
+    QCOMPARE(lireFichier(application + "/ressources/bases/aromes.txt"), aromeSauvegarde);
+    QCOMPARE(lireFichier(application + "/PARAM.INI"), parametresInstalles);
+    const QStringList misesDeCote =
+        QDir(application).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(misesDeCote.size(), 1);
+    QVERIFY(lireFichier(application + "/" + misesDeCote[0] + "/bases/aromes.txt").contains("[NOM]=Cassis"));
+
+    if (portable) {
+        QVERIFY(!QFileInfo::exists(utilisateur));
+    } else {
+        // The installation is exactly as it was laid.
+        QCOMPARE(contenu(programme), installation);
+        QCOMPARE(lireFichier(utilisateur + "/ressources/bases/bases.txt"), uneBase);
+        QVERIFY(QFileInfo(utilisateur + "/ressources/img/eliquid.png").isFile());
+        QCOMPARE(QFileInfo::exists(utilisateur + "/ressources/img/secret.png"), false);
+        if (root)
+            QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
+    }
+#endif
+}
+
+int main(int argc, char* argv[])
+{
+    // The folder dialog of the restore is Qt's own, so that the test can
+    // answer it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    TestInstallationProtegee test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_installation_protegee.moc"
