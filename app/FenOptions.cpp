@@ -6,31 +6,35 @@
 #include "app/Parametres.h"
 
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
 
-// Writes `texte` to the file in text mode (the platform's line ends),
-// replacing its content. False when the file cannot be opened or written.
+// Replaces the file by `texte`, in text mode (the platform's line ends). The
+// text goes to a temporary file beside it, which takes the file's place only
+// once everything is written: on any failure (a folder at that path, a
+// read-only file, a disk that fills up) the old file stays as it was and the
+// result is false.
 bool ecrireTexte(const QString& chemin, const QString& texte)
 {
-    QFile fichier(chemin);
+    QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream flux(&fichier);
     flux << texte;
     flux.flush();
-    const bool ecrit = flux.status() == QTextStream::Ok && fichier.flush();
-    fichier.close();
-    return ecrit && fichier.error() == QFileDevice::NoError;
+    // A short write (a disk that fills up) leaves no trace but these two.
+    if (flux.status() != QTextStream::Ok || fichier.error() != QFileDevice::NoError)
+        fichier.cancelWriting();
+    return fichier.commit();
 }
 
 } // namespace

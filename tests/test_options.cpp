@@ -220,7 +220,9 @@ void TestOptions::echecDEcriture_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::newRow("PARAM.INI est un dossier") << QStringLiteral("dossier");
-    QTest::newRow("disque plein") << QStringLiteral("plein");
+    // A full disk, with the old file kept whole, is in test_pannes_ecriture:
+    // the file is now replaced through a temporary file and a rename, which
+    // a link to /dev/full would turn into a rename over the device itself.
 }
 
 // A file that cannot be written gets the warning and no restart message; the
@@ -233,14 +235,8 @@ void TestOptions::echecDEcriture()
     MaFenetre fenetre;
     const QString chemin = dossier.cheminDe(QStringLiteral("PARAM.INI"));
     QVERIFY(QFile::remove(chemin));
-    if (cas == QLatin1String("dossier")) {
+    if (cas == QLatin1String("dossier"))
         QVERIFY(QDir().mkdir(chemin));
-    } else {
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
-        // Opens fine, but every write fails for want of space.
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), chemin));
-    }
 
     int ouverteApresEchec = 0;
     RepondeurDialogues repondeur;
