@@ -39,6 +39,14 @@ bool remplacerParCopie(const QString& source, const QString& destination, QStrin
         }
     }
 
+    // What is still buffered reaches the disk here. QSaveFile's commit does
+    // not look at the outcome of this last write: on a disk that is full it
+    // would put a cut-off file in place and report success.
+    if (!sortie.flush()) {
+        raison = QStringLiteral("écriture interrompue (%1)").arg(sortie.errorString());
+        sortie.cancelWriting();
+        return false;
+    }
     sortie.setPermissions(QFileInfo(source).permissions() | QFileDevice::WriteOwner
                           | QFileDevice::WriteUser);
     if (!sortie.commit()) {

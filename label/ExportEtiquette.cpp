@@ -1,7 +1,7 @@
 #include "label/ExportEtiquette.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QPixmap>
 
 CheminsExport cheminsExport(const QString& profil, const QString& separateur)
@@ -27,12 +27,15 @@ void creerDossierExport(const CheminsExport& chemins)
 
 bool ecrireEtiquetteJpeg(const QPixmap& etiquette, const QString& chemin)
 {
-    QFile fichier(chemin);
+    // The picture goes to a temporary file beside the target, which takes
+    // its place only once it is whole: a label saved there before survives
+    // a failed save.
+    QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;
-    bool ecrit = etiquette.save(&fichier, "JPG", -1);
-    // What the file buffers reaches the disk here: a full disk shows now.
-    ecrit = fichier.flush() && ecrit;
-    fichier.close();
-    return ecrit && fichier.error() == QFileDevice::NoError;
+    // What the file buffers reaches the disk at the flush: a full disk shows
+    // there (QSaveFile's commit would not notice it).
+    if (!etiquette.save(&fichier, "JPG", -1) || !fichier.flush())
+        fichier.cancelWriting();
+    return fichier.commit();
 }

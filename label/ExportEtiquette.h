@@ -24,8 +24,10 @@ QString nomEtiquettePropose(const CheminsExport& chemins, const QString& separat
 void creerDossierExport(const CheminsExport& chemins);
 
 // Writes `etiquette` to the file `chemin` as JPEG at Qt's default quality,
-// whatever the name's extension. False when the file cannot be opened or
-// written to the end (a missing folder, a folder at that path, a full disk).
+// whatever the name's extension. The file is replaced whole or not at all:
+// false, and a file already there left as it was, when the file cannot be
+// opened or written to the end (a missing folder, a folder at that path, a
+// read-only file, a full disk).
 bool ecrireEtiquetteJpeg(const QPixmap& etiquette, const QString& chemin);
 
 #endif
