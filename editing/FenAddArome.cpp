@@ -149,6 +149,15 @@ void FenAddArome::importerImageChoisie(const QString& cheminChoisi)
     };
     const ImportImage::Resultat resultat =
         ImportImage::importer(cheminChoisi, dossierImagesQt(), remplacer);
+    if (resultat.copieImpossible) {
+        // The picture folder is as it was, and so is the flavour's picture.
+        QMessageBox::critical(this, windowTitle(),
+                              QStringLiteral("Le fichier image ") + cheminChoisi
+                                  + QStringLiteral(" n'a pas pu être copié dans le dossier des images ")
+                                  + dossierImagesQt() + QLatin1Char('.'),
+                              QMessageBox::Ok);
+        return;
+    }
     if (resultat.illisible)
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Le fichier image ") + cheminChoisi

@@ -52,20 +52,34 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
     bool poseParImport = false;
     QString remplacee;
 
+    // Whether a copy was asked for and did not happen.
+    bool copieEchouee = false;
+
     const QFileInfo existante(destination);
     if (existante.exists() && !existante.isDir()) {
         const bool memeFichier =
             QFileInfo(cheminChoisi).canonicalFilePath() == existante.canonicalFilePath();
         if (remplacer() && !memeFichier) {
             const QString deCote = nomDeCote(destination);
-            // A picture that cannot be moved aside is kept and used as it is.
+            // A picture that cannot be moved aside cannot be replaced either.
             if (QFile::rename(destination, deCote)) {
                 remplacee = deCote;
                 poseParImport = QFile::copy(cheminChoisi, destination);
             }
+            copieEchouee = !poseParImport;
         }
     } else {
         poseParImport = QFile::copy(cheminChoisi, destination);
+        copieEchouee = !poseParImport;
+    }
+
+    // A chosen file that is not a file at all is unreadable, not uncopiable.
+    if (copieEchouee && QFileInfo(cheminChoisi).isFile()) {
+        if (!remplacee.isEmpty())
+            QFile::rename(remplacee, destination);
+        Resultat echec;
+        echec.copieImpossible = true;
+        return echec;
     }
 
     Resultat resultat{destination, false};

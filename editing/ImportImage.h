@@ -17,6 +17,11 @@ struct Resultat
     // Neither the imported file nor its ".png" twin could be read: the caller
     // tells the user.
     bool illisible = false;
+    // The chosen file could not be put into the picture folder (a missing or
+    // read-only folder, a folder of that name, a full disk): the folder is as
+    // it was, `cheminImage` is empty, and the caller tells the user and keeps
+    // the picture it had.
+    bool copieImpossible = false;
 };
 
 // The ".png" twin of a picture path: the file name with everything from its
@@ -30,6 +35,9 @@ QString nomPng(const QString& chemin);
 // is kept and used. A file that no picture reader can decode is tried again
 // under its ".png" twin; if that fails too, the result is the default picture
 // and `illisible` is set.
+//
+// A copy that fails leaves the folder as it was, a picture moved aside for the
+// replacement back in its place, and gives `copieImpossible`.
 //
 // Nothing that the import did not create is ever deleted: a picture already in
 // the folder (kept, or chosen from the folder itself) and an existing ".png"
