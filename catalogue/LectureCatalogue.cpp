@@ -1,6 +1,7 @@
 #include "catalogue/LectureCatalogue.h"
 
 #include <QFile>
+#include <QStringView>
 #include <QTextCodec>
 
 namespace {
@@ -43,6 +44,66 @@ QTextCodec* codecDesOctets(const QByteArray& octets)
     return local;
 }
 
+// Calls `surLigne` with each line of `texte` as decouperLignes cuts them:
+// without its end, LF or CR LF; the empty text after the last line end is
+// not a line.
+template <typename SurLigne>
+void pourChaqueLigne(const QString& texte, SurLigne surLigne)
+{
+    const QStringView vue(texte);
+    qsizetype debut = 0;
+    while (debut < vue.size()) {
+        qsizetype fin = vue.indexOf(QLatin1Char('\n'), debut);
+        if (fin < 0)
+            fin = vue.size();
+        QStringView ligne = vue.mid(debut, fin - debut);
+        if (ligne.endsWith(QLatin1Char('\r')))
+            ligne.chop(1);
+        surLigne(ligne);
+        debut = fin + 1;
+    }
+}
+
+int cleDeVue(QStringView ligne, const QStringList& cles, QString& valeur)
+{
+    for (int i = 0; i < cles.size(); ++i) {
+        const QString& cle = cles.at(i);
+        if (ligne.size() > cle.size() && ligne.at(cle.size()) == QLatin1Char('=')
+            && ligne.startsWith(cle)) {
+            valeur = ligne.mid(cle.size() + 1).toString();
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The record walk of parcourirEnregistrements, one line at a time.
+struct Parcours {
+    const QStringList& cles;
+    const std::function<void(int, const QString&)>& surCle;
+    const std::function<void()>& surFin;
+    bool enregistrementEnCours = false;
+
+    void ligne(QStringView texte)
+    {
+        QString valeur;
+        const int cle = cleDeVue(texte, cles, valeur);
+        if (cle >= 0) {
+            surCle(cle, valeur);
+            enregistrementEnCours = true;
+        } else if (texte.isEmpty() && enregistrementEnCours) {
+            surFin();
+            enregistrementEnCours = false;
+        }
+    }
+
+    void finir()
+    {
+        if (enregistrementEnCours)
+            surFin();
+    }
+};
+
 } // namespace
 
 namespace LectureCatalogue {
@@ -57,55 +118,35 @@ QString decoderOctets(const QByteArray& octets)
 
 QStringList decouperLignes(const QString& texte)
 {
-    QStringList lignes = texte.split(QLatin1Char('\n'));
-    // What follows the last line end is a line only when it holds something.
-    if (lignes.last().isEmpty())
-        lignes.removeLast();
-    for (QString& ligne : lignes) {
-        if (ligne.endsWith(QLatin1Char('\r')))
-            ligne.chop(1);
-    }
+    QStringList lignes;
+    pourChaqueLigne(texte, [&lignes](QStringView ligne) { lignes.append(ligne.toString()); });
     return lignes;
 }
 
 int cleDeLigne(const QString& ligne, const QStringList& cles, QString& valeur)
 {
-    for (int i = 0; i < cles.size(); ++i) {
-        const QString& cle = cles.at(i);
-        if (ligne.size() > cle.size() && ligne.at(cle.size()) == QLatin1Char('=')
-            && ligne.startsWith(cle)) {
-            valeur = ligne.mid(cle.size() + 1);
-            return i;
-        }
-    }
-    return -1;
+    return cleDeVue(ligne, cles, valeur);
 }
 
 void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles,
                               const std::function<void(int, const QString&)>& surCle,
                               const std::function<void()>& surFin)
 {
-    bool enregistrementEnCours = false;
-    for (const QString& ligne : lignes) {
-        QString valeur;
-        const int cle = cleDeLigne(ligne, cles, valeur);
-        if (cle >= 0) {
-            surCle(cle, valeur);
-            enregistrementEnCours = true;
-        } else if (ligne.isEmpty() && enregistrementEnCours) {
-            surFin();
-            enregistrementEnCours = false;
-        }
-    }
-    if (enregistrementEnCours)
-        surFin();
+    Parcours parcours{cles, surCle, surFin};
+    for (const QString& ligne : lignes)
+        parcours.ligne(ligne);
+    parcours.finir();
 }
 
 void lireEnregistrements(const QByteArray& octets, const QStringList& cles,
                          const std::function<void(int, const QString&)>& surCle,
                          const std::function<void()>& surFin)
 {
-    parcourirEnregistrements(decouperLignes(decoderOctets(octets)), cles, surCle, surFin);
+    // The lines are walked in the decoded text itself: a list of them would
+    // cost several times the size of the file.
+    Parcours parcours{cles, surCle, surFin};
+    pourChaqueLigne(decoderOctets(octets), [&parcours](QStringView ligne) { parcours.ligne(ligne); });
+    parcours.finir();
 }
 
 bool lireFichier(const QString& chemin, QByteArray& octets)
