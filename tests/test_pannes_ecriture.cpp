@@ -1,0 +1,664 @@
+// Every write of the program, under the faults a disk can show: the target
+// folder missing, a folder where the file goes, a disk that fills up half-way
+// through a file, a file or folder the user may not write to. After each, the
+// user has been told, what was on disk before is still there, whole, and no
+// success was announced.
+//
+// Full disks and permissions are real: the write runs in a child process,
+// this same executable started again with "--enfant", under a file size
+// limit (`ulimit -f`, the signal it raises ignored, so that writes come back
+// short), or without root's rights (`setpriv` to the user nobody: root writes
+// through read-only files). The child opens the window or dialog, makes the
+// write, answers and checks the boxes; this side lays the files before and
+// checks them after.
+//
+// What test_fichiers_catalogue, test_options, test_etiquette_sortie and
+// test_sauvegarde already hold is not repeated here: each table has the
+// faults they leave open, and one row without fault showing that the write
+// does change the files when it can.
+
+#include "app/Emplacements.h"
+#include "app/FenOptions.h"
+#include "app/MaFenetre.h"
+#include "editing/FenAddArome.h"
+#include "support/ImagesHostiles.h"
+#include "support/RepondeurDialogues.h"
+#include "support/TrouverWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char argumentEnfant[] = "--enfant";
+// Exit codes of the child, beside 0 for "every box as expected".
+const int codeBoitesInattendues = 3;
+const int codeToujoursRoot = 4;
+
+// How a write is made to fail.
+const QString sansPanne = QStringLiteral("sans panne");
+const QString dossierAbsent = QStringLiteral("dossier absent");
+const QString cibleDossier = QStringLiteral("un dossier à la place du fichier");
+const QString disquePlein = QStringLiteral("disque plein");
+const QString fichierLectureSeule = QStringLiteral("fichier en lecture seule");
+const QString dossierLectureSeule = QStringLiteral("dossier en lecture seule");
+
+bool lectureSeule(const QString& panne)
+{
+    return panne == fichierLectureSeule || panne == dossierLectureSeule;
+}
+
+bool estRoot()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// ---- Files -----------------------------------------------------------------
+
+void ecrire(const QString& chemin, const QByteArray& contenu)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || fichier.write(contenu) != contenu.size())
+        qFatal("cannot lay the fixture %s", qPrintable(chemin));
+}
+
+QByteArray lire(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+}
+
+// Every file and folder below `racine`, hidden ones included, with the bytes
+// of the files: what a write must leave as it was.
+QMap<QString, QByteArray> etat(const QString& racine)
+{
+    QMap<QString, QByteArray> contenu;
+    // Qt's own settings and caches in the profile, which the file dialogs
+    // may write, are none of the program's files.
+    const QString reglagesQt = QStringLiteral("profil/.");
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(racine);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relatif = base.relativeFilePath(info.filePath());
+        if (!relatif.startsWith(reglagesQt))
+            contenu.insert(relatif, info.isDir() ? QByteArray("<dossier>") : lire(info.filePath()));
+    }
+    return contenu;
+}
+
+QString differences(const QMap<QString, QByteArray>& avant, const QMap<QString, QByteArray>& apres)
+{
+    QStringList lignes;
+    for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+        if (!apres.contains(it.key()))
+            lignes << QStringLiteral("disparu : ") + it.key();
+        else if (apres.value(it.key()) != it.value())
+            lignes << QStringLiteral("changé : ") + it.key();
+    for (auto it = apres.cbegin(); it != apres.cend(); ++it)
+        if (!avant.contains(it.key()))
+            lignes << QStringLiteral("apparu : ") + it.key();
+    return lignes.join(QLatin1Char('\n'));
+}
+
+void permissions(const QString& chemin, QFileDevice::Permissions droits)
+{
+    if (!QFile::setPermissions(chemin, droits))
+        qFatal("cannot set the permissions of %s", qPrintable(chemin));
+}
+
+const QFileDevice::Permissions lectureExecution = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther;
+const QFileDevice::Permissions tousDroits = lectureExecution | QFileDevice::WriteOwner
+                                            | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+const QFileDevice::Permissions lecture =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+// A folder and everything below it, read-only for everyone.
+void toutEnLectureSeule(const QString& dossier)
+{
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        permissions(it.filePath(), it.fileInfo().isDir() ? lectureExecution : lecture);
+    }
+    permissions(dossier, lectureExecution);
+}
+
+// Everything writable again by its owner, so that the temporary folder can
+// go whoever runs the tests.
+void rendreEffacable(const QString& racine)
+{
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QFile::setPermissions(it.filePath(), it.fileInfo().permissions() | QFileDevice::WriteOwner);
+    }
+}
+
+// ---- The fixture -------------------------------------------------------------
+//
+//   <racine>/application/               the program's folder: PARAM.INI, ressources/
+//   <racine>/choix/fraise.png           a picture to import
+//   <racine>/profil/Pictures/Brumelle/exports/   where labels go
+//   <racine>/choisi/Brumelle_save/      a backup
+
+const QString nomArome = QStringLiteral("Fraise des bois");
+
+QString application(const QString& racine) { return racine + QStringLiteral("/application"); }
+QString donnees(const QString& racine) { return application(racine) + QStringLiteral("/ressources"); }
+QString catalogueAromes(const QString& racine) { return donnees(racine) + QStringLiteral("/bases/aromes.txt"); }
+QString dossierImages(const QString& racine) { return donnees(racine) + QStringLiteral("/img/"); }
+QString imageChoisie(const QString& racine) { return racine + QStringLiteral("/choix/fraise.png"); }
+QString exports(const QString& racine) { return racine + QStringLiteral("/profil/Pictures/Brumelle/exports"); }
+QString etiquette(const QString& racine) { return exports(racine) + QLatin1Char('/') + nomArome + QStringLiteral(".jpg"); }
+QString choisi(const QString& racine) { return racine + QStringLiteral("/choisi"); }
+QString sauvegarde(const QString& racine) { return choisi(racine) + QStringLiteral("/Brumelle_save"); }
+
+// The options file, in a folder that is not there for `dossierAbsent`.
+QString dossierParametres(const QString& racine, const QString& panne)
+{
+    return panne == dossierAbsent ? racine + QStringLiteral("/absent") : application(racine);
+}
+
+// A flavour catalogue of some kilobytes, longer than what the file size limit
+// lets through, and written in a form that a save would change (a note line
+// that the loader skips), so that an unchanged file means an untouched one.
+QByteArray aromesDeDepart(const QString& marque)
+{
+    QByteArray texte = "# notes de " + marque.toUtf8() + "\n\n";
+    for (int i = 1; i <= 30; ++i)
+        texte += QStringLiteral("[NUMERO]=%1\n[NOM]=%2 %1\n[FABRICANT]=%3\n[POURCENTAGE]=10\n"
+                                "[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=4\n\n")
+                     .arg(i)
+                     .arg(i == 1 ? nomArome : QStringLiteral("Arôme"), marque)
+                     .toUtf8();
+    return texte;
+}
+
+// A readable PNG of some kilobytes whatever its picture (bytes after its end
+// are ignored by readers), marked with `marque`.
+QByteArray pngVolumineux(const QSize& taille, const QString& marque)
+{
+    return ImagesHostiles::png(taille) + QByteArray(4096, 'x') + marque.toUtf8();
+}
+
+void poserDonnees(const QString& dossier, const QString& marque)
+{
+    ecrire(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
+    ecrire(dossier + QStringLiteral("/bases/bases.txt"),
+           "[NUMERO]=0\n[NOM]=Base " + marque.toUtf8() + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    ecrire(dossier + QStringLiteral("/bases/alcools.txt"),
+           "[NOM]=Menthol " + marque.toUtf8() + "\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    ecrire(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
+    ecrire(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
+}
+
+// The program's folder as every write finds it: options, the three
+// catalogues, pictures; a picture to import, a label saved before, a backup.
+void poserInstallation(const QString& racine)
+{
+    ecrire(application(racine) + QStringLiteral("/PARAM.INI"),
+           "[QUANTITE]=45\r\n\r\n[VOLGOUTTE]=0.05\r\n\r\n[AFFICHAGE AROME]=1\r\n");
+    poserDonnees(donnees(racine), QStringLiteral("actuelle"));
+    ecrire(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
+    ecrire(etiquette(racine), "une étiquette enregistrée avant");
+    poserDonnees(sauvegarde(racine), QStringLiteral("sauvegardée"));
+}
+
+// ---- The writes, as the user makes them ----------------------------------------
+
+// Answers a file or folder dialog with `chemin`.
+std::function<void(QWidget*)> choisirDansLeDialogue(const QString& chemin, bool dossier)
+{
+    return [chemin, dossier](QWidget* w) {
+        auto* fichiers = qobject_cast<QFileDialog*>(w);
+        if (!fichiers) {
+            w->close();
+            return;
+        }
+        if (dossier)
+            fichiers->setDirectory(chemin);
+        else
+            fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        // Accepted from the dialog's own loop, once this answer has returned:
+        // the question it may ask (a name already taken) is answered in turn.
+        QMetaObject::invokeMethod(fichiers, "accept", Qt::QueuedConnection);
+    };
+}
+
+// Makes the write `ecriture` on the fixture under `racine`, broken by `panne`
+// (laid beforehand), and checks the boxes it shows. Empty when every box was
+// the one expected.
+QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne, const QString& racine)
+{
+    const bool echec = panne != sansPanne;
+    // The program's folder and the user's profile point into the fixture
+    // for the time of the write.
+    struct Emplacement
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray profil = qgetenv("USERPROFILE");
+        const bool avaitProfil = qEnvironmentVariableIsSet("USERPROFILE");
+        Emplacement(const QString& dossierApplication, const QString& racine)
+        {
+            Emplacements::redirigerDossierApplication(dossierApplication);
+            qunsetenv("USERPROFILE");
+            qputenv("HOME", QFile::encodeName(racine + QStringLiteral("/profil")));
+        }
+        ~Emplacement()
+        {
+            Emplacements::redirigerDossierApplication(QString());
+            qputenv("HOME", home);
+            if (avaitProfil)
+                qputenv("USERPROFILE", profil);
+        }
+    } emplacement(ecriture == QLatin1String("options") ? dossierParametres(racine, panne) : application(racine),
+                  racine);
+
+    RepondeurDialogues repondeur;
+    if (ecriture == QLatin1String("catalogue")) {
+        MaFenetre fenetre;
+        // The folder goes once the catalogues are loaded (start-up would
+        // make it again).
+        if (panne == dossierAbsent)
+            QDir(donnees(racine) + QStringLiteral("/bases")).removeRecursively();
+        if (echec)
+            repondeur.attendreBoite(QString(),
+                                    QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
+                                        + catalogueAromes(racine),
+                                    QMessageBox::Critical);
+        else
+            repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                    QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+    } else if (ecriture == QLatin1String("options")) {
+        const QString chemin = dossierParametres(racine, panne) + QStringLiteral("/PARAM.INI");
+        FenOptions options(30, 0.025f, 0, nullptr);
+        if (panne == dossierAbsent)
+            repondeur.attendreBoite(QStringLiteral("Fichier introuvable"),
+                                    QStringLiteral("Le fichier ") + chemin
+                                        + QStringLiteral(" n'a pas été trouvé.\nCréation d'un fichier PARAM.INI par défaut."),
+                                    QMessageBox::Information);
+        if (echec)
+            repondeur.attendreBoite(QStringLiteral("Fichier illisible"),
+                                    QStringLiteral("Le fichier ") + chemin
+                                        + QStringLiteral(" n'est pas accessible.\nSortie de l'application."),
+                                    QMessageBox::Warning);
+        else
+            repondeur.attendreBoite(QStringLiteral("Modifications effectuées"),
+                                    QStringLiteral("Vous devez relancer le programme afin de prendre en compte les modifications."),
+                                    QMessageBox::Information);
+        options.enregistrer();
+    } else if (ecriture == QLatin1String("import")) {
+        int numero = 1, note = 0;
+        QString nom, marque, image;
+        bool epuise = false, commande = false;
+        float pourcentage = 0;
+        const std::string images = dossierImages(racine).toUtf8().toStdString();
+        FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &images,
+                             {}, 0.025f, nullptr);
+        const QString imageAvant = image;
+        const QString titre = QStringLiteral("Ajout d'un arôme");
+        if (QFileInfo(dossierImages(racine) + QStringLiteral("fraise.png")).isFile())
+            repondeur.attendreBoite(titre, QStringLiteral("Le fichier existe déjà. Voulez vous le remplacer ?"),
+                                    QMessageBox::Warning, QMessageBox::Yes);
+        if (echec)
+            repondeur.attendreBoite(titre,
+                                    QStringLiteral("Le fichier image ") + imageChoisie(racine)
+                                        + QStringLiteral(" n'a pas pu être copié dans le dossier des images ")
+                                        + dossierImages(racine) + QLatin1Char('.'),
+                                    QMessageBox::Critical);
+        dialogue.importerImageChoisie(imageChoisie(racine));
+        // A failed import leaves the flavour's picture as it was.
+        const QString imageAttendue = echec ? imageAvant : dossierImages(racine) + QStringLiteral("fraise.png");
+        if (image != imageAttendue)
+            return QStringLiteral("image de l'arôme : %1 au lieu de %2").arg(image, imageAttendue);
+    } else if (ecriture == QLatin1String("etiquette")) {
+        MaFenetre fenetre;
+        repondeur.attendreDialogue(choisirDansLeDialogue(etiquette(racine), false));
+        // The file dialog's own question: the name is taken.
+        repondeur.attendreBoiteCommencant(QStringLiteral("Enregistrer l'étiquette"), nomArome + QStringLiteral(".jpg"),
+                                          QMessageBox::Warning, QMessageBox::Yes);
+        if (echec)
+            repondeur.attendreBoite(QString(),
+                                    QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ")
+                                        + etiquette(racine),
+                                    QMessageBox::Critical);
+        trouver<QPushButton>(&fenetre, "boutonEnregistrer")->click();
+    } else if (ecriture == QLatin1String("sauvegarde")) {
+        MaFenetre fenetre;
+        repondeur.attendreDialogue(choisirDansLeDialogue(choisi(racine), true));
+        if (echec)
+            repondeur.attendreBoiteCommencant(QStringLiteral("Sauvegarde incomplète"),
+                                              QStringLiteral("Ces éléments n'ont pas pu être copiés dans ")
+                                                  + sauvegarde(racine) + QStringLiteral(" :\n"),
+                                              QMessageBox::Critical);
+        trouver<QPushButton>(&fenetre, "boutonExporter")->click();
+    } else if (ecriture == QLatin1String("restauration")) {
+        MaFenetre fenetre;
+        repondeur.attendreDialogue(choisirDansLeDialogue(sauvegarde(racine), true));
+        if (!echec)
+            repondeur.attendreBoiteCommencant(QStringLiteral("Restauration terminée"), QStringLiteral("Le dossier "),
+                                              QMessageBox::Information);
+        else if (panne == disquePlein)
+            // Not even the copy kept aside fits: nothing is restored.
+            repondeur.attendreBoiteCommencant(QStringLiteral("Restauration annulée"),
+                                              QStringLiteral("Le dossier des données n'a pas pu être mis de côté dans "),
+                                              QMessageBox::Critical);
+        else
+            repondeur.attendreBoiteCommencant(QStringLiteral("Restauration incomplète"),
+                                              QStringLiteral("Ces éléments n'ont pas pu être restaurés dans ")
+                                                  + donnees(racine) + QStringLiteral(" :\n"),
+                                              QMessageBox::Critical);
+        trouver<QPushButton>(&fenetre, "boutonRestaurer")->click();
+    }
+    if (!repondeur.toutEstRepondu())
+        return repondeur.rapport();
+    return QString();
+}
+
+// Lays the fault `panne` for `ecriture` on the fixture.
+void poserPanne(const QString& ecriture, const QString& panne, const QString& racine)
+{
+    if (panne == dossierAbsent) {
+        if (ecriture == QLatin1String("import"))
+            QDir(dossierImages(racine)).removeRecursively();
+        // The catalogues' folder goes during the write, once loaded; the
+        // options' folder is elsewhere (dossierParametres).
+    } else if (panne == cibleDossier) {
+        const QString cible = ecriture == QLatin1String("catalogue") ? catalogueAromes(racine)
+                                                                      : dossierImages(racine) + QStringLiteral("fraise.png");
+        QFile::remove(cible);
+        ecrire(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
+    } else if (lectureSeule(panne)) {
+        // The child runs as another user: it must get through every folder.
+        permissions(racine, tousDroits);
+        QDirIterator it(racine, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            permissions(it.next(), tousDroits);
+        if (ecriture == QLatin1String("catalogue")) {
+            if (panne == fichierLectureSeule)
+                permissions(catalogueAromes(racine), lecture);
+            else
+                toutEnLectureSeule(donnees(racine) + QStringLiteral("/bases"));
+        } else if (ecriture == QLatin1String("options")) {
+            permissions(application(racine) + QStringLiteral("/PARAM.INI"), lecture);
+        } else if (ecriture == QLatin1String("import")) {
+            toutEnLectureSeule(dossierImages(racine));
+        } else if (ecriture == QLatin1String("etiquette")) {
+            permissions(etiquette(racine), lecture);
+        } else if (ecriture == QLatin1String("sauvegarde")) {
+            toutEnLectureSeule(choisi(racine));
+        } else if (ecriture == QLatin1String("restauration")) {
+            toutEnLectureSeule(donnees(racine));
+        }
+    }
+}
+
+// The folder whose content the write must not change when it fails.
+QString cibleProtegee(const QString& ecriture, const QString& racine)
+{
+    if (ecriture == QLatin1String("restauration"))
+        return donnees(racine);  // the copy kept aside goes beside it
+    return racine;
+}
+
+// After a write that worked: the file it wrote.
+void verifierReussite(const QString& ecriture, const QString& racine)
+{
+    if (ecriture == QLatin1String("catalogue")) {
+        const QByteArray ecrit = lire(catalogueAromes(racine));
+        QVERIFY(!ecrit.startsWith("# notes"));
+        QCOMPARE(ecrit.count("[NOM]="), 30);
+    } else if (ecriture == QLatin1String("options")) {
+        QVERIFY(lire(application(racine) + QStringLiteral("/PARAM.INI")).startsWith("[QUANTITE]=30"));
+    } else if (ecriture == QLatin1String("import")) {
+        QCOMPARE(lire(dossierImages(racine) + QStringLiteral("fraise.png")), lire(imageChoisie(racine)));
+    } else if (ecriture == QLatin1String("etiquette")) {
+        QCOMPARE(QImage(etiquette(racine), "JPG").size(), QSize(198, 71));
+    } else if (ecriture == QLatin1String("sauvegarde")) {
+        QCOMPARE(lire(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
+    } else if (ecriture == QLatin1String("restauration")) {
+        QCOMPARE(lire(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
+    }
+}
+
+} // namespace
+
+class TestPannesEcriture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void catalogue_data();
+    void catalogue() { ecrireEnPanne(QStringLiteral("catalogue")); }
+    void options_data();
+    void options() { ecrireEnPanne(QStringLiteral("options")); }
+    void import_data();
+    void import() { ecrireEnPanne(QStringLiteral("import")); }
+    void etiquette_data();
+    void etiquette() { ecrireEnPanne(QStringLiteral("etiquette")); }
+    void sauvegarde_data();
+    void sauvegarde() { ecrireEnPanne(QStringLiteral("sauvegarde")); }
+    void restauration_data();
+    void restauration() { ecrireEnPanne(QStringLiteral("restauration")); }
+
+private:
+    void ecrireEnPanne(const QString& ecriture);
+    QString lancerEnfant(const QStringList& enveloppe, const QString& ecriture, const QString& panne,
+                         const QString& racine);
+
+    // A copy of this executable that another user can run (the build folder
+    // may be closed to it).
+    QTemporaryDir copieExecutable;
+    QString executable;
+};
+
+void TestPannesEcriture::initTestCase()
+{
+    executable = QCoreApplication::applicationFilePath();
+    if (estRoot()) {
+        permissions(copieExecutable.path(), lectureExecution | QFileDevice::WriteOwner);
+        const QString copie = copieExecutable.filePath(QStringLiteral("test_pannes_ecriture"));
+        QVERIFY(QFile::copy(executable, copie));
+        permissions(copie, lectureExecution);
+        executable = copie;
+    }
+}
+
+void TestPannesEcriture::catalogue_data()
+{
+    QTest::addColumn<QString>("panne");
+    // A missing folder, a folder in the way and a full disk are in
+    // test_fichiers_catalogue, for the writer alone; here through the button.
+    for (const QString& panne :
+         {sansPanne, dossierAbsent, cibleDossier, disquePlein, fichierLectureSeule, dossierLectureSeule})
+        QTest::newRow(qPrintable(panne)) << panne;
+}
+
+void TestPannesEcriture::options_data()
+{
+    QTest::addColumn<QString>("panne");
+    // A folder named PARAM.INI is in test_options.
+    for (const QString& panne : {sansPanne, dossierAbsent, disquePlein, fichierLectureSeule})
+        QTest::newRow(qPrintable(panne)) << panne;
+}
+
+void TestPannesEcriture::import_data()
+{
+    QTest::addColumn<QString>("panne");
+    for (const QString& panne : {sansPanne, dossierAbsent, cibleDossier, disquePlein, dossierLectureSeule})
+        QTest::newRow(qPrintable(panne)) << panne;
+}
+
+void TestPannesEcriture::etiquette_data()
+{
+    QTest::addColumn<QString>("panne");
+    // A missing folder and a folder in the way are in test_etiquette_sortie.
+    for (const QString& panne : {sansPanne, disquePlein, fichierLectureSeule})
+        QTest::newRow(qPrintable(panne)) << panne;
+}
+
+void TestPannesEcriture::sauvegarde_data()
+{
+    QTest::addColumn<QString>("panne");
+    // Files and folders in the way, and a big file cut off by a full disk,
+    // are in test_sauvegarde; here the disk is full from the first file on.
+    for (const QString& panne : {sansPanne, disquePlein, dossierLectureSeule})
+        QTest::newRow(qPrintable(panne)) << panne;
+}
+
+void TestPannesEcriture::restauration_data()
+{
+    sauvegarde_data();
+}
+
+QString TestPannesEcriture::lancerEnfant(const QStringList& enveloppe, const QString& ecriture,
+                                         const QString& panne, const QString& racine)
+{
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environnement.insert(QStringLiteral("HOME"), racine + QStringLiteral("/profil"));
+    environnement.remove(QStringLiteral("USERPROFILE"));
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments = enveloppe.mid(1);
+    arguments << executable << QString::fromLatin1(argumentEnfant) << ecriture << panne << racine;
+    enfant.start(enveloppe.first(), arguments);
+    if (!enfant.waitForFinished(60000))
+        return QStringLiteral("l'enfant ne finit pas");
+    const QString sortie = QString::fromUtf8(enfant.readAll());
+    if (enfant.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("l'enfant s'est arrêté net :\n") + sortie;
+    if (enfant.exitCode() == codeToujoursRoot)
+        return QStringLiteral("l'enfant a gardé les droits de root");
+    if (enfant.exitCode() != 0)
+        return QStringLiteral("code %1 :\n").arg(enfant.exitCode()) + sortie;
+    return QString();
+}
+
+void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
+{
+    QFETCH(QString, panne);
+
+    QTemporaryDir dossier;
+    const QString racine = dossier.path();
+    poserInstallation(racine);
+    poserPanne(ecriture, panne, racine);
+    auto avant = etat(cibleProtegee(ecriture, racine));
+    if (ecriture == QLatin1String("catalogue") && panne == dossierAbsent) {
+        // Removed by the test itself, after start-up.
+        const QString bases = QStringLiteral("application/ressources/bases");
+        for (const QString& chemin : avant.keys())
+            if (chemin.startsWith(bases))
+                avant.remove(chemin);
+    }
+    const auto donneesAvant = etat(donnees(racine));
+
+    QString erreur;
+    if (panne == disquePlein) {
+#ifndef Q_OS_UNIX
+        QSKIP("a full disk is made with the file size limit of a Unix shell");
+#else
+        // One block: each file is cut off after its first 512 bytes or so;
+        // none at all for the options, whose file is smaller than that.
+        const QString blocs = ecriture == QLatin1String("options") ? QStringLiteral("0") : QStringLiteral("1");
+        erreur = lancerEnfant({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                               QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(blocs)},
+                              ecriture, panne, racine);
+#endif
+    } else if (lectureSeule(panne) && estRoot()) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) {
+            rendreEffacable(racine);
+            QSKIP("running as root, which writes through read-only files, and setpriv is missing "
+                  "to drop that right: the read-only case is NOT tested here");
+        }
+        erreur = lancerEnfant({setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups")},
+                              ecriture, panne, racine);
+    } else {
+#ifdef Q_OS_WIN
+        if (lectureSeule(panne))
+            QSKIP("read-only folders do not stop writes on Windows");
+#endif
+        erreur = ecrireEtVerifierLesBoites(ecriture, panne, racine);
+    }
+    auto apres = etat(cibleProtegee(ecriture, racine));
+    rendreEffacable(racine);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+
+    if (panne == sansPanne) {
+        verifierReussite(ecriture, racine);
+        return;
+    }
+    if (ecriture == QLatin1String("sauvegarde")) {
+        // A backup stopped half-way: the small files fit and were copied;
+        // each file is the old one or a whole copy, never a cut-off one.
+        const QString dansSauvegarde = QStringLiteral("choisi/Brumelle_save/");
+        for (auto it = apres.begin(); it != apres.end(); ++it)
+            if (it.key().startsWith(dansSauvegarde) && avant.contains(it.key()) && it.value() != avant.value(it.key())
+                && it.value() == lire(donnees(racine) + QLatin1Char('/') + it.key().mid(dansSauvegarde.size())))
+                it.value() = avant.value(it.key());
+    }
+    QVERIFY2(apres == avant, qPrintable(differences(avant, apres)));
+    if (ecriture == QLatin1String("restauration")) {
+        // The data as it was before is kept aside beside the data folder,
+        // unless that copy failed too, and then no half copy is left.
+        const QStringList copies = QDir(application(racine))
+                                       .entryList({QStringLiteral("ressources-avant-restauration-*")}, QDir::Dirs);
+        QCOMPARE(copies.size(), panne == disquePlein ? 0 : 1);
+        if (!copies.isEmpty())
+            QCOMPARE(etat(application(racine) + QLatin1Char('/') + copies[0]), donneesAvant);
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    // Qt's own file dialogs, which the test can fill in.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+
+    if (argc == 5 && qstrcmp(argv[1], argumentEnfant) == 0) {
+        const QStringList arguments = application.arguments();
+        if (lectureSeule(arguments[3]) && estRoot())
+            return codeToujoursRoot;
+        const QString erreur = ecrireEtVerifierLesBoites(arguments[2], arguments[3], arguments[4]);
+        if (erreur.isEmpty())
+            return 0;
+        fprintf(stderr, "%s\n", qPrintable(erreur));
+        return codeBoitesInattendues;
+    }
+
+    TestPannesEcriture test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_pannes_ecriture.moc"
