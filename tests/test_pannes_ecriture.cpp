@@ -12,8 +12,9 @@
 // write, answers and checks the boxes; this side lays the files before and
 // checks them after.
 //
-// What test_fichiers_catalogue, test_options, test_etiquette_sortie and
-// test_sauvegarde already hold is not repeated here: each table has the
+// What test_fichiers_catalogue, test_demarrage, test_fermeture,
+// test_options, test_etiquette_sortie and test_sauvegarde already hold is not
+// repeated here: each table has the
 // faults they leave open, and one row without fault showing that the write
 // does change the files when it can.
 
@@ -36,6 +37,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -281,10 +284,6 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
     RepondeurDialogues repondeur;
     if (ecriture == QLatin1String("catalogue")) {
         MaFenetre fenetre;
-        // The folder goes once the catalogues are loaded (start-up would
-        // make it again).
-        if (panne == dossierAbsent)
-            QDir(donnees(racine) + QStringLiteral("/bases")).removeRecursively();
         if (echec)
             repondeur.attendreBoite(QString(),
                                     QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
@@ -384,13 +383,11 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
 void poserPanne(const QString& ecriture, const QString& panne, const QString& racine)
 {
     if (panne == dossierAbsent) {
+        // The options' folder is elsewhere (dossierParametres).
         if (ecriture == QLatin1String("import"))
             QDir(dossierImages(racine)).removeRecursively();
-        // The catalogues' folder goes during the write, once loaded; the
-        // options' folder is elsewhere (dossierParametres).
     } else if (panne == cibleDossier) {
-        const QString cible = ecriture == QLatin1String("catalogue") ? catalogueAromes(racine)
-                                                                      : dossierImages(racine) + QStringLiteral("fraise.png");
+        const QString cible = dossierImages(racine) + QStringLiteral("fraise.png");
         QFile::remove(cible);
         ecrire(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
     } else if (lectureSeule(panne)) {
@@ -495,9 +492,10 @@ void TestPannesEcriture::catalogue_data()
 {
     QTest::addColumn<QString>("panne");
     // A missing folder, a folder in the way and a full disk are in
-    // test_fichiers_catalogue, for the writer alone; here through the button.
-    for (const QString& panne :
-         {sansPanne, dossierAbsent, cibleDossier, disquePlein, fichierLectureSeule, dossierLectureSeule})
+    // test_fichiers_catalogue for the writer alone; through the button, the
+    // missing folder is in test_demarrage and the folder in the way in
+    // test_fermeture.
+    for (const QString& panne : {sansPanne, disquePlein, fichierLectureSeule, dossierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -571,14 +569,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
     const QString racine = dossier.path();
     poserInstallation(racine);
     poserPanne(ecriture, panne, racine);
-    auto avant = etat(cibleProtegee(ecriture, racine));
-    if (ecriture == QLatin1String("catalogue") && panne == dossierAbsent) {
-        // Removed by the test itself, after start-up.
-        const QString bases = QStringLiteral("application/ressources/bases");
-        for (const QString& chemin : avant.keys())
-            if (chemin.startsWith(bases))
-                avant.remove(chemin);
-    }
+    const auto avant = etat(cibleProtegee(ecriture, racine));
     const auto donneesAvant = etat(donnees(racine));
 
     QString erreur;
