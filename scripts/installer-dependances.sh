@@ -8,7 +8,7 @@ paquets=(
   qtbase5-dev qtbase5-dev-tools
   qttranslations5-l10n poppler-utils
   fonts-liberation fontconfig
-  xvfb x11-utils xdotool evilwm imagemagick
+  xvfb x11-utils xdotool evilwm imagemagick desktop-file-utils
   "$@"
 )
 

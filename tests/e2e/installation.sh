@@ -2,7 +2,8 @@
 # The installed folder and its archive, from a finished build: `cmake
 # --install` lays the program, its starter data, PARAM.INI, the icon and a
 # desktop entry naming them; installing again keeps the user's catalogues and
-# options; `cpack` packs the same folder, its desktop entry written for /opt.
+# options; the build's package configuration packs the same folder, its
+# desktop entry written for /opt.
 #
 # Usage: installation.sh BUILD_FOLDER CONFIGURATION
 set -euo pipefail
@@ -50,8 +51,14 @@ installer
 [ "$(cat "$dossier/PARAM.INI")" = "mes options" ] || echec "la réinstallation a remplacé PARAM.INI"
 echo "Réinstallation : catalogues et options gardés."
 
-# The archive.
+# The archive, with the package configuration of the build. cpack's own route
+# first builds the whole project (its "preinstall" target), which a test must
+# not do while other tests run: it packs a fresh install of the same folder.
+paquet="$temporaire/Brumelle"
+cmake --install "$construction" --prefix "$paquet" --strip ${configuration:+--config "$configuration"} \
+  >"$temporaire/installation.log" || { cat "$temporaire/installation.log" >&2; echec "cmake --install --strip a échoué"; }
 cpack --config "$construction/CPackConfig.cmake" -B "$temporaire/paquet" ${configuration:+-C "$configuration"} \
+  -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$paquet;." \
   >"$temporaire/cpack.log" || { cat "$temporaire/cpack.log" >&2; echec "cpack a échoué"; }
 archive="$(find "$temporaire/paquet" -maxdepth 1 -name 'Brumelle-*.tar.gz' | head -n1)"
 [ -n "$archive" ] || echec "pas d'archive Brumelle-*.tar.gz"
