@@ -2,6 +2,7 @@
 
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
+#include "editing/ChoixCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ void MaFenetre::creerInterface()
     CREER(boutonSauverAromes, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsArome->addWidget(boutonSauverAromes);
 
-    CREER(choixArome, new QComboBox);
+    CREER(choixArome, new ChoixCatalogue);
     droiteArome->addWidget(choixArome);
     auto* formulaireArome = new QFormLayout;
     droiteArome->addLayout(formulaireArome);
@@ -123,7 +124,7 @@ void MaFenetre::creerInterface()
     CREER(boutonSauverBases, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsBase->addWidget(boutonSauverBases);
 
-    CREER(choixBase, new QComboBox);
+    CREER(choixBase, new ChoixCatalogue);
     droiteBase->addWidget(choixBase);
     auto* formulaireBase = new QFormLayout;
     droiteBase->addLayout(formulaireBase);
@@ -175,7 +176,7 @@ void MaFenetre::creerInterface()
     CREER(boutonSauverAlcools, boutonIcone(":save.png", QStringLiteral("Enregister la liste")));
     boutonsAlcool->addWidget(boutonSauverAlcools);
 
-    CREER(choixAlcool, new QComboBox);
+    CREER(choixAlcool, new ChoixCatalogue);
     droiteAlcool->addWidget(choixAlcool);
     auto* formulaireAlcool = new QFormLayout;
     droiteAlcool->addLayout(formulaireAlcool);

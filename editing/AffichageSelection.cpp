@@ -9,27 +9,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStringList>
 
 namespace {
 const QString texteListeVide = QStringLiteral("Liste vide");
 }
 
+// Each selector gets all its names at once: one insertion into its model
+// instead of one per entry.
 void MaFenetre::remplirChoixAromes()
 {
+    QStringList noms;
+    noms.reserve(listeAromes.taille());
     for (int i = 0; i < listeAromes.taille(); ++i)
-        choixArome->addItem(QString::fromUtf8(listeAromes.getNom(i).c_str()));
+        noms.append(QString::fromUtf8(listeAromes.getNom(i).c_str()));
+    choixArome->addItems(noms);
 }
 
 void MaFenetre::remplirChoixBases()
 {
+    QStringList noms;
+    noms.reserve(listeBases.taille());
     for (int i = 0; i < listeBases.taille(); ++i)
-        choixBase->addItem(QString::fromUtf8(listeBases.getNom(i).c_str()));
+        noms.append(QString::fromUtf8(listeBases.getNom(i).c_str()));
+    choixBase->addItems(noms);
 }
 
 void MaFenetre::remplirChoixAlcools()
 {
+    QStringList noms;
+    noms.reserve(listeAlcools.taille());
     for (int i = 0; i < listeAlcools.taille(); ++i)
-        choixAlcool->addItem(QString::fromUtf8(listeAlcools.getNom(i).c_str()));
+        noms.append(QString::fromUtf8(listeAlcools.getNom(i).c_str()));
+    choixAlcool->addItems(noms);
 }
 
 void MaFenetre::afficherArome(int index)
