@@ -13,12 +13,17 @@ bool installerTraductionQt(QCoreApplication& application)
         QCoreApplication::applicationDirPath(),
         QLibraryInfo::location(QLibraryInfo::TranslationsPath),
     };
+    // "qtbase" is what Qt installs; "qt" is the combined catalogue that a
+    // windeployqt deployment writes instead.
+    const QStringList catalogues = {QStringLiteral("qtbase"), QStringLiteral("qt")};
     auto* traduction = new QTranslator(&application);
     for (const QString& dossier : dossiers) {
-        if (traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                             QStringLiteral("_"), dossier)) {
-            application.installTranslator(traduction);
-            return true;
+        for (const QString& catalogue : catalogues) {
+            if (traduction->load(QLocale(QLocale::French, QLocale::France), catalogue,
+                                 QStringLiteral("_"), dossier)) {
+                application.installTranslator(traduction);
+                return true;
+            }
         }
     }
     delete traduction;
