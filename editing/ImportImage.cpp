@@ -41,8 +41,10 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
 {
     const QString imageParDefaut = dossierImages + QStringLiteral("eliquid.png");
     const QString nomFichier = cheminChoisi.mid(cheminChoisi.lastIndexOf(QLatin1Char('/')) + 1);
+    // Only a file is a picture: a folder, a device or a named pipe (whose
+    // reading would block for ever) is unreadable, and nothing is copied.
     if (nomFichier.isEmpty() || nomFichier == QLatin1String(".")
-        || nomFichier == QLatin1String(".."))
+        || nomFichier == QLatin1String("..") || !QFileInfo(cheminChoisi).isFile())
         return {imageParDefaut, true};
 
     const QString destination = dossierImages + nomFichier;
@@ -73,8 +75,7 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
         copieEchouee = !poseParImport;
     }
 
-    // A chosen file that is not a file at all is unreadable, not uncopiable.
-    if (copieEchouee && QFileInfo(cheminChoisi).isFile()) {
+    if (copieEchouee) {
         if (!remplacee.isEmpty())
             QFile::rename(remplacee, destination);
         Resultat echec;
@@ -86,7 +87,9 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
     if (!lisible(destination)) {
         const QString jumeau = nomPng(destination);
         bool jumeauCree = false;
-        if (!QFileInfo::exists(jumeau))
+        // A destination that is not a file (a named pipe kept with No) is
+        // never read.
+        if (!QFileInfo::exists(jumeau) && QFileInfo(destination).isFile())
             jumeauCree = QFile::copy(destination, jumeau);
 
         if (lisible(jumeau)) {

@@ -36,8 +36,10 @@ QString nomPng(const QString& chemin);
 // under its ".png" twin; if that fails too, the result is the default picture
 // and `illisible` is set.
 //
-// A copy that fails leaves the folder as it was, a picture moved aside for the
-// replacement back in its place, and gives `copieImpossible`.
+// A chosen path that is not a file (a folder, a device, a named pipe) is
+// unreadable, and nothing is copied. A copy that fails leaves the folder as
+// it was, a picture moved aside for the replacement back in its place, and
+// gives `copieImpossible`.
 //
 // Nothing that the import did not create is ever deleted: a picture already in
 // the folder (kept, or chosen from the folder itself) and an existing ".png"

@@ -5,6 +5,7 @@
 #include "label/DessinEtiquette.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -24,7 +25,9 @@ QPixmap MaFenetre::imageEtiquette(int index, bool& reparationAcceptee)
     const QPixmap image = ChargeurImage::chargerEtiree(chemin, taille);
     if (!image.isNull())
         return image;
-    if (!QFile::exists(chemin))
+    // Only a file can be repaired: a folder or a named pipe of that name
+    // (which would block the copy for ever) falls back at once.
+    if (!QFileInfo(chemin).isFile())
         return imageDeSecours(chemin, index);
 
     const QString cheminPng = cheminReparation(chemin);

@@ -1,9 +1,9 @@
 // Hostile picture files, as a user may bring them: a few bytes announcing a
 // picture of gigabytes, a JPEG or GIF cut off half-way, an empty file, a
-// folder where a picture file is expected. Each is an unreadable picture: the
-// loader gives nothing, without decoding it and without reserving its
-// announced size; the label falls back on the default picture with its
-// message, and the import refuses it with its own.
+// folder or a named pipe where a picture file is expected. Each is an
+// unreadable picture: the loader gives nothing, without decoding it and
+// without reserving its announced size; the label falls back on the default
+// picture with its message, and the import refuses it with its own.
 
 #include "app/MaFenetre.h"
 #include "editing/FenAddArome.h"
@@ -21,6 +21,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace ImagesHostiles;
 
 namespace {
@@ -32,14 +36,23 @@ void ecrire(const QString& chemin, const QByteArray& contenu)
     QCOMPARE(fichier.write(contenu), qint64(contenu.size()));
 }
 
-// Lays the hostile file `nom` in `dossier`: `contenu`, or a folder of that
-// name when `estDossier`.
-void poser(const QString& dossier, const QString& nom, const QByteArray& contenu, bool estDossier)
+// Lays the hostile `nom` in `dossier`, of the kind `genre`: a "fichier"
+// holding `contenu`, a "dossier", or a "tube" (a named pipe, which blocks
+// whoever opens it for reading until something writes to it).
+void poser(const QString& dossier, const QString& nom, const QByteArray& contenu, const QString& genre)
 {
-    if (estDossier)
+    const QString chemin = dossier + QLatin1Char('/') + nom;
+    if (genre == QLatin1String("dossier")) {
         QVERIFY(QDir(dossier).mkpath(nom));
-    else
-        ecrire(dossier + QLatin1Char('/') + nom, contenu);
+    } else if (genre == QLatin1String("tube")) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
+#else
+        QSKIP("named pipes are made here on Unix only");
+#endif
+    } else {
+        ecrire(chemin, contenu);
+    }
 }
 
 // Everything in a folder, files and folders, with the bytes of the files.
@@ -49,9 +62,12 @@ QMap<QString, QByteArray> contenuDossier(const QString& dossier)
     for (const QFileInfo& info :
          QDir(dossier).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         QFile fichier(info.filePath());
-        contenu.insert(info.fileName(),
-                       info.isDir() ? QByteArray("<dossier>")
-                                    : (fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray()));
+        if (info.isDir())
+            contenu.insert(info.fileName(), QByteArray("<dossier>"));
+        else if (!info.isFile())
+            contenu.insert(info.fileName(), QByteArray("<ni fichier ni dossier>"));
+        else
+            contenu.insert(info.fileName(), fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray());
     }
     return contenu;
 }
@@ -77,34 +93,37 @@ void lignesHostiles()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("contenu");
-    QTest::addColumn<bool>("estDossier");
+    QTest::addColumn<QString>("genre");
     QTest::addColumn<bool>("qtSeulLirait");
     QTest::addColumn<bool>("decodageTente");
 
     const QByteArray rien;
     QTest::newRow("PNG annonçant 100000 x 100000")
-        << "fraise.png" << pngAnnoncant(100000, 100000) << false << false << false;
+        << "fraise.png" << pngAnnoncant(100000, 100000) << "fichier" << false << false;
     QTest::newRow("PNG annonçant 20000 x 20000")
-        << "fraise.png" << pngAnnoncant(20000, 20000) << false << false << false;
+        << "fraise.png" << pngAnnoncant(20000, 20000) << "fichier" << false << false;
     QTest::newRow("JPEG annonçant 16000 x 16000")
-        << "fraise.jpg" << jpegAnnoncant(16000, 16000) << false << false << false;
+        << "fraise.jpg" << jpegAnnoncant(16000, 16000) << "fichier" << false << false;
     QTest::newRow("GIF annonçant 16000 x 16000")
-        << "fraise.gif" << gifAnnoncant(16000, 16000) << false << false << false;
+        << "fraise.gif" << gifAnnoncant(16000, 16000) << "fichier" << false << false;
     QTest::newRow("JPEG tronqué à moitié")
-        << "fraise.jpg" << tronque(jpeg(QSize(200, 150)), 0.5) << false << true << false;
+        << "fraise.jpg" << tronque(jpeg(QSize(200, 150)), 0.5) << "fichier" << true << false;
     QTest::newRow("JPEG progressif tronqué")
-        << "fraise.jpg" << tronque(jpeg(QSize(200, 150), true), 0.7) << false << true << false;
+        << "fraise.jpg" << tronque(jpeg(QSize(200, 150), true), 0.7) << "fichier" << true << false;
     QTest::newRow("JPEG sans ses deux derniers octets")
-        << "fraise.jpg" << jpeg(QSize(200, 150)).chopped(2) << false << true << false;
+        << "fraise.jpg" << jpeg(QSize(200, 150)).chopped(2) << "fichier" << true << false;
     QTest::newRow("GIF tronqué à moitié")
-        << "fraise.gif" << tronque(gif(QSize(64, 64)), 0.5) << false << true << false;
+        << "fraise.gif" << tronque(gif(QSize(64, 64)), 0.5) << "fichier" << true << false;
     // The PNG reader finds these by itself, once it has tried.
     QTest::newRow("PNG tronqué à moitié")
-        << "fraise.png" << tronque(png(QSize(200, 150)), 0.5) << false << false << true;
-    QTest::newRow("fichier vide .png") << "fraise.png" << rien << false << false << true;
-    QTest::newRow("fichier vide .jpg") << "fraise.jpg" << rien << false << false << false;
-    QTest::newRow("dossier nommé .jpg") << "fraise.jpg" << rien << true << false << false;
-    QTest::newRow("dossier nommé .png") << "fraise.png" << rien << true << false << false;
+        << "fraise.png" << tronque(png(QSize(200, 150)), 0.5) << "fichier" << false << true;
+    QTest::newRow("fichier vide .png") << "fraise.png" << rien << "fichier" << false << true;
+    QTest::newRow("fichier vide .jpg") << "fraise.jpg" << rien << "fichier" << false << false;
+    QTest::newRow("dossier nommé .jpg") << "fraise.jpg" << rien << "dossier" << false << false;
+    QTest::newRow("dossier nommé .png") << "fraise.png" << rien << "dossier" << false << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("tube nommé .jpg") << "fraise.jpg" << rien << "tube" << false << false;
+#endif
 }
 
 const QString titreAjout = QStringLiteral("Ajout d'un arôme");
@@ -284,12 +303,12 @@ void TestImagesHostiles::chargeurRefuse()
 {
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
-    QFETCH(bool, estDossier);
+    QFETCH(QString, genre);
     QFETCH(bool, qtSeulLirait);
     QFETCH(bool, decodageTente);
 
     QTemporaryDir dossier;
-    poser(dossier.path(), nom, contenu, estDossier);
+    poser(dossier.path(), nom, contenu, genre);
     const QString chemin = dossier.filePath(nom);
 
     if (qtSeulLirait) {
@@ -316,7 +335,7 @@ void TestImagesHostiles::etiquetteSurImageHostile()
 {
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
-    QFETCH(bool, estDossier);
+    QFETCH(QString, genre);
 
     DossierApplicationTemporaire dossier;
     const QByteArray catalogue = QStringLiteral("[NUMERO]=12\n[NOM]=%1\n[FABRICANT]=Verger\n[POURCENTAGE]=10\n"
@@ -328,7 +347,7 @@ void TestImagesHostiles::etiquetteSurImageHostile()
                    "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
     const QString images = dossier.cheminDe(QStringLiteral("ressources/img"));
     ecrire(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
-    poser(images, nom, contenu, estDossier);
+    poser(images, nom, contenu, genre);
     const auto imagesAvant = contenuDossier(images);
     const QString chemin = images + QLatin1Char('/') + nom;
 
@@ -359,7 +378,7 @@ void TestImagesHostiles::importDImageHostile()
 {
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
-    QFETCH(bool, estDossier);
+    QFETCH(QString, genre);
 
     QTemporaryDir racine;
     const QString images = racine.filePath(QStringLiteral("img"));
@@ -367,7 +386,7 @@ void TestImagesHostiles::importDImageHostile()
     QVERIFY(QDir().mkpath(images));
     QVERIFY(QDir().mkpath(choix));
     ecrire(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
-    poser(choix, nom, contenu, estDossier);
+    poser(choix, nom, contenu, genre);
     const auto imagesAvant = contenuDossier(images);
     const QString choisi = choix + QLatin1Char('/') + nom;
 
