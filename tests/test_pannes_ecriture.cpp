@@ -10,7 +10,9 @@
 // short), or without root's rights (`setpriv` to the user nobody: root writes
 // through read-only files). The child opens the window or dialog, makes the
 // write, answers and checks the boxes; this side lays the files before and
-// checks them after.
+// checks them after. Where the tests run as root on Linux, the disk is also
+// really full: the folder written to is moved onto a small tmpfs filled to
+// the last byte, mounted in a mount namespace of this test's own.
 //
 // What test_fichiers_catalogue, test_demarrage, test_fermeture,
 // test_options, test_etiquette_sortie and test_sauvegarde already hold is not
@@ -43,6 +45,10 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 
 namespace {
 
@@ -56,12 +62,18 @@ const QString sansPanne = QStringLiteral("sans panne");
 const QString dossierAbsent = QStringLiteral("dossier absent");
 const QString cibleDossier = QStringLiteral("un dossier à la place du fichier");
 const QString disquePlein = QStringLiteral("disque plein");
+const QString tmpfsPlein = QStringLiteral("tmpfs plein");
 const QString fichierLectureSeule = QStringLiteral("fichier en lecture seule");
 const QString dossierLectureSeule = QStringLiteral("dossier en lecture seule");
 
 bool lectureSeule(const QString& panne)
 {
     return panne == fichierLectureSeule || panne == dossierLectureSeule;
+}
+
+bool plusDePlace(const QString& panne)
+{
+    return panne == disquePlein || panne == tmpfsPlein;
 }
 
 bool estRoot()
@@ -231,6 +243,68 @@ void poserInstallation(const QString& racine)
     poserDonnees(sauvegarde(racine), QStringLiteral("sauvegardée"));
 }
 
+// ---- A small file system that is full --------------------------------------
+
+// The folder that the write `ecriture` writes into, put on a full tmpfs for
+// the rows `tmpfsPlein`.
+QString dossierDeLEcriture(const QString& ecriture, const QString& racine)
+{
+    if (ecriture == QLatin1String("catalogue"))
+        return donnees(racine) + QStringLiteral("/bases");
+    if (ecriture == QLatin1String("import"))
+        return donnees(racine) + QStringLiteral("/img");
+    if (ecriture == QLatin1String("etiquette"))
+        return exports(racine);
+    if (ecriture == QLatin1String("sauvegarde"))
+        return choisi(racine);
+    // The options, and the restore with the copy kept aside.
+    return application(racine);
+}
+
+// Moves what `dossier` holds onto a small tmpfs mounted on it, then fills
+// that tmpfs to the last byte. Linux, root, and a mount namespace of the
+// test's own (so that nothing shows outside the test).
+bool monterTmpfsPlein(const QString& dossier)
+{
+#ifdef Q_OS_LINUX
+    const QString surDisque = dossier + QStringLiteral(".sur-disque");
+    if (!QDir().rename(dossier, surDisque) || !QDir().mkpath(dossier)
+        || mount("tmpfs", QFile::encodeName(dossier).constData(), "tmpfs", 0, "size=512k,mode=0755") != 0)
+        return false;
+    QDirIterator it(surDisque, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString cible = dossier + it.filePath().mid(surDisque.size());
+        if (it.fileInfo().isDir() ? !QDir().mkpath(cible) : !QFile::copy(it.filePath(), cible))
+            return false;
+    }
+    QDir(surDisque).removeRecursively();
+
+    QFile remplissage(dossier + QStringLiteral("/.remplissage"));
+    if (!remplissage.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bloc(4096, 'r');
+    while (remplissage.write(bloc) == bloc.size()) {
+    }
+    // What a last short write left: one byte at a time.
+    while (remplissage.write("r", 1) == 1) {
+    }
+    return true;
+#else
+    Q_UNUSED(dossier);
+    return false;
+#endif
+}
+
+void demonter(const QString& dossier)
+{
+#ifdef Q_OS_LINUX
+    umount2(QFile::encodeName(dossier).constData(), MNT_DETACH);
+#else
+    Q_UNUSED(dossier);
+#endif
+}
+
 // ---- The writes, as the user makes them ----------------------------------------
 
 // Answers a file or folder dialog with `chemin`.
@@ -362,7 +436,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         if (!echec)
             repondeur.attendreBoiteCommencant(QStringLiteral("Restauration terminée"), QStringLiteral("Le dossier "),
                                               QMessageBox::Information);
-        else if (panne == disquePlein)
+        else if (plusDePlace(panne))
             // Not even the copy kept aside fits: nothing is restored.
             repondeur.attendreBoiteCommencant(QStringLiteral("Restauration annulée"),
                                               QStringLiteral("Le dossier des données n'a pas pu être mis de côté dans "),
@@ -474,10 +548,18 @@ private:
     // may be closed to it).
     QTemporaryDir copieExecutable;
     QString executable;
+    // The mounts of this test are its own, unseen by the rest of the system.
+    bool montagesPrives = false;
 };
 
 void TestPannesEcriture::initTestCase()
 {
+#ifdef Q_OS_LINUX
+    // A mount namespace of this process's own, every mount private to it, so
+    // that a tmpfs mounted here goes with the process.
+    montagesPrives = estRoot() && unshare(CLONE_NEWNS) == 0
+                     && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+#endif
     executable = QCoreApplication::applicationFilePath();
     if (estRoot()) {
         permissions(copieExecutable.path(), lectureExecution | QFileDevice::WriteOwner);
@@ -495,7 +577,7 @@ void TestPannesEcriture::catalogue_data()
     // test_fichiers_catalogue for the writer alone; through the button, the
     // missing folder is in test_demarrage and the folder in the way in
     // test_fermeture.
-    for (const QString& panne : {sansPanne, disquePlein, fichierLectureSeule, dossierLectureSeule})
+    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule, dossierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -503,14 +585,14 @@ void TestPannesEcriture::options_data()
 {
     QTest::addColumn<QString>("panne");
     // A folder named PARAM.INI is in test_options.
-    for (const QString& panne : {sansPanne, dossierAbsent, disquePlein, fichierLectureSeule})
+    for (const QString& panne : {sansPanne, dossierAbsent, disquePlein, tmpfsPlein, fichierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
 void TestPannesEcriture::import_data()
 {
     QTest::addColumn<QString>("panne");
-    for (const QString& panne : {sansPanne, dossierAbsent, cibleDossier, disquePlein, dossierLectureSeule})
+    for (const QString& panne : {sansPanne, dossierAbsent, cibleDossier, disquePlein, tmpfsPlein, dossierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -518,7 +600,7 @@ void TestPannesEcriture::etiquette_data()
 {
     QTest::addColumn<QString>("panne");
     // A missing folder and a folder in the way are in test_etiquette_sortie.
-    for (const QString& panne : {sansPanne, disquePlein, fichierLectureSeule})
+    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -527,7 +609,7 @@ void TestPannesEcriture::sauvegarde_data()
     QTest::addColumn<QString>("panne");
     // Files and folders in the way, and a big file cut off by a full disk,
     // are in test_sauvegarde; here the disk is full from the first file on.
-    for (const QString& panne : {sansPanne, disquePlein, dossierLectureSeule})
+    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, dossierLectureSeule})
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -565,10 +647,27 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
 {
     QFETCH(QString, panne);
 
+    if (panne == tmpfsPlein && !montagesPrives)
+        QSKIP("a full tmpfs needs Linux, root and a mount namespace of the test's own; the full disk "
+              "is still tested under a file size limit, in the rows « disque plein »");
+
     QTemporaryDir dossier;
     const QString racine = dossier.path();
     poserInstallation(racine);
     poserPanne(ecriture, panne, racine);
+    struct Demontage
+    {
+        QString dossier;
+        ~Demontage()
+        {
+            if (!dossier.isEmpty())
+                demonter(dossier);
+        }
+    } demontage;
+    if (panne == tmpfsPlein) {
+        QVERIFY(monterTmpfsPlein(dossierDeLEcriture(ecriture, racine)));
+        demontage.dossier = dossierDeLEcriture(ecriture, racine);
+    }
     const auto avant = etat(cibleProtegee(ecriture, racine));
     const auto donneesAvant = etat(donnees(racine));
 
@@ -624,7 +723,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
         // unless that copy failed too, and then no half copy is left.
         const QStringList copies = QDir(application(racine))
                                        .entryList({QStringLiteral("ressources-avant-restauration-*")}, QDir::Dirs);
-        QCOMPARE(copies.size(), panne == disquePlein ? 0 : 1);
+        QCOMPARE(copies.size(), plusDePlace(panne) ? 0 : 1);
         if (!copies.isEmpty())
             QCOMPARE(etat(application(racine) + QLatin1Char('/') + copies[0]), donneesAvant);
     }
