@@ -2,7 +2,10 @@
 #define TRIPARNOM_H
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <numeric>
+#include <string>
 #include <vector>
 
 // Puts records in ascending order of their UTF-8 name, compared byte by byte
@@ -13,9 +16,21 @@
 template <typename Enregistrement>
 void trierParNom(std::vector<std::unique_ptr<Enregistrement>>& liste)
 {
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const std::unique_ptr<Enregistrement>& a,
-                        const std::unique_ptr<Enregistrement>& b) { return a->getNom() < b->getNom(); });
+    // The names are copied once, not twice per comparison.
+    std::vector<std::string> noms;
+    noms.reserve(liste.size());
+    for (const auto& enregistrement : liste)
+        noms.push_back(enregistrement->getNom());
+    std::vector<std::size_t> ordre(liste.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&noms](std::size_t a, std::size_t b) { return noms[a] < noms[b]; });
+
+    std::vector<std::unique_ptr<Enregistrement>> triee;
+    triee.reserve(liste.size());
+    for (const std::size_t i : ordre)
+        triee.push_back(std::move(liste[i]));
+    liste = std::move(triee);
 }
 
 #endif
