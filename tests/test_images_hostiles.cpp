@@ -14,12 +14,16 @@
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -72,17 +76,29 @@ QMap<QString, QByteArray> contenuDossier(const QString& dossier)
     return contenu;
 }
 
-// Peak of the address space reserved by this process, in kibibytes; -1 where
-// the system does not tell.
-qint64 pointeMemoireVirtuelleKio()
+// A peak of this process's memory, in kibibytes, as Linux tells it in
+// /proc/self/status; -1 where the system does not tell. "VmPeak:" is the
+// address space ever reserved (a picture buffer counts as soon as it is
+// allocated), "VmHWM:" the memory ever actually used.
+qint64 pointeMemoireKio(const QByteArray& cle)
 {
     QFile etat(QStringLiteral("/proc/self/status"));
     if (!etat.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     for (const QByteArray& ligne : etat.readAll().split('\n'))
-        if (ligne.startsWith("VmPeak:"))
-            return ligne.mid(7).trimmed().split(' ').value(0).toLongLong();
+        if (ligne.startsWith(cle))
+            return ligne.mid(cle.size()).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+qint64 pointeMemoireVirtuelleKio()
+{
+    return pointeMemoireKio("VmPeak:");
+}
+
+qint64 pointeMemoireResidenteKio()
+{
+    return pointeMemoireKio("VmHWM:");
 }
 
 // The rows shared by the loader, the label and the import: every way a
@@ -126,6 +142,7 @@ void lignesHostiles()
 #endif
 }
 
+const char argumentPointe[] = "--pointe-du-chargement";
 const QString titreAjout = QStringLiteral("Ajout d'un arôme");
 const QString nomArome = QStringLiteral("Fraise des bois");
 
@@ -138,6 +155,7 @@ class TestImagesHostiles : public QObject
 private slots:
     // First, while the peak of this process is still its start-up's.
     void memoireBornee();
+    void photoDecodeeALaTailleMontree();
 
     void init();
     void jpegComplet_data();
@@ -194,6 +212,33 @@ void TestImagesHostiles::memoireBornee()
     }
     const qint64 croissanceKio = pointeMemoireVirtuelleKio() - avant;
     QVERIFY2(croissanceKio < 128 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissanceKio)));
+}
+
+// A 12-megapixel photo (48 MB once decoded whole) shown in the label's frame
+// and in the panel is decoded straight at a fraction of its size: the memory
+// that a fresh process uses at its peak grows by a few megabytes only. The
+// photo is made here, and loaded in a child process whose peak the making
+// does not touch. (The JPEG decoder reserves address space for the whole
+// picture without using it, so the used memory is what is measured.)
+void TestImagesHostiles::photoDecodeeALaTailleMontree()
+{
+    if (pointeMemoireResidenteKio() < 0)
+        QSKIP("this system does not tell the peak of a process's address space (/proc/self/status)");
+
+    QTemporaryDir dossier;
+    const QString photo = dossier.filePath(QStringLiteral("photo.jpg"));
+    ecrire(photo, jpeg(QSize(4000, 3000)));
+
+    QProcess enfant;
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), photo});
+    QVERIFY(enfant.waitForFinished(60000));
+    const QByteArray sortie = enfant.readAllStandardOutput().trimmed();
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
+             enfant.readAllStandardError().constData());
+    bool lu = false;
+    const qint64 croissanceKio = sortie.toLongLong(&lu);
+    QVERIFY2(lu, sortie.constData());
+    QVERIFY2(croissanceKio < 16 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissanceKio)));
 }
 
 void TestImagesHostiles::jpegComplet_data()
@@ -409,5 +454,40 @@ void TestImagesHostiles::importDImageHostile()
     QCOMPARE(contenuDossier(images), imagesAvant);
 }
 
-QTEST_MAIN(TestImagesHostiles)
+// Run as a child with this argument and a picture, the test loads the
+// picture as the label and the panel show it, and prints by how many
+// kibibytes that raised the peak of the memory it used.
+int pointeDuChargement(const QString& chemin)
+{
+    // The JPEG decoder is loaded before the measure starts.
+    QTemporaryDir dossier;
+    const QString petite = dossier.filePath(QStringLiteral("petite.jpg"));
+    QFile fichier(petite);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(jpeg(QSize(16, 16))) <= 0)
+        return 2;
+    fichier.close();
+    if (ChargeurImage::chargerEtiree(petite, QSize(69, 69)).isNull())
+        return 2;
+
+    const qint64 avant = pointeMemoireResidenteKio();
+    const bool charge = !ChargeurImage::chargerEtiree(chemin, QSize(69, 69)).isNull()
+                        && !ChargeurImage::chargerAjustee(chemin, 100).isNull();
+    const qint64 apres = pointeMemoireResidenteKio();
+    if (!charge)
+        return 3;
+    std::printf("%lld\n", static_cast<long long>(apres - avant));
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], argumentPointe) == 0)
+        return pointeDuChargement(application.arguments().at(2));
+
+    TestImagesHostiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_images_hostiles.moc"
