@@ -47,10 +47,20 @@ std::string texteUtf8(const QString& texte)
     return texte.toUtf8().toStdString();
 }
 
+// Zero-width no-break spaces (stray byte-order marks) at the start of a
+// value are dropped: the writer cannot keep them.
+QString sansMarquesInitiales(const QString& valeur)
+{
+    int debut = 0;
+    while (debut < valeur.size() && valeur.at(debut) == QChar(0xFEFF))
+        ++debut;
+    return debut == 0 ? valeur : valeur.mid(debut);
+}
+
 // A name read from a file starts with its upper-case letter.
 QString nomLu(const QString& valeur)
 {
-    QString nom = valeur;
+    QString nom = sansMarquesInitiales(valeur);
     if (!nom.isEmpty())
         nom[0] = nom.at(0).toUpper();
     return nom;
@@ -106,10 +116,10 @@ void ListeAromes::chargerDepuisOctets(const std::string& octets)
         switch (cle) {
         case Numero: numero = valeur.toInt(nullptr, 10); break;
         case Nom: nom = nomLu(valeur); break;
-        case Fabricant: fabricant = valeur; break;
+        case Fabricant: fabricant = sansMarquesInitiales(valeur); break;
         case Pourcentage: pourcentage = valeur.toFloat(); break;
         case Image:
-            image = CheminImageCatalogue::cheminDepuisValeur(valeur, Emplacements::dossierImages());
+            image = CheminImageCatalogue::cheminDepuisValeur(sansMarquesInitiales(valeur), Emplacements::dossierImages());
             break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;

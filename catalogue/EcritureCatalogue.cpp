@@ -20,9 +20,16 @@ QString surUneLigne(QString texte)
     return texte;
 }
 
+// A zero-width no-break space (a stray byte-order mark) at the start of a
+// text is dropped, as the reader drops it: QString::fromUtf8 would drop only
+// the first one, and the text would change at every save.
 QString texteQt(const std::string& texte)
 {
-    return QString::fromUtf8(texte.data(), static_cast<int>(texte.size()));
+    static const std::string marque = "\xEF\xBB\xBF";
+    std::size_t debut = 0;
+    while (texte.compare(debut, marque.size(), marque) == 0)
+        debut += marque.size();
+    return QString::fromUtf8(texte.data() + debut, static_cast<int>(texte.size() - debut));
 }
 
 QString valeurTexte(const std::string& texte)
