@@ -4,6 +4,7 @@
 #include "app/MessagesParametres.h"
 #include "app/NomsWidgets.h"
 #include "app/Parametres.h"
+#include "catalogue/EcritureCatalogue.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -11,33 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
-#include <QTextStream>
 #include <QVBoxLayout>
-
-namespace {
-
-// Replaces the file by `texte`, in text mode (the platform's line ends). The
-// text goes to a temporary file beside it, which takes the file's place only
-// once everything is written: on any failure (a folder at that path, a
-// read-only file, a disk that fills up) the old file stays as it was and the
-// result is false.
-bool ecrireTexte(const QString& chemin, const QString& texte)
-{
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream flux(&fichier);
-    flux << texte;
-    flux.flush();
-    // A short write (a disk that fills up) leaves no trace but these two.
-    if (flux.status() != QTextStream::Ok || fichier.error() != QFileDevice::NoError)
-        fichier.cancelWriting();
-    return fichier.commit();
-}
-
-} // namespace
 
 FenOptions::FenOptions(int quantiteDefaut, float volumeGoutte, int affichageArome, QWidget* parent)
     : QDialog(parent)
@@ -105,7 +81,9 @@ void FenOptions::enregistrer()
     recreerParametresManquants(this, chemin);
 
     const QString texte = texteParametres(champQuantite->value(), champGoutte->value(), affichageChoisi());
-    if (!ecrireTexte(chemin, texte)) {
+    // Written as a catalogue is: the old file is replaced only by a complete
+    // new one, in text mode (the platform's line ends).
+    if (!ecrireFichierCatalogue(chemin, texte)) {
         // The program does not end here, whatever the text says: the dialog
         // stays open and the user may try again or close it.
         signalerParametresIllisibles(this, chemin);
