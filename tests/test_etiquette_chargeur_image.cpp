@@ -3,6 +3,7 @@
 // as long as the file on disk is unchanged.
 
 #include "label/ChargeurImage.h"
+#include "support/ImagesHostiles.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -39,41 +39,6 @@ void ecrire(const QString& chemin, const QByteArray& contenu)
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(fichier.write(contenu), qint64(contenu.size()));
-}
-
-quint32 crc32(const QByteArray& octets)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : octets) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray enGrosBoutiste(quint32 valeur)
-{
-    char octets[4];
-    qToBigEndian(valeur, octets);
-    return QByteArray(octets, 4);
-}
-
-QByteArray morceauPng(const QByteArray& type, const QByteArray& donnees)
-{
-    const QByteArray corps = type + donnees;
-    return enGrosBoutiste(quint32(donnees.size())) + corps + enGrosBoutiste(crc32(corps));
-}
-
-// A PNG that announces a width x height RGBA picture, with almost no data:
-// a few bytes on disk, whatever it announces.
-QByteArray pngAnnoncant(quint32 largeur, quint32 hauteur)
-{
-    const QByteArray entete =
-        enGrosBoutiste(largeur) + enGrosBoutiste(hauteur) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete)
-           + morceauPng("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8))
-           + morceauPng("IEND", QByteArray());
 }
 
 } // namespace
@@ -172,7 +137,7 @@ void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee()
     QFETCH(bool, essaye);
 
     const QString fichier = chemin(QStringLiteral("annonce.png"));
-    ecrire(fichier, pngAnnoncant(largeur, hauteur));
+    ecrire(fichier, ImagesHostiles::pngAnnoncant(largeur, hauteur));
     const int avant = ChargeurImage::nombreDecodages();
     QVERIFY(ChargeurImage::charger(fichier).isNull());
     QVERIFY(ChargeurImage::chargerAjustee(fichier).isNull());
