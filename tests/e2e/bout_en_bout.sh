@@ -137,7 +137,9 @@ exec {fd_ecran}>&-
 attendre 10 test -s "$temporaire/ecran" || { cat "$temporaire/xvfb.log" >&2; echec "Xvfb n'a pas démarré"; }
 DISPLAY=":$(head -n1 "$temporaire/ecran")"
 export DISPLAY
-evilwm >"$temporaire/evilwm.log" 2>&1 &
+# "fixed" is built into every X server: evilwm's own default font ("variable")
+# comes only with the X font packages, which a minimal install leaves out.
+evilwm -fn fixed >"$temporaire/evilwm.log" 2>&1 &
 pid_wm=$!
 sleep 0.5
 kill -0 "$pid_wm" 2>/dev/null || echec "evilwm n'a pas démarré : $(cat "$temporaire/evilwm.log")"
