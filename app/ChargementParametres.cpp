@@ -4,13 +4,14 @@
 #include "app/Emplacements.h"
 #include "app/MessagesParametres.h"
 #include "app/Parametres.h"
+#include "catalogue/LectureFichier.h"
 
 #include <QFile>
-#include <QTextStream>
 
 // Reads PARAM.INI (recreated from the embedded default when missing) and
-// makes sure the default flavour picture is in the picture folder. An
-// unreadable file ends the program before the window is shown.
+// makes sure the default flavour picture is in the picture folder. A file
+// that cannot be read (not a regular file, no right to read it, larger than
+// tailleMaximaleParametres) ends the program before the window is shown.
 void MaFenetre::chargerParametres()
 {
     const QString chemin = Emplacements::fichierParametres();
@@ -18,15 +19,16 @@ void MaFenetre::chargerParametres()
 
     recreerParametresManquants(this, chemin);
 
-    if (!fichierParam->open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Only a regular file of bounded size is read: a named pipe would block
+    // start-up for ever, a huge file would exhaust the memory.
+    QByteArray octets;
+    if (LectureFichier::lire(chemin, tailleMaximaleParametres, octets) != LectureFichier::Resultat::Lu) {
         signalerParametresIllisibles(this, chemin);
         interrompu = true;
         return;
     }
 
-    QTextStream flux(fichierParam);
-    const Parametres parametres = lireParametres(flux);
-    fichierParam->close();
+    const Parametres parametres = lireParametresOctets(octets);
     quantiteDefaut = parametres.quantiteDefaut;
     volumeGoutte = parametres.volumeGoutte;
     affichageArome = parametres.affichageArome;

@@ -37,9 +37,7 @@ MaFenetre::MaFenetre()
 
     creerInterface();
 
-    listeAromes.charger(cheminAromes);
-    listeBases.charger(cheminBases);
-    listeAlcools.charger(cheminAlcools);
+    chargerCatalogues();
 
     remplirChoixAromes();
     remplirChoixBases();

@@ -4,6 +4,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/ProtectionCatalogue.h"
 
 #include <QWidget>
 
@@ -66,6 +67,7 @@ public slots:
 
 private:
     void chargerParametres();
+    void chargerCatalogues();
     void creerInterface();
     void remplirChoixAromes();
     void remplirChoixBases();
@@ -132,6 +134,12 @@ private:
     ListeAlcools listeAlcools;
 
     bool interrompu = false;
+
+    // Catalogue files that were there at start-up but could not be read: a
+    // save over one of them asks first (catalogue/ProtectionCatalogue).
+    ProtectionCatalogue protectionAromes;
+    ProtectionCatalogue protectionBases;
+    ProtectionCatalogue protectionAlcools;
 
     // Backup and restore, once the folder is chosen; the copy of a folder with
     // its progress window, returning one line per file or folder not copied.

@@ -14,6 +14,11 @@ struct Parametres
     int affichageArome = 0;       // "[AFFICHAGE AROME]": the default's value when missing
 };
 
+// Largest PARAM.INI that is read, in bytes: 1 MiB (the file the program
+// writes holds some 60 bytes). A larger file gets the "Fichier illisible"
+// handling, as an unreadable one does.
+const qint64 tailleMaximaleParametres = qint64(1) << 20;
+
 // Reads PARAM.INI line by line. A line counts for the first key it holds,
 // tested in the order quantity, drop volume, display; its value is read at a
 // fixed position after the key (the key, then one character for "="), so a

@@ -8,6 +8,7 @@
 #include "app/Emplacements.h"
 #include "catalogue/CheminImageCatalogue.h"
 #include "catalogue/LectureCatalogue.h"
+#include "catalogue/LectureFichier.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
@@ -26,20 +27,27 @@ QString cheminQt(const std::string& chemin)
     return QString::fromUtf8(chemin.data(), static_cast<int>(chemin.size()));
 }
 
-// The bytes of `octets` without a copy; `octets` must outlive the result.
-QByteArray octetsQt(const std::string& octets)
+// Reads the catalogue file `chemin` (UTF-8 path) and, when it could be read
+// whole, loads its bytes with `charger`. The bytes are held once, and only
+// while they are walked.
+template <typename Charger>
+EtatChargement chargerFichier(const std::string& chemin, Charger charger)
 {
-    return QByteArray::fromRawData(octets.data(), static_cast<int>(octets.size()));
+    QByteArray octets;
+    switch (LectureFichier::lire(cheminQt(chemin), LectureCatalogue::tailleMaximale, octets)) {
+    case LectureFichier::Resultat::Lu: break;
+    case LectureFichier::Resultat::Absent: return EtatChargement::Absent;
+    case LectureFichier::Resultat::PasUnFichier: return EtatChargement::PasUnFichier;
+    case LectureFichier::Resultat::Illisible: return EtatChargement::Illisible;
+    case LectureFichier::Resultat::TropGrand: return EtatChargement::TropGrand;
+    }
+    return charger(octets.constData(), static_cast<std::size_t>(octets.size()));
 }
 
-// The bytes of the file `chemin` (UTF-8 path); false when it cannot be opened.
-bool lireFichier(const std::string& chemin, std::string& octets)
+EtatChargement etatApres(const LectureCatalogue::Bilan& bilan)
 {
-    QByteArray contenu;
-    if (!LectureCatalogue::lireFichier(cheminQt(chemin), contenu))
-        return false;
-    octets = contenu.toStdString();
-    return true;
+    return bilan.enregistrements == 0 && bilan.nonBlanc ? EtatChargement::Incompris
+                                                        : EtatChargement::Charge;
 }
 
 std::string texteUtf8(const QString& texte)
@@ -73,28 +81,43 @@ bool drapeauLu(const QString& valeur)
 
 } // namespace
 
-void ListeAromes::charger(std::string chemin)
+EtatChargement ListeAromes::charger(std::string chemin)
 {
-    std::string octets;
-    if (lireFichier(chemin, octets))
-        chargerDepuisOctets(octets);
+    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+        return chargerDepuisOctets(octets, taille);
+    });
 }
 
-void ListeBases::charger(std::string chemin)
+EtatChargement ListeAromes::chargerDepuisOctets(const std::string& octets)
 {
-    std::string octets;
-    if (lireFichier(chemin, octets))
-        chargerDepuisOctets(octets);
+    return chargerDepuisOctets(octets.data(), octets.size());
 }
 
-void ListeAlcools::charger(std::string chemin)
+EtatChargement ListeBases::charger(std::string chemin)
 {
-    std::string octets;
-    if (lireFichier(chemin, octets))
-        chargerDepuisOctets(octets);
+    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+        return chargerDepuisOctets(octets, taille);
+    });
 }
 
-void ListeAromes::chargerDepuisOctets(const std::string& octets)
+EtatChargement ListeBases::chargerDepuisOctets(const std::string& octets)
+{
+    return chargerDepuisOctets(octets.data(), octets.size());
+}
+
+EtatChargement ListeAlcools::charger(std::string chemin)
+{
+    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+        return chargerDepuisOctets(octets, taille);
+    });
+}
+
+EtatChargement ListeAlcools::chargerDepuisOctets(const std::string& octets)
+{
+    return chargerDepuisOctets(octets.data(), octets.size());
+}
+
+EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
     enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note };
     static const QStringList cles = {
@@ -131,12 +154,14 @@ void ListeAromes::chargerDepuisOctets(const std::string& octets)
                 texteUtf8(image), note);
     };
 
-    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
+    return etatApres(bilan);
 }
 
-void ListeBases::chargerDepuisOctets(const std::string& octets)
+EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
     // "[NUMERO]" is not read: a base is numbered with its position in the file.
     enum Cle { Nom, TauxPG, TauxNico, Stock, Commande };
@@ -161,12 +186,14 @@ void ListeBases::chargerDepuisOctets(const std::string& octets)
     };
     const auto surFin = [&]() { ajouter(texteUtf8(nom), epuise, commande, tauxPG, tauxNico); };
 
-    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
+    return etatApres(bilan);
 }
 
-void ListeAlcools::chargerDepuisOctets(const std::string& octets)
+EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
     enum Cle { Nom, Pourcentage, Stock, Commande };
     static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
@@ -187,7 +214,9 @@ void ListeAlcools::chargerDepuisOctets(const std::string& octets)
     };
     const auto surFin = [&]() { ajouter(texteUtf8(nom), pourcentage, epuise, commande); };
 
-    LectureCatalogue::lireEnregistrements(octetsQt(octets), cles, surCle, surFin);
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
+    return etatApres(bilan);
 }

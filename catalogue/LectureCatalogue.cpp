@@ -1,68 +1,370 @@
 #include "catalogue/LectureCatalogue.h"
 
-#include <QFile>
 #include <QStringView>
 #include <QTextCodec>
+#include <QTextDecoder>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 const int mibUtf8 = 106;
 
-bool estUtf8Valide(const QByteArray& octets)
+// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined keep
+// their C1 control code (as web browsers read them). From 0xA0 on, it is
+// Latin-1.
+const char16_t windows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t caractereWindows1252(unsigned char octet)
 {
-    QTextCodec* utf8 = QTextCodec::codecForMib(mibUtf8);
-    QTextCodec::ConverterState etat;
-    utf8->toUnicode(octets.constData(), octets.size(), &etat);
-    return etat.invalidChars == 0 && etat.remainingChars == 0;
+    return octet >= 0x80 && octet < 0xA0 ? windows1252[octet - 0x80] : char16_t(octet);
 }
 
-bool contientNonAscii(const QByteArray& octets)
+// Length of the valid UTF-8 sequence of two bytes or more that starts at `p`
+// (before `fin`), with its code point in `point`; 0 when there is none there.
+// Overlong forms, surrogates and code points past U+10FFFF are not valid.
+int sequenceUtf8(const unsigned char* p, const unsigned char* fin, char32_t& point)
 {
-    for (const char octet : octets) {
-        if (static_cast<unsigned char>(octet) >= 0x80)
-            return true;
+    const unsigned char tete = p[0];
+    int longueur;
+    unsigned char min = 0x80;
+    unsigned char max = 0xBF;
+    if (tete >= 0xC2 && tete <= 0xDF) {
+        longueur = 2;
+    } else if (tete >= 0xE0 && tete <= 0xEF) {
+        longueur = 3;
+        if (tete == 0xE0)
+            min = 0xA0;
+        else if (tete == 0xED)
+            max = 0x9F;
+    } else if (tete >= 0xF0 && tete <= 0xF4) {
+        longueur = 4;
+        if (tete == 0xF0)
+            min = 0x90;
+        else if (tete == 0xF4)
+            max = 0x8F;
+    } else {
+        return 0;
     }
-    return false;
+    if (fin - p < longueur || p[1] < min || p[1] > max)
+        return 0;
+    char32_t code = tete & (0x7F >> longueur);
+    for (int i = 1; i < longueur; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    point = code;
+    return longueur;
 }
 
-QTextCodec* codecDesOctets(const QByteArray& octets)
+// The valid multi-byte UTF-8 sequences and the stray bytes of a text.
+struct Analyse
 {
-    QTextCodec* marque = QTextCodec::codecForUtfText(octets, nullptr);
-    if (marque)
-        return marque;
+    qsizetype sequences = 0;
+    qsizetype egares = 0;
+};
 
+Analyse analyserUtf8(const unsigned char* p, const unsigned char* fin)
+{
+    Analyse analyse;
+    char32_t point;
+    while (p < fin) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int longueur = sequenceUtf8(p, fin, point);
+        if (longueur > 0) {
+            ++analyse.sequences;
+            p += longueur;
+        } else {
+            ++analyse.egares;
+            ++p;
+        }
+    }
+    return analyse;
+}
+
+// UTF-16 without a byte-order mark: more than half of the byte pairs have a
+// NUL byte on one side only, always the same one.
+QTextCodec* codecUtf16SansMarque(const unsigned char* p, qsizetype taille)
+{
+    if (taille < 2 || !std::memchr(p, 0, static_cast<size_t>(taille)))
+        return nullptr;
+    const qsizetype paires = taille / 2;
+    qsizetype petitBoutiste = 0;
+    qsizetype grandBoutiste = 0;
+    for (qsizetype i = 0; i < paires; ++i) {
+        const bool premierNul = p[2 * i] == 0;
+        const bool secondNul = p[2 * i + 1] == 0;
+        if (secondNul && !premierNul)
+            ++petitBoutiste;
+        else if (premierNul && !secondNul)
+            ++grandBoutiste;
+    }
+    if (petitBoutiste * 2 > paires)
+        return QTextCodec::codecForName("UTF-16LE");
+    if (grandBoutiste * 2 > paires)
+        return QTextCodec::codecForName("UTF-16BE");
+    return nullptr;
+}
+
+// How the bytes of a file are turned into text.
+struct Encodage
+{
+    enum Genre { Utf8, Windows1252, Codec } genre = Utf8;
+    QTextCodec* codec = nullptr; // for Codec
+    qsizetype marque = 0;        // bytes of the byte-order mark, skipped
+};
+
+bool commencePar(const unsigned char* p, qsizetype taille, const char* debut, qsizetype longueur)
+{
+    return taille >= longueur && std::memcmp(p, debut, static_cast<size_t>(longueur)) == 0;
+}
+
+Encodage encodageDe(const unsigned char* p, qsizetype taille)
+{
+    Encodage encodage;
+    const auto codecMarque = [&](const char* nom, qsizetype marque) {
+        encodage.genre = Encodage::Codec;
+        encodage.codec = QTextCodec::codecForName(nom);
+        encodage.marque = marque;
+        return encodage;
+    };
+    if (commencePar(p, taille, "\xEF\xBB\xBF", 3)) {
+        encodage.marque = 3;
+        return encodage;
+    }
+    if (commencePar(p, taille, "\xFF\xFE\0\0", 4))
+        return codecMarque("UTF-32LE", 4);
+    if (commencePar(p, taille, "\0\0\xFE\xFF", 4))
+        return codecMarque("UTF-32BE", 4);
+    if (commencePar(p, taille, "\xFF\xFE", 2))
+        return codecMarque("UTF-16LE", 2);
+    if (commencePar(p, taille, "\xFE\xFF", 2))
+        return codecMarque("UTF-16BE", 2);
+
+    if (QTextCodec* utf16 = codecUtf16SansMarque(p, taille)) {
+        encodage.genre = Encodage::Codec;
+        encodage.codec = utf16;
+        return encodage;
+    }
+
+    const Analyse analyse = analyserUtf8(p, p + taille);
+    if (analyse.egares == 0 || analyse.sequences >= analyse.egares)
+        return encodage;
     QTextCodec* local = QTextCodec::codecForLocale();
-    QTextCodec* utf8 = QTextCodec::codecForMib(mibUtf8);
     if (local->mibEnum() == mibUtf8) {
-        if (estUtf8Valide(octets))
-            return local;
-        QTextCodec* windows1252 = QTextCodec::codecForName("windows-1252");
-        return windows1252 ? windows1252 : local;
+        encodage.genre = Encodage::Windows1252;
+    } else {
+        encodage.genre = Encodage::Codec;
+        encodage.codec = local;
     }
-    if (contientNonAscii(octets) && estUtf8Valide(octets))
-        return utf8;
-    return local;
+    return encodage;
 }
 
-// Calls `surLigne` with each line of `texte` as decouperLignes cuts them:
-// without its end, LF or CR LF; the empty text after the last line end is
-// not a line.
-template <typename SurLigne>
-void pourChaqueLigne(const QString& texte, SurLigne surLigne)
+// Gathers decoded characters and hands them on in pieces of bounded size.
+template <typename SurMorceau>
+class Tampon
 {
-    const QStringView vue(texte);
-    qsizetype debut = 0;
-    while (debut < vue.size()) {
-        qsizetype fin = vue.indexOf(QLatin1Char('\n'), debut);
-        if (fin < 0)
-            fin = vue.size();
-        QStringView ligne = vue.mid(debut, fin - debut);
-        if (ligne.endsWith(QLatin1Char('\r')))
-            ligne.chop(1);
-        surLigne(ligne);
-        debut = fin + 1;
+public:
+    explicit Tampon(SurMorceau& suite)
+        : suite(suite)
+    {
+        texte.resize(capacite + 2);
+        donnees = reinterpret_cast<char16_t*>(texte.data());
     }
+
+    bool plein() const { return taille >= capacite; }
+
+    void ajouter(char16_t caractere)
+    {
+        if (plein())
+            vider();
+        donnees[taille++] = caractere;
+    }
+
+    void ajouterPoint(char32_t point)
+    {
+        if (plein())
+            vider();
+        if (point < 0x10000) {
+            donnees[taille++] = static_cast<char16_t>(point);
+        } else {
+            point -= 0x10000;
+            donnees[taille++] = static_cast<char16_t>(0xD800 + (point >> 10));
+            donnees[taille++] = static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+        }
+    }
+
+    void vider()
+    {
+        if (taille > 0)
+            suite(QStringView(donnees, taille));
+        taille = 0;
+    }
+
+private:
+    static const qsizetype capacite = 1 << 15;
+    SurMorceau& suite;
+    QString texte;
+    char16_t* donnees = nullptr;
+    qsizetype taille = 0;
+};
+
+// Decodes the bytes as encodageDe chooses, and hands the text on to
+// `surMorceau(QStringView)` in pieces, byte-order marks at the start left out.
+template <typename SurMorceau>
+void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
+{
+    bool debut = true;
+    auto sansMarques = [&](QStringView morceau) {
+        if (debut) {
+            qsizetype i = 0;
+            while (i < morceau.size() && morceau.at(i) == QChar(0xFEFF))
+                ++i;
+            if (i == morceau.size())
+                return;
+            debut = false;
+            morceau = morceau.mid(i);
+        }
+        surMorceau(morceau);
+    };
+
+    const auto* p = reinterpret_cast<const unsigned char*>(octets);
+    const Encodage encodage = encodageDe(p, taille);
+    const unsigned char* fin = p + taille;
+    p += encodage.marque;
+
+    if (encodage.genre == Encodage::Codec) {
+        QTextDecoder decodeur(encodage.codec);
+        const qsizetype pas = 1 << 16;
+        while (p < fin) {
+            const int n = static_cast<int>(std::min<qsizetype>(pas, fin - p));
+            sansMarques(decodeur.toUnicode(reinterpret_cast<const char*>(p), n));
+            p += n;
+        }
+        return;
+    }
+
+    Tampon<decltype(sansMarques)> tampon(sansMarques);
+    if (encodage.genre == Encodage::Windows1252) {
+        while (p < fin)
+            tampon.ajouter(caractereWindows1252(*p++));
+    } else {
+        char32_t point;
+        while (p < fin) {
+            if (*p < 0x80) {
+                tampon.ajouter(*p++);
+                continue;
+            }
+            const int longueur = sequenceUtf8(p, fin, point);
+            if (longueur > 0) {
+                tampon.ajouterPoint(point);
+                p += longueur;
+            } else {
+                tampon.ajouter(caractereWindows1252(*p++));
+            }
+        }
+    }
+    tampon.vider();
 }
+
+// Cuts a text handed in pieces into lines, as decouperLignes says, and calls
+// `surLigne(QStringView)` with each line, without its end.
+template <typename SurLigne>
+class Decoupeur
+{
+public:
+    explicit Decoupeur(SurLigne& surLigne)
+        : surLigne(surLigne)
+    {
+    }
+
+    void morceau(QStringView texte)
+    {
+        qsizetype i = 0;
+        const qsizetype n = texte.size();
+        while (i < n) {
+            const QChar c = texte.at(i);
+            if (retours > 0) {
+                // CRs ended the last line: with an LF after them, they are
+                // one line end; otherwise each of them is one.
+                if (c == QLatin1Char('\r')) {
+                    ++retours;
+                    ++i;
+                    continue;
+                }
+                if (c == QLatin1Char('\n')) {
+                    retours = 0;
+                    ++i;
+                    continue;
+                }
+                lignesVides(retours - 1);
+                retours = 0;
+            } else if (apresLF) {
+                apresLF = false;
+                if (c == QLatin1Char('\r')) {
+                    ++i;
+                    continue;
+                }
+            }
+
+            qsizetype j = i;
+            while (j < n && texte.at(j) != QLatin1Char('\n') && texte.at(j) != QLatin1Char('\r'))
+                ++j;
+            if (j == n) {
+                debutDeLigne.append(texte.mid(i));
+                return;
+            }
+            finDeLigne(texte.mid(i, j - i));
+            if (texte.at(j) == QLatin1Char('\n'))
+                apresLF = true;
+            else
+                retours = 1;
+            i = j + 1;
+        }
+    }
+
+    void finir()
+    {
+        if (retours > 0)
+            lignesVides(retours - 1);
+        else if (!debutDeLigne.isEmpty())
+            finDeLigne(QStringView());
+        retours = 0;
+        apresLF = false;
+    }
+
+private:
+    void finDeLigne(QStringView fin)
+    {
+        if (debutDeLigne.isEmpty()) {
+            surLigne(fin);
+            return;
+        }
+        debutDeLigne.append(fin);
+        surLigne(QStringView(debutDeLigne));
+        debutDeLigne.clear();
+    }
+
+    void lignesVides(int nombre)
+    {
+        for (int k = 0; k < nombre; ++k)
+            surLigne(QStringView());
+    }
+
+    SurLigne& surLigne;
+    QString debutDeLigne; // the current line's start, from earlier pieces
+    int retours = 0;      // CRs right after the last line, not followed by LF yet
+    bool apresLF = false; // the last line ended with a lone LF: a CR now belongs to it
+};
 
 int cleDeVue(QStringView ligne, const QStringList& cles, QString& valeur)
 {
@@ -77,30 +379,44 @@ int cleDeVue(QStringView ligne, const QStringList& cles, QString& valeur)
     return -1;
 }
 
+bool estBlanche(QStringView ligne)
+{
+    for (const QChar c : ligne) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 // The record walk of parcourirEnregistrements, one line at a time.
 struct Parcours {
     const QStringList& cles;
     const std::function<void(int, const QString&)>& surCle;
     const std::function<void()>& surFin;
     bool enregistrementEnCours = false;
+    LectureCatalogue::Bilan bilan;
 
     void ligne(QStringView texte)
     {
+        if (!bilan.nonBlanc && !estBlanche(texte))
+            bilan.nonBlanc = true;
         QString valeur;
         const int cle = cleDeVue(texte, cles, valeur);
         if (cle >= 0) {
             surCle(cle, valeur);
             enregistrementEnCours = true;
         } else if (texte.isEmpty() && enregistrementEnCours) {
-            surFin();
-            enregistrementEnCours = false;
+            finir();
         }
     }
 
     void finir()
     {
-        if (enregistrementEnCours)
+        if (enregistrementEnCours) {
             surFin();
+            ++bilan.enregistrements;
+        }
+        enregistrementEnCours = false;
     }
 };
 
@@ -110,16 +426,18 @@ namespace LectureCatalogue {
 
 QString decoderOctets(const QByteArray& octets)
 {
-    QString texte = codecDesOctets(octets)->toUnicode(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
+    QString texte;
+    decoder(octets.constData(), octets.size(), [&texte](QStringView morceau) { texte.append(morceau); });
     return texte;
 }
 
 QStringList decouperLignes(const QString& texte)
 {
     QStringList lignes;
-    pourChaqueLigne(texte, [&lignes](QStringView ligne) { lignes.append(ligne.toString()); });
+    auto ajouter = [&lignes](QStringView ligne) { lignes.append(ligne.toString()); };
+    Decoupeur<decltype(ajouter)> decoupeur(ajouter);
+    decoupeur.morceau(texte);
+    decoupeur.finir();
     return lignes;
 }
 
@@ -132,31 +450,23 @@ void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles
                               const std::function<void(int, const QString&)>& surCle,
                               const std::function<void()>& surFin)
 {
-    Parcours parcours{cles, surCle, surFin};
+    Parcours parcours{cles, surCle, surFin, false, {}};
     for (const QString& ligne : lignes)
         parcours.ligne(ligne);
     parcours.finir();
 }
 
-void lireEnregistrements(const QByteArray& octets, const QStringList& cles,
-                         const std::function<void(int, const QString&)>& surCle,
-                         const std::function<void()>& surFin)
+Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
+                          const std::function<void(int, const QString&)>& surCle,
+                          const std::function<void()>& surFin)
 {
-    // The lines are walked in the decoded text itself: a list of them would
-    // cost several times the size of the file.
-    Parcours parcours{cles, surCle, surFin};
-    pourChaqueLigne(decoderOctets(octets), [&parcours](QStringView ligne) { parcours.ligne(ligne); });
+    Parcours parcours{cles, surCle, surFin, false, {}};
+    auto surLigne = [&parcours](QStringView ligne) { parcours.ligne(ligne); };
+    Decoupeur<decltype(surLigne)> decoupeur(surLigne);
+    decoder(octets, taille, [&decoupeur](QStringView morceau) { decoupeur.morceau(morceau); });
+    decoupeur.finir();
     parcours.finir();
-}
-
-bool lireFichier(const QString& chemin, QByteArray& octets)
-{
-    octets.clear();
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return false;
-    octets = fichier.readAll();
-    return true;
+    return parcours.bilan;
 }
 
 } // namespace LectureCatalogue

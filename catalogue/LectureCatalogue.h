@@ -9,18 +9,37 @@
 
 // Reading of the three catalogue files (aromes.txt, bases.txt, alcools.txt),
 // shared by the loaders of the three lists: the bytes of a file become text,
-// the text becomes lines, and the lines become records.
+// the text becomes lines, and the lines become records. The loaders walk the
+// bytes piece by piece: the whole text is never held, nor a list of its lines.
 namespace LectureCatalogue {
 
-// Text of a catalogue file. A Unicode byte-order mark chooses its encoding
-// (and is dropped); otherwise the platform's locale encoding is used, except
-// that bytes which are not valid UTF-8 under a UTF-8 locale are read as
-// Windows-1252 (a catalogue made on a French Windows keeps its accents), and
-// valid UTF-8 with non-ASCII bytes under another locale is read as UTF-8.
+// Largest catalogue file that is read, in bytes: 32 MiB, some 250,000
+// flavours of about 130 bytes (a real catalogue holds a few hundred). A
+// larger file is not read at all (EtatChargement::TropGrand). What a file
+// costs grows with its records, not with its bytes: at this size, start-up
+// takes from about 140 MB (real flavours) to about 1.5 GB (a flood of
+// 10-byte records, each a whole flavour and a selector entry).
+const qint64 tailleMaximale = qint64(32) * 1024 * 1024;
+
+// Text of a catalogue file. Its encoding:
+// - a Unicode byte-order mark chooses it (UTF-8, UTF-16 or UTF-32);
+// - without a mark, a file in which more than half of the byte pairs hold a
+//   NUL byte on one side only is UTF-16 (little-endian when the NULs come
+//   second, big-endian when they come first);
+// - otherwise the bytes are UTF-8, and each byte that is no part of a valid
+//   UTF-8 sequence (a stray byte, a character cut off at the end) is read as
+//   its Windows-1252 character; unless the stray bytes outnumber the valid
+//   sequences of two bytes or more: the file is then in the 8-bit encoding
+//   of old catalogues, Windows-1252 under a UTF-8 locale, the locale's own
+//   encoding otherwise.
+// Zero-width no-break spaces (byte-order marks) at the start are dropped.
 QString decoderOctets(const QByteArray& octets);
 
-// Lines of a text without their ends, LF or CR LF. A last line without a line
-// end counts; the empty text after the last line end does not.
+// Lines of a text without their ends. A line ends at a run of CRs followed
+// by an LF (CR LF, and CR CR LF from a Windows file converted twice), at an
+// LF followed by one CR (LF CR), at a lone LF and at any other CR (an old Mac
+// file; each CR of a run not followed by LF ends one line). A last line
+// without a line end counts; the empty text after the last line end does not.
 QStringList decouperLignes(const QString& texte);
 
 // Index in `cles` of the first key that starts `ligne` immediately followed by
@@ -35,15 +54,18 @@ void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles
                               const std::function<void(int, const QString&)>& surCle,
                               const std::function<void()>& surFin);
 
-// Walks the records of a catalogue file's bytes: decoderOctets, then
-// decouperLignes, then parcourirEnregistrements.
-void lireEnregistrements(const QByteArray& octets, const QStringList& cles,
-                         const std::function<void(int, const QString&)>& surCle,
-                         const std::function<void()>& surFin);
+// What a walk met.
+struct Bilan
+{
+    qint64 enregistrements = 0; // records ended (calls of surFin)
+    bool nonBlanc = false;      // a line held something else than blanks
+};
 
-// Puts the whole content of the file `chemin` into `octets`. Returns false,
-// leaving `octets` empty, when the file cannot be opened.
-bool lireFichier(const QString& chemin, QByteArray& octets);
+// Walks the records of a catalogue file's bytes, as decoderOctets, then
+// decouperLignes, then parcourirEnregistrements would, one piece at a time.
+Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
+                          const std::function<void(int, const QString&)>& surCle,
+                          const std::function<void()>& surFin);
 
 } // namespace LectureCatalogue
 

@@ -2,7 +2,9 @@
 #define LISTEALCOOLS_H
 
 #include "catalogue/Alcool.h"
+#include "catalogue/EtatChargement.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,14 @@ public:
     ListeAlcools(const ListeAlcools&) = delete;
     ListeAlcools& operator=(const ListeAlcools&) = delete;
 
-    void charger(std::string chemin);
-    // Same as charger, from the bytes of a catalogue file.
-    void chargerDepuisOctets(const std::string& octets);
+    // Appends the records of the file `chemin` (UTF-8) and sorts the list by
+    // name. Says what became of the file: a file that could not be read (see
+    // EtatChargement) leaves the list as it was.
+    EtatChargement charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file: Charge, or
+    // Incompris for bytes that are not blank but hold no record.
+    EtatChargement chargerDepuisOctets(const std::string& octets);
+    EtatChargement chargerDepuisOctets(const char* octets, std::size_t taille);
 
     void ajouter(std::string nom, float pourcentage, bool epuise, bool commande);
     void retirer(int i);

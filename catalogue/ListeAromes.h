@@ -2,7 +2,9 @@
 #define LISTEAROMES_H
 
 #include "catalogue/Arome.h"
+#include "catalogue/EtatChargement.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +19,13 @@ public:
     ListeAromes& operator=(const ListeAromes&) = delete;
 
     // Appends the records of the file `chemin` (UTF-8) and sorts the list by
-    // name. A file that cannot be opened leaves the list as it was.
-    void charger(std::string chemin);
-    // Same as charger, from the bytes of a catalogue file.
-    void chargerDepuisOctets(const std::string& octets);
+    // name. Says what became of the file: a file that could not be read (see
+    // EtatChargement) leaves the list as it was.
+    EtatChargement charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file: Charge, or
+    // Incompris for bytes that are not blank but hold no record.
+    EtatChargement chargerDepuisOctets(const std::string& octets);
+    EtatChargement chargerDepuisOctets(const char* octets, std::size_t taille);
 
     void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
                  float pourcentage, std::string image, int note);

@@ -2,7 +2,9 @@
 #define LISTEBASES_H
 
 #include "catalogue/Base.h"
+#include "catalogue/EtatChargement.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +18,14 @@ public:
     ListeBases(const ListeBases&) = delete;
     ListeBases& operator=(const ListeBases&) = delete;
 
-    void charger(std::string chemin);
-    // Same as charger, from the bytes of a catalogue file.
-    void chargerDepuisOctets(const std::string& octets);
+    // Appends the records of the file `chemin` (UTF-8) and sorts the list by
+    // name. Says what became of the file: a file that could not be read (see
+    // EtatChargement) leaves the list as it was.
+    EtatChargement charger(std::string chemin);
+    // Same as charger, from the bytes of a catalogue file: Charge, or
+    // Incompris for bytes that are not blank but hold no record.
+    EtatChargement chargerDepuisOctets(const std::string& octets);
+    EtatChargement chargerDepuisOctets(const char* octets, std::size_t taille);
 
     void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
     void retirer(int i);

@@ -8,11 +8,15 @@ namespace {
 
 // Writes one catalogue and tells the user the outcome. The file is replaced
 // only by a complete new copy: on any failure the old file stays whole and
-// the list in memory keeps its changes, so the user can try again.
-bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, const QString& texte,
+// the list in memory keeps its changes, so the user can try again. A file
+// that could not be read at start-up is replaced only once the user agrees.
+bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCatalogue& protection,
+                     const QString& liste, int entrees, const QString& texte,
                      const QString& texteReussite)
 {
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
+    if (!protection.accepterRemplacement(cheminFichier, liste, entrees, fenetre))
+        return false;
     if (!ecrireFichierCatalogue(cheminFichier, texte)) {
         QMessageBox::critical(fenetre, fenetre->windowTitle(),
                               MaFenetre::tr("Modification non prise en compte, vérifier l'accès au fichier ")
@@ -20,6 +24,7 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, const QStrin
                               QMessageBox::Ok);
         return false;
     }
+    protection.lever();
     QMessageBox::information(fenetre, QStringLiteral("Modification effectuée"), texteReussite,
                              QMessageBox::Ok);
     return true;
@@ -29,7 +34,8 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, const QStrin
 
 void MaFenetre::sauverListeAromes()
 {
-    if (sauverCatalogue(this, cheminAromes,
+    if (sauverCatalogue(this, cheminAromes, protectionAromes, QStringLiteral("la liste d'arômes"),
+                        listeAromes.taille(),
                         texteAromes(listeAromes, QString::fromUtf8(dossierImages.c_str())),
                         QStringLiteral("Liste d'arômes enregistrée.")))
         aromesNonEnregistres = false;
@@ -37,14 +43,16 @@ void MaFenetre::sauverListeAromes()
 
 void MaFenetre::sauverListeBases()
 {
-    if (sauverCatalogue(this, cheminBases, texteBases(listeBases),
+    if (sauverCatalogue(this, cheminBases, protectionBases, QStringLiteral("la liste de bases"),
+                        listeBases.taille(), texteBases(listeBases),
                         QStringLiteral("Liste de bases enregistrée.")))
         basesNonEnregistrees = false;
 }
 
 void MaFenetre::sauverListeAlcools()
 {
-    if (sauverCatalogue(this, cheminAlcools, texteAlcools(listeAlcools),
+    if (sauverCatalogue(this, cheminAlcools, protectionAlcools, QStringLiteral("la liste d'additifs"),
+                        listeAlcools.taille(), texteAlcools(listeAlcools),
                         QStringLiteral("Liste d'additifs enregistrée.")))
         alcoolsNonEnregistres = false;
 }

@@ -3,6 +3,7 @@
 
 #include "app/Emplacements.h"
 #include "catalogue/EcritureCatalogue.h"
+#include "catalogue/LectureCatalogue.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
@@ -14,6 +15,11 @@
 #include <QProcess>
 #include <QTextCodec>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -82,6 +88,8 @@ struct CodecLocalTemporaire
 
 } // namespace
 
+Q_DECLARE_METATYPE(EtatChargement)
+
 class TestFichiersCatalogue : public QObject
 {
     Q_OBJECT
@@ -102,9 +110,22 @@ private slots:
     void imageEcriteRelativeAuDossier_data();
     void imageEcriteRelativeAuDossier();
 
+    void finsDeLigne_data();
+    void finsDeLigne();
+    void lignesDecoupees_data();
+    void lignesDecoupees();
+    void finDeLigneEntreDeuxMorceaux_data();
+    void finDeLigneEntreDeuxMorceaux();
+
     void encodages_data();
     void encodages();
+    void encodagesMelanges_data();
+    void encodagesMelanges();
     void utf8SousUneAutreLocale();
+
+    void fichiersNonLus_data();
+    void fichiersNonLus();
+    void limiteDeTaille();
 
     void allerRetourALOctetPres();
     void sautDeLigneDansUnNomEcritEnBlanc();
@@ -411,6 +432,120 @@ void TestFichiersCatalogue::imageEcriteRelativeAuDossier()
     QVERIFY(lignes.contains(QStringLiteral("[IMAGE]=") + ecrite));
 }
 
+// Every kind of line end reads every record, and no CR reaches a value. The
+// same three records, each line ended as the row says.
+void TestFichiersCatalogue::finsDeLigne_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("attendus");
+
+    const QStringList troisAdditifs = {"A=1", "B=2", "C=3"};
+    const auto avecFin = [](const QByteArray& fin) {
+        QByteArray texte = "[NOM]=a\n[POURCENTAGE]=1\n\n[NOM]=b\n[POURCENTAGE]=2\n\n"
+                           "[NOM]=c\n[POURCENTAGE]=3\n\n";
+        return texte.replace("\n", fin);
+    };
+    QTest::newRow("LF") << avecFin("\n") << troisAdditifs;
+    QTest::newRow("CR LF") << avecFin("\r\n") << troisAdditifs;
+    QTest::newRow("CR CR LF (CR LF converti deux fois)") << avecFin("\r\r\n") << troisAdditifs;
+    QTest::newRow("LF CR") << avecFin("\n\r") << troisAdditifs;
+    QTest::newRow("CR seul (ancien Mac)") << avecFin("\r") << troisAdditifs;
+    QTest::newRow("mélange LF, CR, CR LF")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\n"
+                      "[NOM]=b\r[POURCENTAGE]=2\r\r"
+                      "[NOM]=c\r\n[POURCENTAGE]=3\r\n\r\n")
+        << troisAdditifs;
+    QTest::newRow("mélange dans un enregistrement")
+        << QByteArray("[NOM]=a\r[POURCENTAGE]=1\n\r\n[NOM]=b\r\r\n[POURCENTAGE]=2\r\n\r"
+                      "[NOM]=c\n\r[POURCENTAGE]=3\r\r\n\r\n")
+        << troisAdditifs;
+    QTest::newRow("CR isolé dans une valeur")
+        << QByteArray("[NOM]=a\rb\n[POURCENTAGE]=1\n\n[NOM]=b\n[POURCENTAGE]=2\r\n\n"
+                      "[NOM]=c\n[POURCENTAGE]=3\n\n")
+        << troisAdditifs;
+    QTest::newRow("CR LF sans ligne vide finale") << QByteArray("[NOM]=a\r\n[POURCENTAGE]=1\r\n") << QStringList{"A=1"};
+}
+
+void TestFichiersCatalogue::finsDeLigne()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, attendus);
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, contenu);
+    ListeAlcools alcools;
+    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+
+    QStringList lus;
+    for (int i = 0; i < alcools.taille(); ++i) {
+        QVERIFY2(!q(alcools.getNom(i)).contains(QLatin1Char('\r')), alcools.getNom(i).c_str());
+        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+    }
+    QCOMPARE(lus, attendus);
+
+    // What a save writes is every record, in LF lines.
+    QCOMPARE(texteAlcools(alcools).count(QStringLiteral("[NOM]=")), attendus.size());
+    QVERIFY(!texteAlcools(alcools).contains(QLatin1Char('\r')));
+}
+
+// The lines themselves. An LF followed by a CR is one line end: the file of
+// LF CR lines below has an empty line only where the records end.
+void TestFichiersCatalogue::lignesDecoupees_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("LF") << "a\nb\n\nc" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << QStringList{"a", "b", ""};
+    QTest::newRow("CR") << "a\rb\r\rc\r" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("CR répétés sans LF") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("LF puis CR LF") << "a\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF puis CR") << "a\r\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR final") << "a\r" << QStringList{"a"};
+    QTest::newRow("CR CR finaux") << "a\r\r" << QStringList{"a", ""};
+    QTest::newRow("sans fin finale") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("vide") << "" << QStringList{};
+    QTest::newRow("une fin seule") << "\r\n" << QStringList{""};
+}
+
+void TestFichiersCatalogue::lignesDecoupees()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, lignes);
+    QCOMPARE(LectureCatalogue::decouperLignes(texte), lignes);
+}
+
+// The loaders decode a file piece by piece (32,768 characters at a time): a
+// line end cut in two by the end of a piece is still one line end.
+void TestFichiersCatalogue::finDeLigneEntreDeuxMorceaux_data()
+{
+    QTest::addColumn<QByteArray>("fin");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    QTest::newRow("LF CR") << QByteArray("\n\r");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+void TestFichiersCatalogue::finDeLigneEntreDeuxMorceaux()
+{
+    QFETCH(QByteArray, fin);
+    const int morceau = 1 << 15;
+    for (int longueur = morceau - 12; longueur <= morceau + 2; ++longueur) {
+        const QByteArray nom = "a" + QByteArray(longueur, 'x');
+        QByteArray texte = "[NOM]=" + nom + "\n[POURCENTAGE]=1\n\n[NOM]=b\n[POURCENTAGE]=2\n\n";
+        texte.replace("\n", fin);
+        ListeAlcools alcools;
+        QCOMPARE(alcools.chargerDepuisOctets(texte.toStdString()), EtatChargement::Charge);
+        QCOMPARE(noms(alcools), QStringList({QStringLiteral("A") + QString(longueur, QLatin1Char('x')),
+                                             QStringLiteral("B")}));
+        QCOMPARE(alcools.getPourcentage(0), 1.0f);
+        QCOMPARE(alcools.getPourcentage(1), 2.0f);
+    }
+}
+
 void TestFichiersCatalogue::encodages_data()
 {
     QTest::addColumn<QByteArray>("octets");
@@ -436,6 +571,60 @@ void TestFichiersCatalogue::encodages()
     QCOMPARE(noms(alcools), QStringList{QStringLiteral("Crème brûlée")});
 }
 
+// One stray byte, or a character cut off at the end, no longer turns a UTF-8
+// file into Windows-1252; a file that is Windows-1252 stays so, even with a
+// pair of bytes that happens to be valid UTF-8; UTF-16 needs no mark.
+void TestFichiersCatalogue::encodagesMelanges_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("noms");
+
+    QTextCodec* windows1252 = QTextCodec::codecForName("windows-1252");
+    const QString texte = QStringLiteral("[NOM]=crème brûlée\n\n[NOM]=pêche\n\n");
+
+    QTest::newRow("UTF-8 et un octet Windows-1252")
+        << QStringLiteral("[NOM]=crème brûlée\n\n").toUtf8() + "[NOM]=caf\xE9 noir\n\n"
+        << QStringList{QStringLiteral("Café noir"), QStringLiteral("Crème brûlée")};
+    QTest::newRow("UTF-8 et un octet 0x92 (apostrophe)")
+        << QStringLiteral("[NOM]=crème\n\n[NOM]=été\n\n").toUtf8() + "[NOM]=l\x92orange\n\n"
+        << QStringList{QStringLiteral("Crème"), QStringLiteral("L’orange"), QStringLiteral("Été")};
+    QTest::newRow("UTF-8 au dernier caractère coupé")
+        << QStringLiteral("[NOM]=crème brûlée\n\n[NOM]=pêché").toUtf8().chopped(1)
+        << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("PêchÃ")};
+    QTest::newRow("Windows-1252 avec une paire UTF-8 fortuite")
+        << windows1252->fromUnicode(QStringLiteral("[NOM]=CAFÉ’\n\n[NOM]=crème\n\n[NOM]=été\n\n"))
+        << QStringList{QStringLiteral("CAFÉ’"), QStringLiteral("Crème"), QStringLiteral("Été")};
+    QTest::newRow("Windows-1252")
+        << windows1252->fromUnicode(texte) << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Pêche")};
+    QTest::newRow("UTF-16LE sans marque")
+        << QTextCodec::codecForName("UTF-16LE")->fromUnicode(texte)
+        << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Pêche")};
+    QTest::newRow("UTF-16BE sans marque")
+        << QTextCodec::codecForName("UTF-16BE")->fromUnicode(texte)
+        << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Pêche")};
+    QTest::newRow("UTF-16LE sans marque, CR LF")
+        << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString(texte).replace("\n", "\r\n"))
+        << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Pêche")};
+    QTest::newRow("UTF-8 hors BMP")
+        << QStringLiteral("[NOM]=fraise 🍓\n\n").toUtf8() << QStringList{QStringLiteral("Fraise 🍓")};
+    QTest::newRow("UTF-8 avec marque et un octet égaré")
+        << QByteArray("\xEF\xBB\xBF") + QStringLiteral("[NOM]=crème\n\n").toUtf8() + "[NOM]=\xE9t\xE9\n\n"
+        << QStringList{QStringLiteral("Crème"), QStringLiteral("Été")};
+}
+
+void TestFichiersCatalogue::encodagesMelanges()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, noms);
+    QCOMPARE(QTextCodec::codecForLocale()->mibEnum(), 106); // the UTF-8 test locale
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, octets);
+    ListeAlcools alcools;
+    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    QCOMPARE(::noms(alcools), noms);
+}
+
 void TestFichiersCatalogue::utf8SousUneAutreLocale()
 {
     DossierApplicationTemporaire dossier(false);
@@ -451,6 +640,89 @@ void TestFichiersCatalogue::utf8SousUneAutreLocale()
 
     QCOMPARE(noms(depuisUtf8), QStringList{QStringLiteral("Éclat")});
     QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
+}
+
+// What charger says of a file it could not read, or in which it found no
+// record although it is not blank; a file not read leaves the list as it was.
+void TestFichiersCatalogue::fichiersNonLus_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<EtatChargement>("etat");
+
+    QTest::newRow("absent") << "absent" << QByteArray() << EtatChargement::Absent;
+    QTest::newRow("vide") << "fichier" << QByteArray() << EtatChargement::Charge;
+    QTest::newRow("blanc") << "fichier" << QByteArray(" \r\n\t\n\n") << EtatChargement::Charge;
+    QTest::newRow("marque seule") << "fichier" << QByteArray("\xEF\xBB\xBF\n") << EtatChargement::Charge;
+    QTest::newRow("octets NUL") << "fichier" << QByteArray(4096, '\0') << EtatChargement::Incompris;
+    QTest::newRow("texte sans clé") << "fichier" << QByteArray("fraise\nmenthe\n\n") << EtatChargement::Incompris;
+    QTest::newRow("clé sans égal") << "fichier" << QByteArray("[NOM]\n\n") << EtatChargement::Incompris;
+    QTest::newRow("dossier") << "dossier" << QByteArray() << EtatChargement::PasUnFichier;
+    QTest::newRow("tube nommé") << "tube" << QByteArray() << EtatChargement::PasUnFichier;
+    QTest::newRow("sans droit de lecture") << "sans droit" << QByteArray("[NOM]=a\n\n") << EtatChargement::Illisible;
+}
+
+void TestFichiersCatalogue::fichiersNonLus()
+{
+    QFETCH(QString, genre);
+    QFETCH(QByteArray, contenu);
+    QFETCH(EtatChargement, etat);
+
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(alcoolsTxt);
+    if (genre == QLatin1String("fichier")) {
+        dossier.ecrire(alcoolsTxt, contenu);
+    } else if (genre == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkpath(chemin));
+    } else if (genre == QLatin1String("tube")) {
+#ifdef Q_OS_UNIX
+        // Opening a named pipe would wait for a writer: it must not be opened.
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+#else
+        QSKIP("named pipes are made with mkfifo");
+#endif
+    } else if (genre == QLatin1String("sans droit")) {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            QSKIP("root reads every file (test_catalogues_illisibles runs this case as nobody)");
+#endif
+        dossier.ecrire(alcoolsTxt, contenu);
+        QVERIFY(QFile::setPermissions(chemin, QFileDevice::WriteOwner));
+    }
+
+    ListeAlcools alcools;
+    alcools.ajouter("Zeste", 1.0f, false, false);
+    alcools.ajouter("Abricot", 1.0f, false, false);
+    QCOMPARE(alcools.charger(s(chemin)), etat);
+    // A file that was read sorts the list, records or not.
+    if (etat == EtatChargement::Charge || etat == EtatChargement::Incompris)
+        QCOMPARE(noms(alcools), QStringList({QStringLiteral("Abricot"), QStringLiteral("Zeste")}));
+    else
+        QCOMPARE(noms(alcools), QStringList({QStringLiteral("Zeste"), QStringLiteral("Abricot")}));
+}
+
+// A file larger than the limit is not read at all; one at the limit is. The
+// files are sparse: they take no room on disk.
+void TestFichiersCatalogue::limiteDeTaille()
+{
+    // Well above the benchmark's 100,000 flavours (13.2 MB).
+    QVERIFY(LectureCatalogue::tailleMaximale >= 32 * 1024 * 1024);
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(alcoolsTxt);
+    const QByteArray enregistrement = "[NOM]=Koolada\n[POURCENTAGE]=1\n\n";
+
+    dossier.ecrire(alcoolsTxt, enregistrement);
+    QFile fichier(chemin);
+    QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale + 1));
+    ListeAlcools tropGrand;
+    QCOMPARE(tropGrand.charger(s(chemin)), EtatChargement::TropGrand);
+    QCOMPARE(tropGrand.taille(), 0);
+
+    // At the limit: the record, then NUL bytes on a line of their own.
+    QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale));
+    ListeAlcools aLaLimite;
+    QCOMPARE(aLaLimite.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(noms(aLaLimite), QStringList{QStringLiteral("Koolada")});
 }
 
 void TestFichiersCatalogue::allerRetourALOctetPres()

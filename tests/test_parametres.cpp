@@ -1,6 +1,7 @@
 #include "app/CopieRessource.h"
 #include "app/MaFenetre.h"
 #include "app/Parametres.h"
+#include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 
@@ -9,6 +10,10 @@
 #include <QSpinBox>
 #include <QTextStream>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 const QByteArray parametresParDefaut =
@@ -31,7 +36,9 @@ private slots:
     void lecture();
     void texteEcritDuDefaut();
     void fichierManquantRecreeEtModifiable();
+    void fichierIllisibleArreteLeProgramme_data();
     void fichierIllisibleArreteLeProgramme();
+    void fichierALaLimiteLu();
     void imageParDefautPoseeDansLeDossier();
 };
 
@@ -101,22 +108,61 @@ void TestParametres::fichierManquantRecreeEtModifiable()
     QCOMPARE(fenetre.findChild<QSpinBox*>(QStringLiteral("quantite"))->value(), 30);
 }
 
+// A PARAM.INI that exists but is no regular file, or is larger than the
+// limit, gets the program's own warning at once: no blocking, no crash.
+void TestParametres::fichierIllisibleArreteLeProgramme_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("dossier") << "dossier";
+    QTest::newRow("tube nommé") << "tube";
+    QTest::newRow("trop grand") << "trop grand";
+}
+
 void TestParametres::fichierIllisibleArreteLeProgramme()
 {
+    QFETCH(QString, genre);
     DossierApplicationTemporaire dossier(false);
-    // A folder in the place of the file: it exists, but cannot be read.
-    QVERIFY(QDir(dossier.chemin()).mkdir(QStringLiteral("PARAM.INI")));
     const QString chemin = dossier.cheminDe(QStringLiteral("PARAM.INI"));
+    if (genre == QLatin1String("dossier")) {
+        QVERIFY(QDir(dossier.chemin()).mkdir(QStringLiteral("PARAM.INI")));
+    } else if (genre == QLatin1String("tube")) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+#else
+        QSKIP("named pipes are made with mkfifo");
+#endif
+    } else {
+        // Sparse: the file takes no room on disk.
+        dossier.ecrire(QStringLiteral("PARAM.INI"), parametresParDefaut);
+        QVERIFY(QFile(chemin).resize(tailleMaximaleParametres + 1));
+    }
     RepondeurDialogues repondeur;
     repondeur.attendreBoite(QStringLiteral("Fichier illisible"),
                             QStringLiteral("Le fichier ") + chemin
                                 + QStringLiteral(" n'est pas accessible.\nSortie de l'application."),
                             QMessageBox::Warning);
+    DebloqueurTube debloqueur(genre == QLatin1String("tube") ? chemin : QString());
     MaFenetre fenetre;
+    QVERIFY2(!debloqueur.aDuDebloquer(), "start-up waited on the named pipe");
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QVERIFY(fenetre.demarrageInterrompu());
     QVERIFY(!fenetre.isVisible());
     QVERIFY(fenetre.findChildren<QWidget*>().isEmpty());
+}
+
+// A PARAM.INI right at the limit is read: its settings, then blanks.
+void TestParametres::fichierALaLimiteLu()
+{
+    QVERIFY(tailleMaximaleParametres >= 1024 * 1024);
+    DossierApplicationTemporaire dossier(false);
+    QByteArray contenu = QByteArrayLiteral("[QUANTITE]=45\r\n[VOLGOUTTE]=0.05\r\n[AFFICHAGE AROME]=1\r\n");
+    contenu.append(QByteArray(static_cast<int>(tailleMaximaleParametres) - contenu.size(), ' '));
+    dossier.ecrire(QStringLiteral("PARAM.INI"), contenu);
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(!fenetre.demarrageInterrompu());
+    QCOMPARE(fenetre.findChild<QSpinBox*>(QStringLiteral("quantite"))->value(), 45);
 }
 
 void TestParametres::imageParDefautPoseeDansLeDossier()

@@ -67,6 +67,14 @@ QStringList arborescence(const QString& racine)
     return chemins;
 }
 
+// A flavour catalogue of one record, told apart from others by its name: a
+// file without any record would be reported at start-up. Its picture is the
+// default one, which start-up puts in place.
+QByteArray aromes(const char* nom)
+{
+    return QByteArray("[NOM]=") + nom + "\n[IMAGE]=eliquid.png\n\n";
+}
+
 // A small data folder: the three catalogues, pictures, a hidden file and a
 // hidden folder, and a folder three levels deep.
 void poserDonnees(const QString& dossier, const QByteArray& aromes)
@@ -220,8 +228,8 @@ void TestSauvegarde::copieMiroirEtMiseAJour()
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
     const QString destination = racine.filePath("destination");
-    poserDonnees(source, "arômes du jour");
-    ecrireFichier(destination + "/bases/aromes.txt", "arômes d'hier, en plus long que ceux du jour");
+    poserDonnees(source, aromes("arômes du jour"));
+    ecrireFichier(destination + "/bases/aromes.txt", aromes("arômes d'hier, en plus long que ceux du jour"));
     ecrireFichier(destination + "/en-trop.txt", "gardé");
 
     std::vector<std::pair<int, int>> suivi;
@@ -234,7 +242,7 @@ void TestSauvegarde::copieMiroirEtMiseAJour()
     attendu << "en-trop.txt";
     attendu.sort();
     QCOMPARE(arborescence(destination), attendu);
-    QCOMPARE(lireFichier(destination + "/bases/aromes.txt"), QByteArray("arômes du jour"));
+    QCOMPARE(lireFichier(destination + "/bases/aromes.txt"), aromes("arômes du jour"));
     QCOMPARE(lireFichier(destination + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
     QCOMPARE(lireFichier(destination + "/.cache/vignette"), QByteArray("caché aussi"));
     QCOMPARE(lireFichier(destination + "/en-trop.txt"), QByteArray("gardé"));
@@ -251,7 +259,7 @@ void TestSauvegarde::filtreEtRecursivite()
 {
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
-    poserDonnees(source, "arômes");
+    poserDonnees(source, aromes("arômes"));
 
     const RapportCopie seul = copierArborescence(source, racine.filePath("seul"), "*", false);
     QVERIFY(seul.complet());
@@ -271,7 +279,7 @@ void TestSauvegarde::echecsNommesEtAncienFichierGarde()
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
     const QString destination = racine.filePath("destination");
-    poserDonnees(source, "arômes");
+    poserDonnees(source, aromes("arômes"));
     // A folder where a file goes, and a file where a folder goes.
     ecrireFichier(destination + "/bases/aromes.txt/dedans", "gardé");
     ecrireFichier(destination + "/img", "un fichier nommé img");
@@ -307,7 +315,7 @@ void TestSauvegarde::lienDeDossierNonSuivi()
         QSKIP("symbolic links to folders need a Unix system here");
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
-    poserDonnees(source, "arômes");
+    poserDonnees(source, aromes("arômes"));
     QVERIFY(QFile::link(source, source + "/img/boucle"));
     QVERIFY(QFile::link(racine.path(), source + "/a/vers-la-racine"));
 
@@ -321,7 +329,7 @@ void TestSauvegarde::progression()
 {
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
-    poserDonnees(source, "arômes");
+    poserDonnees(source, aromes("arômes"));
     QWidget fenetre;
 
     {
@@ -418,12 +426,12 @@ void TestSauvegarde::sauvegarde()
 {
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes du jour");
+    poserDonnees(donnees, aromes("arômes du jour"));
     MaFenetre fenetre;
 
     QTemporaryDir choisi;
     const QString sauvegarde = choisi.filePath("Brumelle_save");
-    ecrireFichier(sauvegarde + "/bases/aromes.txt", "arômes d'hier");
+    ecrireFichier(sauvegarde + "/bases/aromes.txt", aromes("arômes d'hier"));
     ecrireFichier(sauvegarde + "/img/ancienne.png", "gardée");
 
     DialogueDossier vu;
@@ -441,7 +449,7 @@ void TestSauvegarde::sauvegarde()
     attendu << "img/ancienne.png";
     attendu.sort();
     QCOMPARE(arborescence(sauvegarde), attendu);
-    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes du jour"));
+    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), aromes("arômes du jour"));
     QCOMPARE(lireFichier(sauvegarde + "/.cache/vignette"), QByteArray("caché aussi"));
     QCOMPARE(lireFichier(sauvegarde + "/img/ancienne.png"), QByteArray("gardée"));
 }
@@ -453,13 +461,13 @@ void TestSauvegarde::restaurationDeLaSauvegarde()
 {
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes récents");
+    poserDonnees(donnees, aromes("arômes récents"));
     ecrireFichier(donnees + "/img/nouvelle.png", "plus récente que la sauvegarde");
     MaFenetre fenetre;
 
     QTemporaryDir choisi;
     const QString sauvegarde = choisi.filePath("Brumelle_save");
-    poserDonnees(sauvegarde, "arômes sauvegardés");
+    poserDonnees(sauvegarde, aromes("arômes sauvegardés"));
     ecrireFichier(sauvegarde + "/.cachee", "restaurée aussi");
     ecrireFichier(sauvegarde + "/en-plus/dossier/fichier.txt", "restauré aussi");
     const QStringList avant = arborescence(donnees);
@@ -489,11 +497,11 @@ void TestSauvegarde::restaurationDeLaSauvegarde()
              qPrintable(copies[0]));
     const QString copie = application.cheminDe(copies[0]);
     QCOMPARE(arborescence(copie), avant);
-    QCOMPARE(lireFichier(copie + "/bases/aromes.txt"), QByteArray("arômes récents"));
+    QCOMPARE(lireFichier(copie + "/bases/aromes.txt"), aromes("arômes récents"));
     QCOMPARE(boites, QStringList{QStringLiteral("Restauration terminée | ") + texteRestauration(sauvegarde, copie)});
 
     // The backup over the data, hidden files and extra folders included.
-    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes sauvegardés"));
+    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), aromes("arômes sauvegardés"));
     QCOMPARE(lireFichier(donnees + "/.cachee"), QByteArray("restaurée aussi"));
     QCOMPARE(lireFichier(donnees + "/en-plus/dossier/fichier.txt"), QByteArray("restauré aussi"));
     QCOMPARE(lireFichier(donnees + "/img/nouvelle.png"), QByteArray("plus récente que la sauvegarde"));
@@ -514,7 +522,7 @@ void TestSauvegarde::restaurationRefuseePourLeParent()
 {
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes");
+    poserDonnees(donnees, aromes("arômes"));
     MaFenetre fenetre;
     QTemporaryDir choisi;
     poserDonnees(choisi.filePath("Brumelle_save"), "sauvegardés");
@@ -527,7 +535,7 @@ void TestSauvegarde::restaurationRefuseePourLeParent()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
     QCOMPARE(arborescence(donnees), avant);
-    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes"));
+    QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), aromes("arômes"));
     QVERIFY(copiesAvantRestauration(application.chemin()).isEmpty());
 }
 
@@ -535,7 +543,7 @@ void TestSauvegarde::restaurationRefuseePourLeParent()
 void TestSauvegarde::dialoguesAnnules()
 {
     DossierApplicationTemporaire application;
-    poserDonnees(application.cheminDe("ressources"), "arômes");
+    poserDonnees(application.cheminDe("ressources"), aromes("arômes"));
     MaFenetre fenetre;
     const QStringList avant = arborescence(application.chemin());
     const bool racineAvant = QFileInfo::exists("/Brumelle_save");
@@ -566,7 +574,7 @@ void TestSauvegarde::sauvegardeDansLesDonneesRefusee()
     QFETCH(QString, choix);
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes");
+    poserDonnees(donnees, aromes("arômes"));
     MaFenetre fenetre;
     const QStringList avant = arborescence(donnees);
     const QString choisi = application.cheminDe(choix);
@@ -595,9 +603,9 @@ void TestSauvegarde::restaurationChevauchanteRefusee()
     QFETCH(QString, choix);
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes");
+    poserDonnees(donnees, aromes("arômes"));
     const QString choisi = choix.isEmpty() ? application.chemin() : application.cheminDe(choix);
-    ecrireFichier(choisi + "/bases/aromes.txt", "arômes");
+    ecrireFichier(choisi + "/bases/aromes.txt", aromes("arômes"));
     MaFenetre fenetre;
     const QStringList avant = arborescence(application.chemin());
 
@@ -636,7 +644,7 @@ void TestSauvegarde::dossierRelocalise()
     MaFenetre fenetre;
     QTemporaryDir profil;
     const QString relocalise = profil.path() + "/AppData/Local/VirtualStore/Program Files (x86)/Brumelle/ressources";
-    poserDonnees(relocalise, "arômes relocalisés");
+    poserDonnees(relocalise, aromes("arômes relocalisés"));
     QTemporaryDir choisi;
 
     qputenv("USERPROFILE", QDir::toNativeSeparators(profil.path()).toLocal8Bit());
@@ -648,7 +656,7 @@ void TestSauvegarde::dossierRelocalise()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
     QCOMPARE(arborescence(choisi.filePath("Brumelle_save")), arbreDonnees);
-    QCOMPARE(lireFichier(choisi.filePath("Brumelle_save/bases/aromes.txt")), QByteArray("arômes relocalisés"));
+    QCOMPARE(lireFichier(choisi.filePath("Brumelle_save/bases/aromes.txt")), aromes("arômes relocalisés"));
     QVERIFY(dossierDonneesRelocalise().isEmpty());
 }
 
@@ -658,7 +666,7 @@ void TestSauvegarde::sauvegardeIncompleteNommee()
 {
     DossierApplicationTemporaire application;
     const QString donnees = application.cheminDe("ressources");
-    poserDonnees(donnees, "arômes");
+    poserDonnees(donnees, aromes("arômes"));
     MaFenetre fenetre;
     QTemporaryDir choisi;
     const QString sauvegarde = choisi.filePath("Brumelle_save");
@@ -677,7 +685,7 @@ void TestSauvegarde::sauvegardeIncompleteNommee()
     const QStringList lignes = repondeur.boitesVues().value(0).split('\n');
     QCOMPARE(lignes.size(), 3);
     QVERIFY(lignes[2].startsWith(sauvegarde + "/img : "));
-    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes"));
+    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), aromes("arômes"));
     QCOMPARE(lireFichier(sauvegarde + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
 }
 
@@ -749,8 +757,8 @@ void TestSauvegarde::copieInterrompue()
     const QString donnees = application + "/ressources";
     const QString sauvegarde = racine.filePath("choisi/Brumelle_save");
     ecrireFichier(application + "/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
-    poserDonnees(donnees, "arômes récents");
-    poserDonnees(sauvegarde, "arômes sauvegardés");
+    poserDonnees(donnees, aromes("arômes récents"));
+    poserDonnees(sauvegarde, aromes("arômes sauvegardés"));
     QVERIFY(QFile::copy(":/eliquid.png", donnees + "/img/eliquid.png"));
     // The big file goes to where the copy is made, over a small older one.
     QString ecrase;
@@ -783,16 +791,16 @@ void TestSauvegarde::copieInterrompue()
     const QStringList copies = copiesAvantRestauration(application);
     if (cas == "sauvegarde") {
         QCOMPARE(lireFichier(ecrase), ancien);
-        QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), QByteArray("arômes récents"));
+        QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), aromes("arômes récents"));
         QVERIFY(copies.isEmpty());
     } else if (cas == "restauration") {
         QCOMPARE(lireFichier(ecrase), ancien);
-        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes sauvegardés"));
+        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), aromes("arômes sauvegardés"));
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(lireFichier(application + "/" + copies[0] + "/bases/aromes.txt"), QByteArray("arômes récents"));
+        QCOMPARE(lireFichier(application + "/" + copies[0] + "/bases/aromes.txt"), aromes("arômes récents"));
     } else {
         QCOMPARE(arborescence(donnees), donneesAvant);
-        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), QByteArray("arômes récents"));
+        QCOMPARE(lireFichier(donnees + "/bases/aromes.txt"), aromes("arômes récents"));
         QCOMPARE(lireFichier(donnees + "/img/grande.png"), grand);
         QVERIFY2(copies.isEmpty(), qPrintable(copies.join(' ')));
     }

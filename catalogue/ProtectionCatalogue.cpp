@@ -1,0 +1,142 @@
+#include "catalogue/ProtectionCatalogue.h"
+
+#include "catalogue/LectureCatalogue.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+bool protege(EtatChargement etat)
+{
+    return etat != EtatChargement::Charge && etat != EtatChargement::Absent;
+}
+
+QString octets(qint64 nombre)
+{
+    return nombre == 1 ? QStringLiteral("1 octet") : QStringLiteral("%1 octets").arg(nombre);
+}
+
+QString avecMajuscule(QString texte)
+{
+    if (!texte.isEmpty())
+        texte[0] = texte.at(0).toUpper();
+    return texte;
+}
+
+// Why the file was not read, as the end of a sentence.
+QString raison(EtatChargement etat)
+{
+    switch (etat) {
+    case EtatChargement::PasUnFichier: return QStringLiteral("ce n'est pas un fichier ordinaire");
+    case EtatChargement::Illisible: return QStringLiteral("il n'a pas pu être ouvert en lecture");
+    case EtatChargement::TropGrand: return QStringLiteral("il est trop volumineux");
+    case EtatChargement::Incompris: return QStringLiteral("aucune entrée n'y a été reconnue");
+    case EtatChargement::Charge:
+    case EtatChargement::Absent: break;
+    }
+    return QString();
+}
+
+QString entreesDe(const QString& liste, int entrees)
+{
+    if (entrees == 0)
+        return liste + QStringLiteral(", qui est vide,");
+    if (entrees == 1)
+        return QStringLiteral("l'unique entrée de ") + liste;
+    return QStringLiteral("les %1 entrées de ").arg(entrees) + liste;
+}
+
+} // namespace
+
+void ProtectionCatalogue::apresChargement(EtatChargement etatLu, const QString& chemin,
+                                          const QString& liste, QWidget* parent)
+{
+    etat = etatLu;
+    if (!protege(etat))
+        return;
+    const QFileInfo info(chemin);
+    taille = info.isFile() ? info.size() : 0;
+    QMessageBox::critical(parent, titreAvertissement(), texteAvertissement(etat, chemin, liste, taille),
+                          QMessageBox::Ok);
+}
+
+bool ProtectionCatalogue::accepterRemplacement(const QString& chemin, const QString& liste,
+                                               int entrees, QWidget* parent) const
+{
+    if (!active())
+        return true;
+    QMessageBox question(QMessageBox::Warning, titreQuestion(),
+                         texteQuestion(etat, chemin, liste, taille, entrees),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer le fichier"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Ne pas enregistrer"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+void ProtectionCatalogue::lever()
+{
+    etat = EtatChargement::Charge;
+    taille = 0;
+}
+
+bool ProtectionCatalogue::active() const
+{
+    return protege(etat);
+}
+
+QString ProtectionCatalogue::titreAvertissement()
+{
+    return QStringLiteral("Catalogue illisible");
+}
+
+QString ProtectionCatalogue::texteAvertissement(EtatChargement etat, const QString& chemin,
+                                                const QString& liste, qint64 taille)
+{
+    QString texte;
+    switch (etat) {
+    case EtatChargement::PasUnFichier:
+        texte = chemin + QStringLiteral(" n'est pas un fichier ordinaire : il n'a pas été lu.");
+        break;
+    case EtatChargement::Illisible:
+        texte = QStringLiteral("Le fichier ") + chemin
+                + QStringLiteral(" n'a pas pu être ouvert en lecture (vérifiez vos droits d'accès à ce fichier).");
+        break;
+    case EtatChargement::TropGrand:
+        texte = QStringLiteral("Le fichier ") + chemin + QStringLiteral(" est trop volumineux pour être lu (")
+                + octets(taille)
+                + QStringLiteral(" ; la limite est de %1 Mio).").arg(LectureCatalogue::tailleMaximale >> 20);
+        break;
+    case EtatChargement::Incompris:
+        texte = QStringLiteral("Le fichier ") + chemin + QStringLiteral(" (") + octets(taille)
+                + QStringLiteral(") a été lu, mais aucune entrée n'y a été reconnue.");
+        break;
+    case EtatChargement::Charge:
+    case EtatChargement::Absent:
+        return QString();
+    }
+    return texte + QStringLiteral("\n\n") + avecMajuscule(liste)
+           + QStringLiteral(" commence donc vide. Ce fichier ne sera remplacé par un enregistrement "
+                            "de cette liste que si vous le confirmez.");
+}
+
+QString ProtectionCatalogue::titreQuestion()
+{
+    return QStringLiteral("Remplacer un catalogue illisible ?");
+}
+
+QString ProtectionCatalogue::texteQuestion(EtatChargement etat, const QString& chemin,
+                                           const QString& liste, qint64 taille, int entrees)
+{
+    const QString perte = etat == EtatChargement::PasUnFichier
+                              ? QStringLiteral("ce qui se trouve à cet emplacement sera perdu.")
+                              : QStringLiteral("tout ce qu'il contient (") + octets(taille)
+                                    + QStringLiteral("), que le programme n'a pas pu lire, sera perdu.");
+    return QStringLiteral("Le fichier ") + chemin + QStringLiteral(" n'a pas pu être lu au démarrage : ")
+           + raison(etat) + QStringLiteral(".\n\nEnregistrer maintenant ") + entreesDe(liste, entrees)
+           + QStringLiteral(" remplacera ce fichier : ") + perte
+           + QStringLiteral("\n\nRemplacer ce fichier ?");
+}
