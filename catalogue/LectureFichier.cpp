@@ -3,11 +3,24 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace LectureFichier {
+#include <algorithm>
+#include <limits>
 
-Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets)
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using LectureFichier::Resultat;
+
+// Opens `fichier` for reading when it is a regular file. On Unix the file is
+// opened without waiting and checked once open, so that a named pipe put in
+// its place after the first check cannot block the program either.
+Resultat ouvrir(QFile& fichier, const QString& chemin, qint64 limite, qint64& taille)
 {
-    octets.clear();
     const QFileInfo info(chemin);
     if (!info.exists())
         return Resultat::Absent;
@@ -15,14 +28,52 @@ Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets)
         return Resultat::PasUnFichier;
     if (info.size() > limite)
         return Resultat::TropGrand;
-
-    QFile fichier(chemin);
+#ifdef Q_OS_UNIX
+    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0)
+        return Resultat::Illisible;
+    struct stat etat;
+    Resultat resultat = Resultat::Lu;
+    if (::fstat(descripteur, &etat) != 0)
+        resultat = Resultat::Illisible;
+    else if (!S_ISREG(etat.st_mode))
+        resultat = Resultat::PasUnFichier;
+    else if (etat.st_size > limite)
+        resultat = Resultat::TropGrand;
+    if (resultat != Resultat::Lu
+        || !fichier.open(descripteur, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(descripteur);
+        return resultat == Resultat::Lu ? Resultat::Illisible : resultat;
+    }
+    taille = etat.st_size;
+#else
+    fichier.setFileName(chemin);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Resultat::Illisible;
+    taille = info.size();
+#endif
+    return Resultat::Lu;
+}
+
+} // namespace
+
+namespace LectureFichier {
+
+Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets)
+{
+    octets.clear();
+    // A QByteArray holds less than 2 GiB.
+    limite = std::min<qint64>(limite, std::numeric_limits<int>::max() - 1);
+
+    QFile fichier;
+    qint64 taille = 0;
+    const Resultat ouverture = ouvrir(fichier, chemin, limite, taille);
+    if (ouverture != Resultat::Lu)
+        return ouverture;
 
     // The announced size is read straight into one buffer of that size.
     qint64 lus = 0;
-    octets.resize(static_cast<int>(info.size()));
+    octets.resize(static_cast<int>(taille));
     while (lus < octets.size()) {
         const qint64 n = fichier.read(octets.data() + lus, octets.size() - lus);
         if (n < 0) {

@@ -219,6 +219,15 @@ QString verifier(const QByteArray& fichier, const Format& format)
     Enregistrements l1, l2, l3, l4;
     QByteArray t1, t2, t3, t4;
     chargerEtEcrire<Liste>(fichier, l1, t1);
+
+    // Any CR or LF ends a line: none reaches a text read from a file.
+    for (int r = 0; r < l1.size(); ++r) {
+        for (const int i : format.textes) {
+            if (l1.at(r).at(i).contains(QLatin1Char('\r')) || l1.at(r).at(i).contains(QLatin1Char('\n')))
+                return QStringLiteral("read: record %1 holds a line break: %2").arg(r).arg(montrer(l1.at(r)));
+        }
+    }
+
     chargerEtEcrire<Liste>(t1, l2, t2);
     chargerEtEcrire<Liste>(t2, l3, t3);
 

@@ -9,6 +9,7 @@
 //
 // For a catalogue file x: read x (list L1), write L1 as the program saves it
 // (file t1), read t1 (L2), write L2 (t2), and so on.
+// - No text of L1 holds a CR or an LF: each of them ends a line.
 // - A file the program wrote reads back to the records it was written from:
 //   L2 holds the records of L1, no more and no fewer, each as the file format
 //   keeps it (line breaks in texts become blanks, a name starts with its
