@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
+
+const QString nomCopieDepartIncomplete = QStringLiteral(".copie-de-depart-incomplete");
 
 namespace {
 
@@ -18,62 +21,175 @@ bool copierFichier(const QString& source, const QString& destination)
                                  QFile::permissions(destination) | QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// Copies the content of `source` into the existing folder `destination`; what
-// cannot be copied is skipped and the rest still copied. Folders reached
-// through a link are not descended into.
-bool copierContenu(const QString& source, const QString& destination)
+// A folder whose entries can be listed: listing one that cannot gives no
+// entry, as for an empty folder.
+bool dossierLisible(const QFileInfo& dossier)
 {
-    bool complet = true;
-    const QFileInfoList entrees =
-        QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entree : entrees) {
-        const QString cible = destination + QLatin1Char('/') + entree.fileName();
-        if (entree.isDir()) {
-            if (entree.isSymLink())
-                continue;
-            complet = QDir().mkdir(cible) && copierContenu(entree.filePath(), cible) && complet;
-        } else {
-            complet = copierFichier(entree.filePath(), cible) && complet;
-        }
-    }
-    return complet;
+#ifdef Q_OS_UNIX
+    return dossier.isReadable() && dossier.isExecutable();
+#else
+    return dossier.isReadable();
+#endif
 }
 
-bool preparerDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur)
+// Copies `source` (a file, or a folder with its content) to `destination`,
+// keeping whatever is already there: an existing file is never replaced, an
+// existing folder gets what it lacks. What cannot be made, read or copied is
+// skipped, the rest still copied, and its path, `relatif` below, is added to
+// `nonCopies`. Folders reached through a link are not descended into.
+void copierManquants(const QFileInfo& source, const QString& destination, const QString& relatif,
+                     QStringList& nonCopies)
 {
-    const QString installees = dossierProgramme + QLatin1Char('/') + nomDonnees;
-    const QString cible = dossierUtilisateur + QLatin1Char('/') + nomDonnees;
-    if (QFileInfo::exists(cible) || !QFileInfo(installees).isDir())
-        return true;
+    if (!source.isDir()) {
+        const QFileInfo cible(destination);
+        if (cible.exists() || cible.isSymLink())
+            return;
+        if (!copierFichier(source.filePath(), destination))
+            nonCopies << relatif;
+        return;
+    }
+    if (!QFileInfo(destination).isDir() && !QDir().mkdir(destination)) {
+        nonCopies << relatif + QLatin1Char('/');
+        return;
+    }
+    if (!dossierLisible(source)) {
+        nonCopies << relatif + QLatin1Char('/');
+        return;
+    }
+    const QFileInfoList entrees =
+        QDir(source.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entree : entrees) {
+        if (entree.isDir() && entree.isSymLink())
+            continue;
+        copierManquants(entree, destination + QLatin1Char('/') + entree.fileName(),
+                        relatif + QLatin1Char('/') + entree.fileName(), nonCopies);
+    }
+}
 
+QStringList preparerDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur)
+{
+    const QFileInfo installees(dossierProgramme + QLatin1Char('/') + nomDonnees);
+    const QString cible = dossierUtilisateur + QLatin1Char('/') + nomDonnees;
+    if (QFileInfo::exists(cible) || !installees.isDir())
+        return {};
+
+    const QStringList toutLeDossier{nomDonnees + QLatin1Char('/')};
     QTemporaryDir provisoire(dossierUtilisateur + QStringLiteral("/.ressources-XXXXXX"));
     if (!provisoire.isValid())
-        return false;
-    const bool complet = copierContenu(installees, provisoire.path());
-    if (!QDir().rename(provisoire.path(), cible))
-        // Another start of the program may have been quicker: its copy is as good.
-        return complet && QFileInfo(cible).isDir();
+        return toutLeDossier;
+    QStringList nonCopies;
+    copierManquants(installees, provisoire.path(), nomDonnees, nonCopies);
+    if (!QDir().rename(provisoire.path(), cible)) {
+        // Another start of the program may have been quicker: its copy is as
+        // good, and it tells about its own.
+        return QFileInfo(cible).isDir() ? QStringList() : toutLeDossier;
+    }
     provisoire.setAutoRemove(false);
-    return complet;
+    return nonCopies;
 }
 
-bool preparerParametres(const QString& dossierProgramme, const QString& dossierUtilisateur)
+QStringList preparerParametres(const QString& dossierProgramme, const QString& dossierUtilisateur)
 {
     const QString installe = dossierProgramme + QLatin1Char('/') + nomParametres;
     const QString cible = dossierUtilisateur + QLatin1Char('/') + nomParametres;
     if (QFileInfo::exists(cible) || !QFileInfo(installe).isFile())
-        return true;
+        return {};
     // QFile::copy writes a temporary file and renames it: never half a file.
-    return copierFichier(installe, cible) || QFileInfo::exists(cible);
+    if (copierFichier(installe, cible) || QFileInfo::exists(cible))
+        return {};
+    return {nomParametres};
+}
+
+// A path as the list of files still to copy holds it: PARAM.INI, or a path
+// under the data folder that stays there. Anything else in the file is not
+// ours to copy.
+bool cheminDeDepart(const QString& relatif)
+{
+    if (relatif == nomParametres)
+        return true;
+    const QStringList parties = relatif.split(QLatin1Char('/'));
+    if (parties.size() < 2 || parties.first() != nomDonnees)
+        return false;
+    for (int i = 1; i < parties.size(); ++i) {
+        const QString& partie = parties.at(i);
+        const bool dernierePartieDUnDossier = i == parties.size() - 1 && partie.isEmpty();
+        if (!dernierePartieDUnDossier
+            && (partie.isEmpty() || partie == QLatin1String(".") || partie == QLatin1String("..")
+                || partie.contains(QLatin1Char('\\')) || partie.contains(QLatin1Char(':'))))
+            return false;
+    }
+    return true;
+}
+
+QStringList lireCopieIncomplete(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    QStringList chemins;
+    const QList<QByteArray> lignes = fichier.readAll().split('\n');
+    for (const QByteArray& ligne : lignes) {
+        const QString relatif = QString::fromUtf8(ligne).trimmed();
+        if (cheminDeDepart(relatif))
+            chemins << relatif;
+    }
+    return chemins;
+}
+
+bool ecrireCopieIncomplete(const QString& chemin, const QStringList& chemins)
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    fichier.write(chemins.join(QLatin1Char('\n')).toUtf8() + '\n');
+    return fichier.commit();
+}
+
+// The files a start before could not copy: each one that is still missing,
+// in a folder that is still there, is copied now; one the installation no
+// longer has is forgotten. Returns those that still cannot be copied.
+QStringList reprendreCopie(const QString& dossierProgramme, const QString& dossierUtilisateur,
+                           const QStringList& chemins)
+{
+    QStringList nonCopies;
+    for (const QString& chemin : chemins) {
+        QString relatif = chemin;
+        if (relatif.endsWith(QLatin1Char('/')))
+            relatif.chop(1);
+        const QFileInfo source(dossierProgramme + QLatin1Char('/') + relatif);
+        const QString destination = dossierUtilisateur + QLatin1Char('/') + relatif;
+        // A folder the user removed stays removed, with what it would hold.
+        if (!source.exists() || !QFileInfo(QFileInfo(destination).path()).isDir())
+            continue;
+        copierManquants(source, destination, relatif, nonCopies);
+    }
+    return nonCopies;
 }
 
 } // namespace
 
-bool preparerDossierUtilisateur(const QString& dossierProgramme, const QString& dossierUtilisateur)
+CopieDepart preparerDossierUtilisateur(const QString& dossierProgramme, const QString& dossierUtilisateur)
 {
-    if (!QDir().mkpath(dossierUtilisateur))
-        return false;
-    const bool donnees = preparerDonnees(dossierProgramme, dossierUtilisateur);
-    const bool parametres = preparerParametres(dossierProgramme, dossierUtilisateur);
-    return donnees && parametres;
+    CopieDepart copie;
+    if (!QDir().mkpath(dossierUtilisateur)) {
+        if (QFileInfo(dossierProgramme + QLatin1Char('/') + nomDonnees).isDir())
+            copie.nonCopies << nomDonnees + QLatin1Char('/');
+        if (QFileInfo(dossierProgramme + QLatin1Char('/') + nomParametres).isFile())
+            copie.nonCopies << nomParametres;
+        return copie;
+    }
+
+    const QString liste = dossierUtilisateur + QLatin1Char('/') + nomCopieDepartIncomplete;
+    if (QFileInfo::exists(liste))
+        copie.nonCopies = reprendreCopie(dossierProgramme, dossierUtilisateur, lireCopieIncomplete(liste));
+    copie.nonCopies += preparerDonnees(dossierProgramme, dossierUtilisateur);
+    copie.nonCopies += preparerParametres(dossierProgramme, dossierUtilisateur);
+    copie.nonCopies.removeDuplicates();
+    copie.nonCopies.sort();
+
+    if (!copie.nonCopies.isEmpty())
+        copie.repriseAuProchainDemarrage = ecrireCopieIncomplete(liste, copie.nonCopies);
+    else if (QFileInfo::exists(liste))
+        QFile::remove(liste);
+    return copie;
 }

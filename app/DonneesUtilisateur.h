@@ -2,6 +2,19 @@
 #define DONNEESUTILISATEUR_H
 
 #include <QString>
+#include <QStringList>
+
+// What a start could not copy into the user's folder.
+struct CopieDepart
+{
+    // Paths relative to the user's folder, "/"-separated and sorted:
+    // "PARAM.INI", "ressources/img/photo.png"; a folder that could not be
+    // made or read ends with "/" ("ressources/img/vignettes/"). Empty when
+    // everything is there.
+    QStringList nonCopies;
+    // True when they are written down to be copied at the next start.
+    bool repriseAuProchainDemarrage = false;
+};
 
 // First start of an installation the user cannot write to: the user's own
 // folder gets a copy of what was installed beside the program, its data
@@ -13,11 +26,18 @@
 // The data folder is copied under a temporary name and renamed once the copy
 // is over, so that a copy cut short (the program killed, the machine off) is
 // made again at the next start instead of leaving half a data folder behind.
-// An installed file that cannot be read is skipped and the rest still copied.
-// Every copied file can be written by its owner, whatever its installed
-// permissions.
+// An installed file or folder that cannot be read or copied is skipped, the
+// rest still copied, and the result names it. Every copied file can be
+// written by its owner, whatever its installed permissions.
 //
-// Returns false when something that had to be copied could not be.
-bool preparerDossierUtilisateur(const QString& dossierProgramme, const QString& dossierUtilisateur);
+// What could not be copied is written down in the user's folder, and the next
+// start copies those files, and only those: each one that is still missing
+// and that the installation still has. A file removed by the user after a
+// complete copy is never brought back, and a file already there is never
+// replaced. The list is dropped once everything in it is there.
+CopieDepart preparerDossierUtilisateur(const QString& dossierProgramme, const QString& dossierUtilisateur);
+
+// Name, in the user's folder, of the list of files still to copy.
+extern const QString nomCopieDepartIncomplete;
 
 #endif

@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 QString& dossierRedirige()
 {
@@ -23,11 +25,18 @@ Disposition& disposition()
     return valeur;
 }
 
+CopieDepart& copieDepart()
+{
+    static CopieDepart copie;
+    return copie;
+}
+
 void adopter(bool portable)
 {
     disposition() = portable ? Disposition::Portable : Disposition::Protegee;
-    if (!portable)
-        preparerDossierUtilisateur(Emplacements::dossierProgramme(), Emplacements::dossierUtilisateur());
+    copieDepart() = portable ? CopieDepart()
+                             : preparerDossierUtilisateur(Emplacements::dossierProgramme(),
+                                                          Emplacements::dossierUtilisateur());
 }
 
 QString profilWindows()
@@ -58,6 +67,13 @@ bool installationPortable()
 void imposerInstallationPortable(bool portable)
 {
     adopter(portable);
+}
+
+CopieDepart prendreCopieDepart()
+{
+    CopieDepart copie;
+    std::swap(copie, copieDepart());
+    return copie;
 }
 
 QString dossierApplication()

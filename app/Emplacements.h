@@ -1,6 +1,8 @@
 #ifndef EMPLACEMENTS_H
 #define EMPLACEMENTS_H
 
+#include "app/DonneesUtilisateur.h"
+
 #include <QString>
 
 // The one place that knows where the program's files are. Every path of the
@@ -12,7 +14,8 @@
 // A protected installation (a system-wide install, "Program Files"), where
 // the executable's folder cannot be written: the program keeps them in the
 // user's own folder instead, seeded on first start from what was installed
-// beside the executable. Which of the two is decided once per run.
+// beside the executable (what could not be copied is reported, and copied at
+// the next start). Which of the two is decided once per run.
 namespace Emplacements {
 
 // Folder of the executable (forward slashes, no trailing slash): the program
@@ -34,6 +37,11 @@ bool installationPortable();
 // executable's folder could (or could not) be written; with false, the user's
 // folder is seeded at once.
 void imposerInstallationPortable(bool portable);
+
+// What the seeding of the user's folder could not copy at this run (see
+// preparerDossierUtilisateur), handed out once: the window tells the user at
+// start-up, and a later call gets an empty report. Empty in a portable folder.
+CopieDepart prendreCopieDepart();
 
 // Folder that holds PARAM.INI and the data folder: dossierProgramme() in a
 // portable folder, dossierUtilisateur() otherwise, or the folder set with

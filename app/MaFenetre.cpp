@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/Emplacements.h"
+#include "app/MessageCopieDepart.h"
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 
@@ -30,6 +31,10 @@ MaFenetre::MaFenetre()
     QDir().mkpath(Emplacements::dossierImages());
 
     QCoreApplication::setApplicationName(QStringLiteral("Brumelle"));
+
+    // Finding the paths above seeded the user's folder, in a protected
+    // installation: what could not be copied is said before anything else.
+    signalerCopieDepartIncomplete(this, Emplacements::dossierUtilisateur(), Emplacements::prendreCopieDepart());
 
     chargerParametres();
     if (interrompu)

@@ -13,7 +13,14 @@
 
 namespace {
 const QString texteListeVide = QStringLiteral("Liste vide");
+
+// A name longer than its field shows from its start, not from its end where
+// setText leaves the cursor.
+void montrerDebut(QLineEdit* champ)
+{
+    champ->setCursorPosition(0);
 }
+} // namespace
 
 // Each selector gets all its names at once: one insertion into its model
 // instead of one per entry.
@@ -60,6 +67,8 @@ void MaFenetre::afficherArome(int index)
     }
     nomArome->setText(QString::fromUtf8(listeAromes.getNom(index).c_str()));
     marqueArome->setText(QString::fromUtf8(listeAromes.getFabricant(index).c_str()));
+    montrerDebut(nomArome);
+    montrerDebut(marqueArome);
     // A picture that cannot be loaded leaves the label empty: no stale picture
     // of the entry shown before, and no message (the label composition that
     // follows reports it).
@@ -84,6 +93,7 @@ void MaFenetre::afficherBase(int index)
         return;
     }
     nomBase->setText(QString::fromUtf8(listeBases.getNom(index).c_str()));
+    montrerDebut(nomBase);
     pgBase->setValue(listeBases.getTauxPG(index));
     vgBase->setValue(listeBases.getTauxVG(index));
     nicotineBase->setValue(listeBases.getTauxNico(index));
@@ -102,6 +112,7 @@ void MaFenetre::afficherAlcool(int index)
         return;
     }
     nomAlcool->setText(QString::fromUtf8(listeAlcools.getNom(index).c_str()));
+    montrerDebut(nomAlcool);
     pourcentageAlcool->setValue(listeAlcools.getPourcentage(index));
     epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
     commanderAlcool->setChecked(listeAlcools.getCommande(index));

@@ -2,6 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 bool ChoixCatalogue::Reglages::memeOubli(const Reglages& autre) const
 {
@@ -69,7 +73,7 @@ QSize ChoixCatalogue::sizeHint() const
     if (detenteur == Detenteur::QComboBoxOublieMemeMesure)
         detenteur = indicationAJour() ? Detenteur::Boite : Detenteur::Personne;
     if (detenteur == Detenteur::Boite)
-        return indication;
+        return borner(indication);
 
     const QSize mesure = QComboBox::sizeHint();
     if (detenteur == Detenteur::Personne) {
@@ -78,7 +82,7 @@ QSize ChoixCatalogue::sizeHint() const
         entreesChangeesDepuisMesure = false;
         detenteur = Detenteur::QComboBox;
     }
-    return mesure;
+    return borner(mesure);
 }
 
 QSize ChoixCatalogue::minimumSizeHint() const
@@ -92,7 +96,73 @@ QSize ChoixCatalogue::minimumSizeHint() const
         else
             indicationMinimale = QComboBox::minimumSizeHint();
     }
-    return indicationMinimale;
+    return borner(indicationMinimale);
+}
+
+QSize ChoixCatalogue::borner(QSize taille) const
+{
+    // As QComboBox sizes itself around its text: the style adds the frame
+    // and the arrow to the text's width.
+    const QFontMetrics mesures = fontMetrics();
+    int largeurTexte = caracteresMontres * mesures.horizontalAdvance(QLatin1Char('x'));
+    largeurTexte = qMax(largeurTexte, minimumContentsLength() * mesures.horizontalAdvance(QLatin1Char('X')));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contenu(largeurTexte, taille.height());
+    const int largeurMaximale = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contenu, this).width();
+    taille.setWidth(qMin(taille.width(), largeurMaximale));
+    return taille;
+}
+
+QString ChoixCatalogue::texteMontre() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return texteMontre(option);
+}
+
+QString ChoixCatalogue::texteMontre(const QStyleOptionComboBox& option) const
+{
+    // The line edit of an editable box scrolls its own text.
+    if (isEditable())
+        return option.currentText;
+    // The style draws the text in the edit field less a pixel on each side,
+    // after the icon if there is one.
+    const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    int largeur = champ.width() - 2;
+    if (!option.currentIcon.isNull())
+        largeur -= option.iconSize.width() + 4;
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, qMax(largeur, 0));
+}
+
+bool ChoixCatalogue::event(QEvent* evenement)
+{
+    // A name shown cut is shown whole in the tooltip, unless the box was
+    // given a tooltip of its own.
+    if (evenement->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString texte = currentText();
+        if (texteMontre() != texte) {
+            QToolTip::showText(static_cast<QHelpEvent*>(evenement)->globalPos(), texte, this);
+            return true;
+        }
+    }
+    return QComboBox::event(evenement);
+}
+
+void ChoixCatalogue::paintEvent(QPaintEvent*)
+{
+    // QComboBox's painting, with the current text cut to the field.
+    QStylePainter peintre(this);
+    peintre.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    option.currentText = texteMontre(option);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ChoixCatalogue::changeEvent(QEvent* evenement)

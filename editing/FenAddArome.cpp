@@ -3,6 +3,7 @@
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
+#include "editing/ChoixCatalogue.h"
 #include "editing/ElementsDialogue.h"
 #include "editing/ImportImage.h"
 #include "editing/PreparationAjoutArome.h"
@@ -57,7 +58,8 @@ FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande
     saisieNom = nomme(new QLineEdit, "saisieNom");
     formulaire->addRow(QStringLiteral("Nom : "), saisieNom);
 
-    saisieMarque = nomme(new QComboBox, "saisieMarque");
+    // A brand of a thousand characters must not widen the dialog past the screen.
+    saisieMarque = nomme(new ChoixCatalogue, "saisieMarque");
     saisieMarque->setEditable(true);
     saisieMarque->addItems(listeMarques);
     formulaire->addRow(QStringLiteral("Marque : "), saisieMarque);

@@ -73,6 +73,7 @@ private slots:
     void gouttesEnPourcentage_data();
     void gouttesEnPourcentage();
     void dialogueALouverture();
+    void marqueTresLongue();
     void doseEnGouttesOuEnPourcentage();
     void refus_data();
     void refus();
@@ -170,6 +171,18 @@ void TestAjoutArome::dialogueALouverture()
     }
     QCOMPARE(trouver<QPushButton>(dialogue.data(), "boutonImage")->text(),
              QStringLiteral("Selectionner une image"));
+}
+
+// A known brand of 1000 characters widens the dialog no more than one of 100.
+void TestAjoutArome::marqueTresLongue()
+{
+    const QString longue = QStringLiteral("Verger d'Odile et fils ").repeated(44).left(1000);
+    Valeurs v;
+    const QScopedPointer<FenAddArome> dialogue(creerDialogue(v, {QStringLiteral("Beta"), longue}));
+    Valeurs w;
+    const QScopedPointer<FenAddArome> reference(creerDialogue(w, {QStringLiteral("Beta"), longue.left(100)}));
+    QCOMPARE(dialogue->sizeHint().width(), reference->sizeHint().width());
+    QCOMPARE(dialogue->minimumSizeHint().width(), reference->minimumSizeHint().width());
 }
 
 void TestAjoutArome::doseEnGouttesOuEnPourcentage()

@@ -1,13 +1,18 @@
 // ChoixCatalogue keeps its size hints instead of measuring its entries again:
 // each case runs the same steps on a ChoixCatalogue and on a plain QComboBox,
 // each in a window of its own, and the hints and the sizes shown must be the
-// same after every step.
+// same after every step, as long as the names fit in the box's widest width.
+// Past that width, the box stays as wide whatever the length of the names,
+// and shows a long name cut, whole in its tooltip.
 #include "editing/ChoixCatalogue.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -106,6 +111,24 @@ int lecturesJusquAuPremierAffichage(QComboBox* boite)
     return modele->lectures;
 }
 
+// The tooltip the box shows when the pointer rests on it, or an empty text.
+QString infobulle(QComboBox* boite)
+{
+    QToolTip::hideText();
+    const QPoint centre = boite->rect().center();
+    QHelpEvent aide(QEvent::ToolTip, centre, boite->mapToGlobal(centre));
+    QApplication::sendEvent(boite, &aide);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A flavour name of `longueur` characters, words or one word.
+QString nomLong(int longueur, bool mots)
+{
+    const QString motif =
+        mots ? QStringLiteral("Fraise des bois vanille caramel Madagascar ") : QStringLiteral("Menthe");
+    return motif.repeated(longueur / motif.size() + 1).left(longueur);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<Etape>)
@@ -119,6 +142,8 @@ private slots:
     void memesTaillesQuUneQComboBox();
     void mesureUneFoisAuDemarrage();
     void montreUneQComboBox();
+    void largeurBorneeNomCoupe_data();
+    void largeurBorneeNomCoupe();
 };
 
 void TestChoixCatalogue::memesTaillesQuUneQComboBox_data()
@@ -126,7 +151,7 @@ void TestChoixCatalogue::memesTaillesQuUneQComboBox_data()
     QTest::addColumn<QVector<Etape>>("etapes");
 
     const QStringList beaucoup = noms(2000);
-    const QStringList longs = noms(3, QStringLiteral("Crème brûlée à la vanille de Madagascar, très longue"));
+    const QStringList longs = noms(3, QStringLiteral("Crème brûlée à la vanille"));
     const QStringList courts = {QStringLiteral("A"), QStringLiteral("Bé")};
 
     QTest::newRow("vide") << QVector<Etape>{montrer};
@@ -202,6 +227,62 @@ void TestChoixCatalogue::montreUneQComboBox()
     ChoixCatalogue choix;
     QCOMPARE(QString::fromLatin1(choix.metaObject()->className()), QStringLiteral("QComboBox"));
     QVERIFY(qobject_cast<QComboBox*>(&choix));
+}
+
+void TestChoixCatalogue::largeurBorneeNomCoupe_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("240 caractères") << nomLong(240, true);
+    QTest::newRow("1000 caractères") << nomLong(1000, true);
+    QTest::newRow("1000 caractères sans blanc") << nomLong(1000, false);
+}
+
+void TestChoixCatalogue::largeurBorneeNomCoupe()
+{
+    QFETCH(QString, nom);
+
+    // The width asked for is the same as for a name of 100 characters, far
+    // below what a QComboBox asks for.
+    Fenetre choix(new ChoixCatalogue);
+    choix.boite->addItems({QStringLiteral("Abricot"), nom});
+    montrer(choix);
+    Fenetre cent(new ChoixCatalogue);
+    cent.boite->addItems({QStringLiteral("Abricot"), nom.left(100)});
+    montrer(cent);
+    QComboBox reference;
+    reference.addItems({QStringLiteral("Abricot"), nom});
+    QCOMPARE(choix.boite->sizeHint(), cent.boite->sizeHint());
+    QCOMPARE(choix.boite->minimumSizeHint(), cent.boite->minimumSizeHint());
+    QCOMPARE(choix.fenetre->size(), cent.fenetre->size());
+    QVERIFY2(choix.boite->sizeHint().width() * 2 < reference.sizeHint().width(),
+             qPrintable(QStringLiteral("%1 contre %2")
+                            .arg(choix.boite->sizeHint().width())
+                            .arg(reference.sizeHint().width())));
+
+    // A name that fits is shown whole, with no tooltip.
+    auto* boite = static_cast<ChoixCatalogue*>(choix.boite);
+    QCOMPARE(boite->texteMontre(), QStringLiteral("Abricot"));
+    QCOMPARE(infobulle(boite), QString());
+
+    // A long one is cut to the field, and whole in the tooltip.
+    boite->setCurrentIndex(1);
+    const QString montre = boite->texteMontre();
+    QVERIFY2(montre.endsWith(QChar(0x2026)), qPrintable(montre));
+    QVERIFY(montre.size() > 10);
+    QVERIFY(nom.startsWith(montre.chopped(1)));
+    QStyleOptionComboBox option;
+    option.initFrom(boite);
+    option.editable = false;
+    option.subControls = QStyle::SC_All;
+    const QRect champ =
+        boite->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, boite);
+    const int largeurMontree = boite->fontMetrics().horizontalAdvance(montre);
+    QVERIFY2(largeurMontree <= champ.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(largeurMontree).arg(champ.width())));
+    QCOMPARE(infobulle(boite), nom);
+    // The box's own tooltip, when it has one, comes first.
+    boite->setToolTip(QStringLiteral("Choisir un arôme"));
+    QCOMPARE(infobulle(boite), QStringLiteral("Choisir un arôme"));
 }
 
 QTEST_MAIN(TestChoixCatalogue)

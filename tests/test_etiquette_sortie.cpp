@@ -125,6 +125,9 @@ class TestEtiquetteSortie : public QObject
 private slots:
     void cheminsSousLeProfil_data();
     void cheminsSousLeProfil();
+    void nomDeFichierTireDuNom_data();
+    void nomDeFichierTireDuNom();
+    void dossierCreeAvantLeDialogueMemeAnnule_data();
     void dossierCreeAvantLeDialogueMemeAnnule();
     void fichierJpegQuelQueSoitLeNom_data();
     void fichierJpegQuelQueSoitLeNom();
@@ -165,18 +168,102 @@ void TestEtiquetteSortie::cheminsSousLeProfil()
     QTEST(nomEtiquettePropose(chemins, separateur, nom), "propose");
 }
 
+void TestEtiquetteSortie::nomDeFichierTireDuNom_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("fichier");   // empty: checked by its length below
+
+    QTest::newRow("ordinaire") << QStringLiteral("Fraise des bois") << QStringLiteral("Fraise des bois.jpg");
+    QTest::newRow("barre") << QStringLiteral("Fraise/Kiwi") << QStringLiteral("Fraise_Kiwi.jpg");
+    QTest::newRow("remontée") << QStringLiteral("../../.bashrc") << QStringLiteral(".._.._.bashrc.jpg");
+    QTest::newRow("remontée Windows")
+        << QStringLiteral("..\\..\\Windows\\win") << QStringLiteral(".._.._Windows_win.jpg");
+    QTest::newRow("chemin absolu") << QStringLiteral("C:\\Temp\\x") << QStringLiteral("C__Temp_x.jpg");
+    QTest::newRow("interdits sous Windows")
+        << QStringLiteral("a\\b/c:d*e?f\"g<h>i|j") << QStringLiteral("a_b_c_d_e_f_g_h_i_j.jpg");
+    QTest::newRow("caractères de contrôle")
+        << QStringLiteral("Fraise\tdes\nbois\x7f\u0085") << QStringLiteral("Fraise_des_bois__.jpg");
+    QTest::newRow("points et blancs au bout") << QStringLiteral("  Fraise . .  ") << QStringLiteral("Fraise.jpg");
+    QTest::newRow("rien que des points") << QStringLiteral("...") << QStringLiteral(".jpg");
+    QTest::newRow("vide") << QString() << QStringLiteral(".jpg");
+    QTest::newRow("CON") << QStringLiteral("CON") << QStringLiteral("CON_.jpg");
+    QTest::newRow("nul") << QStringLiteral("nul") << QStringLiteral("nul_.jpg");
+    QTest::newRow("Com1 suivi d'un point")
+        << QStringLiteral("Com1.menthe") << QStringLiteral("Com1_.menthe.jpg");
+    QTest::newRow("LPT9 et un blanc") << QStringLiteral("LPT9 ") << QStringLiteral("LPT9_.jpg");
+    QTest::newRow("AUX suivi d'un blanc et d'un point") << QStringLiteral("AUX .x") << QStringLiteral("AUX_ .x.jpg");
+    QTest::newRow("commençant comme un nom réservé")
+        << QStringLiteral("Console") << QStringLiteral("Console.jpg");
+    QTest::newRow("COM10") << QStringLiteral("COM10") << QStringLiteral("COM10.jpg");
+    QTest::newRow("long, accents") << QString(300, QChar(0xE9)) << QString();
+    QTest::newRow("long, émojis") << QString::fromUtf8("🍓").repeated(100) << QString();
+    QTest::newRow("long, accents combinants") << QStringLiteral("e\u0301").repeated(200) << QString();
+    QTest::newRow("long, barres") << QStringLiteral("/").repeated(1000) << QString();
+}
+
+// The proposed file is named after the flavour, with what a file name cannot
+// hold (on Windows as elsewhere) replaced by "_", and always lies in the
+// export folder.
+void TestEtiquetteSortie::nomDeFichierTireDuNom()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, fichier);
+
+    const CheminsExport chemins = cheminsExport(QStringLiteral("/home/odile"), QStringLiteral("/"));
+    const QString propose = nomEtiquettePropose(chemins, QStringLiteral("/"), nom);
+    QCOMPARE(QFileInfo(propose).path(), chemins.dossierExports);
+    const QString nomFichier = QFileInfo(propose).fileName();
+    QVERIFY2(propose == chemins.dossierExports + QLatin1Char('/') + nomFichier, qPrintable(propose));
+    if (!fichier.isEmpty())
+        QCOMPARE(nomFichier, fichier);
+
+    // Never more than a file system takes, and always whole characters of
+    // the name, cut where a character ends.
+    const QByteArray utf8 = nomFichier.toUtf8();
+    QVERIFY2(utf8.size() <= 255, qPrintable(QString::number(utf8.size())));
+    QCOMPARE(QString::fromUtf8(utf8), nomFichier);
+    QVERIFY(nomFichier.endsWith(QLatin1String(".jpg")));
+    if (nom.size() > 100) {
+        const QString radical = nomFichier.chopped(4);
+        QVERIFY2(utf8.size() > 245, qPrintable(QString::number(utf8.size())));
+        if (nom.startsWith(QLatin1Char('/')))
+            QCOMPARE(radical, QString(radical.size(), QLatin1Char('_')));
+        else
+            QVERIFY(nom.startsWith(radical));
+        if (nom.startsWith(QLatin1Char('e')))
+            QVERIFY(radical.endsWith(QChar(0x0301)));
+    }
+    for (const QChar c : nomFichier)
+        QVERIFY2(!QStringLiteral("\\/:*?\"<>|").contains(c) && c.category() != QChar::Other_Control,
+                 qPrintable(nomFichier));
+}
+
+void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule_data()
+{
+    QTest::addColumn<QString>("nom");      // typed into nomArome; empty: the catalogue's
+    QTest::addColumn<QString>("propose");
+    QTest::newRow("nom du catalogue") << QString() << QStringLiteral("Fraise des bois.jpg");
+    QTest::newRow("barre") << QStringLiteral("Fraise/Kiwi") << QStringLiteral("Fraise_Kiwi.jpg");
+    QTest::newRow("remontée") << QStringLiteral("../../évasion") << QStringLiteral(".._.._évasion.jpg");
+}
+
 void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule()
 {
+    QFETCH(QString, nom);
+    QFETCH(QString, propose);
+
     DossierApplicationTemporaire dossier;
     preparer(dossier);
     ProfilTemporaire profil;
     MaFenetre fenetre;
+    if (!nom.isEmpty())
+        fenetre.findChild<QLineEdit*>(QStringLiteral("nomArome"))->setText(nom);
     QVERIFY(!QFileInfo::exists(profil.exports()));
 
     RepondeurDialogues repondeur;
     bool dossierPresent = false;
     QString repertoire;
-    QString propose;
+    QString selectionne;
     QString titre;
     QStringList filtres;
     repondeur.attendreDialogue([&](QWidget* w) {
@@ -187,7 +274,7 @@ void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule()
         }
         dossierPresent = QFileInfo(profil.exports()).isDir();
         repertoire = dialogue->directory().absolutePath();
-        propose = dialogue->selectedFiles().value(0);
+        selectionne = dialogue->selectedFiles().value(0);
         titre = dialogue->windowTitle();
         filtres = dialogue->nameFilters();
         dialogue->reject();
@@ -198,7 +285,7 @@ void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule()
     QVERIFY(dossierPresent);
     QCOMPARE(titre, QStringLiteral("Enregistrer l'étiquette"));
     QCOMPARE(repertoire, profil.exports());
-    QCOMPARE(propose, profil.exports() + QStringLiteral("/Fraise des bois.jpg"));
+    QCOMPARE(selectionne, profil.exports() + QLatin1Char('/') + propose);
     QCOMPARE(filtres, QStringList{QStringLiteral("Images (*.jpg)")});
     // Cancelled: the folders stay, no file is written.
     QVERIFY(QFileInfo(profil.exports()).isDir());

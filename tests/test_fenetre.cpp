@@ -2,6 +2,7 @@
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/TraductionQt.h"
+#include "editing/ChoixCatalogue.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -74,6 +75,8 @@ private slots:
     void etatListeVide();
     void imageIllisibleLaisseLaVignetteVide();
     void panneauAdditif();
+    void nomsTresLongs_data();
+    void nomsTresLongs();
     void boiteAPropos();
     void traductionFrancaiseDeQt();
 };
@@ -417,6 +420,59 @@ void TestFenetre::panneauAdditif()
     QVERIFY(!activer->isChecked());
     QVERIFY(!panneau->isVisible());
     QVERIFY(fenetre.isVisible());
+}
+
+void TestFenetre::nomsTresLongs_data()
+{
+    QTest::addColumn<int>("longueur");
+    QTest::newRow("240 caractères") << 240;
+    QTest::newRow("1000 caractères") << 1000;
+}
+
+// However long the names in the three catalogues, the window stays as wide as
+// with names of 100 characters (the additive panel shown): no widget grows
+// with a name.
+void TestFenetre::nomsTresLongs()
+{
+    QFETCH(int, longueur);
+
+    const QString mots = QStringLiteral("Fraise des bois vanille caramel Madagascar ");
+    auto fenetreAvecNoms = [&](DossierApplicationTemporaire& dossier, int taille) {
+        const QByteArray nom = mots.repeated(taille / mots.size() + 1).left(taille).toUtf8();
+        dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
+                       arome(1, nom.constData(), nom.constData(), "10", "eliquid.png", 3, 0, 0));
+        dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
+                       "[NUMERO]=0\n[NOM]=" + nom + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+        dossier.ecrire(QStringLiteral("ressources/bases/alcools.txt"),
+                       "[NOM]=" + nom + "\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+        auto* fenetre = new MaFenetre;
+        fenetre->show();
+        trouver<QCheckBox>(fenetre, "activerAlcool")->click();
+        QCoreApplication::processEvents();
+        return fenetre;
+    };
+
+    DossierApplicationTemporaire dossierCent;
+    QScopedPointer<MaFenetre> cent(fenetreAvecNoms(dossierCent, 100));
+    DossierApplicationTemporaire dossier;
+    QScopedPointer<MaFenetre> fenetre(fenetreAvecNoms(dossier, longueur));
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre.data()));
+    QVERIFY(trouver<QWidget>(fenetre.data(), "panneauAlcool")->isVisible());
+
+    QCOMPARE(fenetre->sizeHint().width(), cent->sizeHint().width());
+    QCOMPARE(fenetre->minimumSizeHint().width(), cent->minimumSizeHint().width());
+    QCOMPARE(fenetre->width(), cent->width());
+
+    // The selectors show the start of the name; so do the name fields.
+    for (const char* nom : {"choixArome", "choixBase", "choixAlcool"}) {
+        auto* choix = dynamic_cast<ChoixCatalogue*>(trouver<QComboBox>(fenetre.data(), nom));
+        QVERIFY(choix);
+        const QString montre = choix->texteMontre();
+        QVERIFY2(montre.startsWith(QStringLiteral("Fraise des bois")) && montre.endsWith(QChar(0x2026)),
+                 qPrintable(montre));
+    }
+    for (const char* nom : {"nomArome", "marqueArome", "nomBase", "nomAlcool"})
+        QCOMPARE(trouver<QLineEdit>(fenetre.data(), nom)->cursorPosition(), 0);
 }
 
 void TestFenetre::boiteAPropos()

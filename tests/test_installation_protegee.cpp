@@ -29,6 +29,8 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
 #endif
@@ -36,6 +38,8 @@
 namespace {
 
 const char* const variableEnfant = "BRUMELLE_TEST_INSTALLATION";
+// Set for a second start of the child, which only opens the window.
+const char* const variableDemarrageSuivant = "BRUMELLE_TEST_DEMARRAGE_SUIVANT";
 
 // The unprivileged user and group the child runs as when the test is root.
 const int utilisateurLimite = 65534;
@@ -161,6 +165,8 @@ private slots:
     void amorcage_data();
     void amorcage();
     void fichierInstalleIllisible();
+    void copieIncompleteReprise_data();
+    void copieIncompleteReprise();
     void dispositionImposee();
     void installationReelle_data();
     void installationReelle();
@@ -219,7 +225,9 @@ void TestInstallationProtegee::amorcage()
     const QMap<QString, QByteArray> installees = contenu(programme + "/ressources");
     const QMap<QString, QByteArray> miennes = contenu(utilisateur + "/ressources");
 
-    QVERIFY(preparerDossierUtilisateur(programme, utilisateur));
+    const CopieDepart copie = preparerDossierUtilisateur(programme, utilisateur);
+    QCOMPARE(copie.nonCopies, QStringList());
+    QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
 
     // What the user already has is kept as it is, nothing installed mixed in.
     QCOMPARE(contenu(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
@@ -250,10 +258,95 @@ void TestInstallationProtegee::fichierInstalleIllisible()
     fixerPermissions(programme + "/ressources/img/secret.png", {});
 
     // Reported, and everything else is copied all the same.
-    QVERIFY(!preparerDossierUtilisateur(programme, utilisateur));
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies,
+             QStringList{"ressources/img/secret.png"});
     QCOMPARE(lireFichier(utilisateur + "/ressources/bases/aromes.txt"), QByteArray("arômes installés"));
     QCOMPARE(lireFichier(utilisateur + "/PARAM.INI"), QByteArray("options installées"));
     QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/secret.png"));
+#endif
+}
+
+void TestInstallationProtegee::copieIncompleteReprise_data()
+{
+    QTest::addColumn<QString>("entreDeux");   // what happens between the two starts
+    QTest::newRow("rien") << QStringLiteral("rien");
+    QTest::newRow("un fichier de l'utilisateur à sa place") << QStringLiteral("sien");
+    QTest::newRow("dossier retiré par l'utilisateur") << QStringLiteral("dossier retiré");
+    QTest::newRow("toujours impossible") << QStringLiteral("limite");
+}
+
+// A first start copies all it can and writes down what it could not; the
+// next start copies those files only, and nothing of the user's is replaced
+// or brought back.
+void TestInstallationProtegee::copieIncompleteReprise()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a file size limit");
+#else
+    QFETCH(QString, entreDeux);
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("partage/Brumelle");
+    poserInstallation(programme, true);
+    // A file size limit below this picture makes its copy fail, as a full
+    // disk would, root or not.
+    const QByteArray grande(64 * 1024, 'g');
+    ecrireFichier(programme + "/ressources/img/vignettes/grande.png", grande);
+    ecrireFichier(programme + "/ressources/img/vignettes/petite.png", "petite");
+
+    auto preparerSousLimite = [&] {
+        struct rlimit avant;
+        getrlimit(RLIMIT_FSIZE, &avant);
+        struct rlimit limite = avant;
+        limite.rlim_cur = 16 * 1024;
+        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const CopieDepart copie = preparerDossierUtilisateur(programme, utilisateur);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, ancienSignal);
+        return copie;
+    };
+    const QString grandeChezLUtilisateur = utilisateur + "/ressources/img/vignettes/grande.png";
+    const QString liste = utilisateur + "/" + nomCopieDepartIncomplete;
+
+    // First start: everything but the large picture, and it is said.
+    CopieDepart copie = preparerSousLimite();
+    QCOMPARE(copie.nonCopies, QStringList{"ressources/img/vignettes/grande.png"});
+    QVERIFY(copie.repriseAuProchainDemarrage);
+    QVERIFY(!QFileInfo::exists(grandeChezLUtilisateur));
+    QCOMPARE(lireFichier(utilisateur + "/ressources/img/vignettes/petite.png"), QByteArray("petite"));
+    QCOMPARE(lireFichier(utilisateur + "/PARAM.INI"), QByteArray("options installées"));
+
+    // Meanwhile the user changes a catalogue and removes a picture.
+    ecrireFichier(utilisateur + "/ressources/bases/aromes.txt", "mes arômes");
+    QVERIFY(QFile::remove(utilisateur + "/ressources/img/photo.png"));
+    if (entreDeux == "sien")
+        ecrireFichier(grandeChezLUtilisateur, "ma grande image");
+    if (entreDeux == "dossier retiré")
+        QVERIFY(QDir(utilisateur + "/ressources/img/vignettes").removeRecursively());
+
+    // Next start.
+    copie = entreDeux == "limite" ? preparerSousLimite() : preparerDossierUtilisateur(programme, utilisateur);
+    const QByteArray attendue = entreDeux == "sien"   ? QByteArray("ma grande image")
+                                : entreDeux == "rien" ? grande
+                                                      : QByteArray("<absent>");
+    QCOMPARE(lireFichier(grandeChezLUtilisateur), attendue);
+    QCOMPARE(lireFichier(utilisateur + "/ressources/bases/aromes.txt"), QByteArray("mes arômes"));
+    QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/photo.png"));
+    QCOMPARE(QFileInfo::exists(utilisateur + "/ressources/img/vignettes"), entreDeux != "dossier retiré");
+    if (entreDeux == "limite") {
+        QCOMPARE(copie.nonCopies, QStringList{"ressources/img/vignettes/grande.png"});
+        QVERIFY(copie.repriseAuProchainDemarrage);
+        return;
+    }
+    QCOMPARE(copie.nonCopies, QStringList());
+    QVERIFY(!QFileInfo::exists(liste));
+
+    // Once everything was there, a file the user removes stays removed.
+    QFile::remove(grandeChezLUtilisateur);
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    QVERIFY(!QFileInfo::exists(grandeChezLUtilisateur));
+    QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/photo.png"));
 #endif
 }
 
@@ -307,7 +400,9 @@ void TestInstallationProtegee::installationReelle_data()
 // executable, owned by root (or read-only when the test is not root), and
 // starts that copy as a user who cannot write to it, with a home folder of its
 // own. The child finds its layout, opens the window, saves a catalogue and
-// restores a backup; back here the test checks where everything went.
+// restores a backup; back here the test checks where everything went. When
+// the installation holds a file and a folder the user cannot read, the window
+// names them at once; they are copied at the next start, once readable.
 void TestInstallationProtegee::installationReelle()
 {
     QFETCH(bool, portable);
@@ -325,8 +420,20 @@ void TestInstallationProtegee::installationReelle()
         QCOMPARE(Emplacements::dossierApplication(), portable ? programme : utilisateur);
 
         RepondeurDialogues repondeur;
+        const bool demarrageSuivant = qEnvironmentVariableIsSet(variableDemarrageSuivant);
+        if (fichierIllisible && !demarrageSuivant)
+            repondeur.attendreBoite(
+                QStringLiteral("Données de départ incomplètes"),
+                QStringLiteral("Ces fichiers de départ n'ont pas pu être copiés dans votre dossier de données ")
+                    + utilisateur
+                    + QStringLiteral(" :\nressources/img/prive/\nressources/img/secret.png\n"
+                                     "Brumelle essaiera de les copier au prochain démarrage,"
+                                     " sans remplacer aucun de vos fichiers."),
+                QMessageBox::Critical);
         MaFenetre fenetre;
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        if (demarrageSuivant)
+            return;
         // The installed options and catalogue, read from where the layout says.
         QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 42);
         QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->count(), 2);
@@ -380,10 +487,12 @@ void TestInstallationProtegee::installationReelle()
     if (fichierIllisible) {
         ecrireFichier(programme + "/ressources/img/secret.png", "illisible");
         fixerPermissions(programme + "/ressources/img/secret.png", {});
+        ecrireFichier(programme + "/ressources/img/prive/carnet.png", "carnet");
     }
     ecrireFichier(base + "/sauvegarde/Brumelle_save/bases/aromes.txt", aromeSauvegarde);
 
-    // Everyone may read everything but the unreadable file. Who may write
+    // Everyone may read everything but the unreadable file (and folder, made
+    // so when the child starts). Who may write
     // where: as root, the installation stays root's and the child is another
     // user; otherwise the installation's folders are made read-only.
     for (const QString& chemin : arbre(racine.path())) {
@@ -400,33 +509,44 @@ void TestInstallationProtegee::installationReelle()
         for (const QString& chemin : aDonner)
             QVERIFY2(::chown(QFile::encodeName(chemin).constData(), utilisateurLimite, utilisateurLimite) == 0,
                      qPrintable(chemin));
-    } else if (!portable) {
-        for (const QString& dossier : dossiersProgramme)
-            fixerPermissions(dossier, dossierFerme);
     }
     const QMap<QString, QByteArray> installation = contenu(programme);
 
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        environnement.remove(QLatin1String(variable));
-    environnement.insert("HOME", maison);
-    environnement.insert("QT_QPA_PLATFORM", "offscreen");
-    environnement.insert(variableEnfant, base);
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    const QString fonction = QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag());
-    if (root)
-        enfant.start(setpriv, {QStringLiteral("--reuid=%1").arg(utilisateurLimite),
-                               QStringLiteral("--regid=%1").arg(utilisateurLimite), "--clear-groups",
-                               executable, fonction});
-    else
-        enfant.start(executable, {fonction});
-    QVERIFY(enfant.waitForFinished(60000));
-    const QByteArray sortie = enfant.readAll();
-    for (const QString& dossier : dossiersProgramme)
-        fixerPermissions(dossier, dossierOuvert);
-    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
+    // Starts the child and waits for its end; the installation's folders are
+    // open again afterwards.
+    auto demarrer = [&](bool demarrageSuivant, QByteArray& sortie) {
+        if (!root && !portable) {
+            for (const QString& dossier : dossiersProgramme)
+                fixerPermissions(dossier, dossierFerme);
+        }
+        if (fichierIllisible && !demarrageSuivant)
+            fixerPermissions(programme + "/ressources/img/prive", {});
+        QProcess enfant;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            environnement.remove(QLatin1String(variable));
+        environnement.insert("HOME", maison);
+        environnement.insert("QT_QPA_PLATFORM", "offscreen");
+        environnement.insert(variableEnfant, base);
+        if (demarrageSuivant)
+            environnement.insert(variableDemarrageSuivant, "1");
+        enfant.setProcessEnvironment(environnement);
+        enfant.setProcessChannelMode(QProcess::MergedChannels);
+        const QString fonction = QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag());
+        if (root)
+            enfant.start(setpriv, {QStringLiteral("--reuid=%1").arg(utilisateurLimite),
+                                   QStringLiteral("--regid=%1").arg(utilisateurLimite), "--clear-groups",
+                                   executable, fonction});
+        else
+            enfant.start(executable, {fonction});
+        const bool fini = enfant.waitForFinished(60000);
+        sortie = enfant.readAll();
+        for (const QString& dossier : dossiersProgramme)
+            fixerPermissions(dossier, dossierOuvert);
+        return fini && enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0;
+    };
+    QByteArray sortie;
+    QVERIFY2(demarrer(false, sortie), sortie.constData());
 
     // The data folder the child worked in: its catalogue saved, then the
     // backup restored over it, the data from before kept aside beside it.
@@ -448,6 +568,19 @@ void TestInstallationProtegee::installationReelle()
         QCOMPARE(QFileInfo::exists(utilisateur + "/ressources/img/secret.png"), false);
         if (root)
             QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
+    }
+
+    if (fichierIllisible) {
+        // The next start, once the installation can be read, copies what the
+        // first one missed, and nothing else.
+        QVERIFY(QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
+        fixerPermissions(programme + "/ressources/img/secret.png", lectureSeule);
+        QMap<QString, QByteArray> attendu = contenu(utilisateur + "/ressources");
+        attendu.insert("img/secret.png", "illisible");
+        attendu.insert("img/prive/carnet.png", "carnet");
+        QVERIFY2(demarrer(true, sortie), sortie.constData());
+        QCOMPARE(contenu(utilisateur + "/ressources"), attendu);
+        QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
     }
 #endif
 }
