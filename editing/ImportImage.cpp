@@ -9,9 +9,11 @@ namespace ImportImage {
 
 namespace {
 
+// Read as the preview shows it, so that a large photo is judged and decoded
+// at that size, and the preview finds it ready.
 bool lisible(const QString& chemin)
 {
-    return !ChargeurImage::charger(chemin).isNull();
+    return !ChargeurImage::chargerAjustee(chemin).isNull();
 }
 
 // A name beside `chemin` that no file uses, where a replaced picture waits
@@ -26,15 +28,6 @@ QString nomDeCote(const QString& chemin)
 }
 
 } // namespace
-
-QString nomPng(const QString& chemin)
-{
-    const int debutNom = chemin.lastIndexOf(QLatin1Char('/')) + 1;
-    const int point = chemin.lastIndexOf(QLatin1Char('.'));
-    if (point < debutNom)
-        return chemin + QStringLiteral(".png");
-    return chemin.left(point) + QStringLiteral(".png");
-}
 
 Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
                   const std::function<bool()>& remplacer)
@@ -85,25 +78,10 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
 
     Resultat resultat{destination, false};
     if (!lisible(destination)) {
-        const QString jumeau = nomPng(destination);
-        bool jumeauCree = false;
-        // A destination that is not a file (a named pipe kept with No) is
-        // never read.
-        if (!QFileInfo::exists(jumeau) && QFileInfo(destination).isFile())
-            jumeauCree = QFile::copy(destination, jumeau);
-
-        if (lisible(jumeau)) {
-            if (poseParImport)
-                QFile::remove(destination);
-            resultat.cheminImage = jumeau;
-        } else {
-            if (jumeauCree)
-                QFile::remove(jumeau);
-            if (poseParImport)
-                QFile::remove(destination);
-            resultat.cheminImage = imageParDefaut;
-            resultat.illisible = true;
-        }
+        if (poseParImport)
+            QFile::remove(destination);
+        resultat.cheminImage = imageParDefaut;
+        resultat.illisible = true;
     }
 
     if (!remplacee.isEmpty()) {

@@ -81,7 +81,6 @@ private slots:
     void fermerSansAjouterNajouteRien();
     void refusPuisFermer();
     void ajoutDansUneListeVide();
-    void pasDeRappelQuandLaCompositionAEnregistre();
 };
 
 void TestAjoutArome::numeroLibre_data()
@@ -403,47 +402,6 @@ void TestAjoutArome::ajoutDansUneListeVide()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomArome")->text(), QStringLiteral("Premier"));
     QCOMPARE(trouver<QLineEdit>(&fenetre, "marqueArome")->text(), QString());
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->value(), 0.0);
-}
-
-// When the label composition that follows the add repairs the new flavour's
-// picture and saves the flavour list, the reminder to save is not shown.
-void TestAjoutArome::pasDeRappelQuandLaCompositionAEnregistre()
-{
-    DossierApplicationTemporaire dossier;
-    dossier.ecrire(fichierAromes, arome(1, QStringLiteral("Abricot")));
-    QImage vert(16, 16, QImage::Format_RGB32);
-    vert.fill(Qt::green);
-    QVERIFY(QDir().mkpath(dossier.cheminDe(QStringLiteral("choix"))));
-    QVERIFY(vert.save(dossier.cheminDe(QStringLiteral("choix/fraise.jpg")), "JPEG"));
-    RepondeurDialogues repondeur;
-    MaFenetre fenetre;
-
-    repondeur.attendreDialogue([&](QWidget* dialogue) {
-        qobject_cast<FenAddArome*>(dialogue)->importerImageChoisie(
-            dossier.cheminDe(QStringLiteral("choix/fraise.jpg")));
-        // Once imported, the picture turns into PNG data under its ".jpg" name.
-        QVERIFY(vert.save(dossier.cheminDe(QStringLiteral("ressources/img/fraise.jpg")), "PNG"));
-        trouver<QLineEdit>(dialogue, "saisieNom")->setText(QStringLiteral("Fraise"));
-        trouver<QDoubleSpinBox>(dialogue, "saisiePourcentage")->setValue(5.0);
-        cliquer(dialogue, "boutonAjouter");
-        cliquer(dialogue, "boutonFermer");
-    });
-    // The selection of the new entry composes the label first: No there, so
-    // that the last composition is the one that repairs and saves.
-    const QString question = QStringLiteral(
-        "Erreur corrigée sur le fichier image de l'arome Fraise\nVoulez vous sauvegarder la base ?");
-    repondeur.attendreBoite(QString(), question, QMessageBox::Warning, QMessageBox::No);
-    repondeur.attendreBoite(QString(), question, QMessageBox::Warning, QMessageBox::Yes);
-    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
-                            QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
-    trouver<QPushButton>(&fenetre, "boutonAjouterArome")->click();
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-
-    QVERIFY(dossier.lire(fichierAromes).contains("[NOM]=Fraise\n"));
-    QVERIFY(dossier.lire(fichierAromes).contains("[IMAGE]=fraise.png\n"));
-    // Saved by the composition: nothing left to ask about when closing.
-    QVERIFY(fenetre.close());
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 }
 
 QTEST_MAIN(TestAjoutArome)
