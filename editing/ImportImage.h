@@ -23,8 +23,18 @@ struct Resultat
     bool copieImpossible = false;
 };
 
+// The file name `nom` as the picture folder gets it: every control
+// character (line break, tab...) becomes a blank, a run of them one blank,
+// except at the start or end of the name, before the dot of its extension or
+// beside a blank already there, where it goes. A name left with nothing
+// before its extension is called "image". The catalogue keeps a picture's
+// name on one line, so a line break in it would break the link at the next
+// save.
+QString nomPropre(const QString& nom);
+
 // Copies the file `cheminChoisi` into `dossierImages` (ending with "/") under
-// its own file name. When a file of that name is already there, `remplacer` is asked whether the chosen file takes its place;
+// its own file name, made clean by nomPropre. When a file of that name is
+// already there, `remplacer` is asked whether the chosen file takes its place;
 // otherwise the existing file is kept and used. A file that the picture
 // loader refuses at the size the preview shows gives the default picture and
 // `illisible`. A picture is recognised by its content, so a PNG named ".jpg"

@@ -81,6 +81,7 @@ private slots:
     void fermerSansAjouterNajouteRien();
     void refusPuisFermer();
     void ajoutDansUneListeVide();
+    void imageAuNomSurDeuxLignesGardeeApresRedemarrage();
 };
 
 void TestAjoutArome::numeroLibre_data()
@@ -402,6 +403,51 @@ void TestAjoutArome::ajoutDansUneListeVide()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomArome")->text(), QStringLiteral("Premier"));
     QCOMPARE(trouver<QLineEdit>(&fenetre, "marqueArome")->text(), QString());
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->value(), 0.0);
+}
+
+// A picture whose file name holds a line break is imported under a name on
+// one line, so that the flavour still shows it after its catalogue is saved
+// and the program started again.
+void TestAjoutArome::imageAuNomSurDeuxLignesGardeeApresRedemarrage()
+{
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierAromes, arome(1, QStringLiteral("Abricot")));
+    QImage vert(16, 16, QImage::Format_RGB32);
+    vert.fill(Qt::green);
+    QVERIFY(QDir().mkpath(dossier.cheminDe(QStringLiteral("choix"))));
+    const QString choisi = dossier.cheminDe(QStringLiteral("choix/fraise\ndes bois.png"));
+    QVERIFY(vert.save(choisi, "PNG"));
+
+    {
+        RepondeurDialogues repondeur;
+        MaFenetre fenetre;
+        repondeur.attendreDialogue([&](QWidget* dialogue) {
+            qobject_cast<FenAddArome*>(dialogue)->importerImageChoisie(choisi);
+            trouver<QLineEdit>(dialogue, "saisieNom")->setText(QStringLiteral("Fraise"));
+            trouver<QDoubleSpinBox>(dialogue, "saisiePourcentage")->setValue(5.0);
+            cliquer(dialogue, "boutonAjouter");
+            cliquer(dialogue, "boutonFermer");
+        });
+        repondeur.attendreBoite(QStringLiteral("Ajout effectué"),
+                                QStringLiteral("Enregistrez la liste pour conserver la base d'arômes."),
+                                QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonAjouterArome")->click();
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    }
+    QVERIFY(dossier.lire(fichierAromes).contains("[IMAGE]=fraise des bois.png\n"));
+
+    // Started again: the new flavour shows its picture, without any message.
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(1);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(trouver<QLineEdit>(&fenetre, "nomArome")->text(), QStringLiteral("Fraise"));
+    const QImage panneau = trouver<QLabel>(&fenetre, "imageArome")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(panneau.size(), QSize(100, 100));
+    QCOMPARE(panneau.pixelColor(50, 50), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestAjoutArome)

@@ -109,6 +109,8 @@ private slots:
     void pngDuMemeNomJamaisPris();
     void imageMalNommeeGardeeTelleQuelle_data();
     void imageMalNommeeGardeeTelleQuelle();
+    void nomsNettoyes_data();
+    void nomsNettoyes();
 
     void apercu_data();
     void apercu();
@@ -298,6 +300,47 @@ void TestImportImage::imageMalNommeeGardeeTelleQuelle()
     QCOMPARE(r.cheminImage, d.images + nom);
     QCOMPARE(Dossiers::lire(r.cheminImage), contenu);
     QCOMPARE(d.fichiersImages(), QStringList{nom});
+}
+
+void TestImportImage::nomsNettoyes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("propre");
+
+    QTest::newRow("saut de ligne") << QStringLiteral("fraise\ndes bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("CR LF") << QStringLiteral("fraise\r\ndes bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("tabulation et caractère 1")
+        << QStringLiteral("fraise\tdes\x01" "bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("contrôle C1 et DEL") << QStringLiteral("fraise\u0085des\u007Fbois.png")
+                                        << QStringLiteral("fraise des bois.png");
+    QTest::newRow("à côté d'un blanc") << QStringLiteral("fraise \n des bois.png")
+                                       << QStringLiteral("fraise  des bois.png");
+    QTest::newRow("au début, à la fin, avant l'extension")
+        << QStringLiteral("\nfraise\n.png\n") << QStringLiteral("fraise.png");
+    QTest::newRow("rien d'autre avant l'extension") << QStringLiteral("\r\n.png") << QStringLiteral("image.png");
+    QTest::newRow("rien d'autre") << QStringLiteral("\n") << QStringLiteral("image");
+    QTest::newRow("nom propre") << QStringLiteral(".fraise des  bois.png") << QStringLiteral(".fraise des  bois.png");
+}
+
+// A file name holding control characters (the catalogue keeps a name on one
+// line) is copied under a clean name, which the flavour points at; the file
+// chosen is left as it was.
+void TestImportImage::nomsNettoyes()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, propre);
+
+    QCOMPARE(ImportImage::nomPropre(nom), propre);
+
+    Dossiers d;
+    Dossiers::ecrire(d.choix + nom, pngRouge);
+    Question question{true};
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
+    QVERIFY(!r.illisible);
+    QCOMPARE(r.cheminImage, d.images + propre);
+    QCOMPARE(Dossiers::lire(r.cheminImage), pngRouge);
+    QCOMPARE(d.fichiersImages(), QStringList{propre});
+    QCOMPARE(Dossiers::lire(d.choix + nom), pngRouge);
 }
 
 void TestImportImage::apercu_data()
