@@ -82,7 +82,7 @@ QPixmap decoder(const QString& chemin, Forme forme, const QSize& cadre)
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return QPixmap();
-    QByteArray octets = octetsDe(fichier);
+    const QByteArray octets = octetsDe(fichier);
 
     // The format is the content's, whatever the name says; the memory and
     // the work of decoding are judged before any decoding.
@@ -113,8 +113,9 @@ QPixmap decoder(const QString& chemin, Forme forme, const QSize& cadre)
         return QPixmap();
 
     // The very bytes judged are decoded, with the decoder of the format
-    // judged.
-    QBuffer tampon(&octets);
+    // judged, less what makes nothing of the picture.
+    QByteArray aDecoder = CoutDecodage::allegee(octets, description);
+    QBuffer tampon(&aDecoder);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon, description.format);
     lecteur.setAutoDetectImageFormat(false);

@@ -61,15 +61,76 @@ struct Image
 
 // Qt's PNG reader makes a 16-bit PNG into 8 bytes a pixel, anything else
 // into at most 4. `i` is where the PNG starts.
+bool estPng(const uchar* p, qint64 n, qint64 i);
+
 bool imagePng(const uchar* p, qint64 n, qint64 i, Image& image)
 {
-    static const uchar signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n - i < 26 || std::memcmp(p + i, signature, 8) != 0 || std::memcmp(p + i + 12, "IHDR", 4) != 0)
+    if (n - i < 26 || !estPng(p, n, i) || std::memcmp(p + i + 12, "IHDR", 4) != 0)
         return false;
     image.largeur = leGrand32(p, i + 16);
     image.hauteur = leGrand32(p, i + 20);
     image.octetsParPixel = p[i + 24] == 16 ? 8 : 4;
     return true;
+}
+
+// Chunks of a PNG that make nothing of the picture shown and whose reading
+// could take far more memory than the file: texts, colour profile,
+// suggested palettes.
+bool morceauSansImage(const uchar* type)
+{
+    static const char* const types[] = {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT"};
+    for (const char* t : types)
+        if (std::memcmp(type, t, 4) == 0)
+            return true;
+    return false;
+}
+
+// Walks the chunks of the PNG in [debut, fin), up to IEND, calling
+// `surMorceau(debutMorceau, finMorceau, garde)`; what follows the last whole
+// chunk (a cut-off one, or bytes after IEND) is handed over as one piece to
+// keep, unless it follows IEND.
+template <typename SurMorceau>
+void parcourirPng(const uchar* p, qint64 debut, qint64 fin, SurMorceau surMorceau)
+{
+    qint64 i = debut + 8;
+    surMorceau(debut, i, true);
+    while (i + 12 <= fin) {
+        const qint64 longueur = leGrand32(p, i);
+        const qint64 suivant = i + 12 + longueur;
+        if (longueur > 0x7FFFFFFF || suivant > fin)
+            break;
+        const bool iend = std::memcmp(p + i + 4, "IEND", 4) == 0;
+        surMorceau(i, suivant, !morceauSansImage(p + i + 4));
+        i = suivant;
+        if (iend)
+            return;
+    }
+    if (i < fin)
+        surMorceau(i, fin, true);
+}
+
+bool pngAAlleger(const uchar* p, qint64 debut, qint64 fin)
+{
+    bool aAlleger = false;
+    parcourirPng(p, debut, fin, [&aAlleger](qint64, qint64, bool garde) { aAlleger = aAlleger || !garde; });
+    return aAlleger;
+}
+
+QByteArray pngAllege(const QByteArray& octets, qint64 debut, qint64 fin)
+{
+    const auto* p = reinterpret_cast<const uchar*>(octets.constData());
+    QByteArray allege;
+    parcourirPng(p, debut, fin, [&](qint64 d, qint64 f, bool garde) {
+        if (garde)
+            allege.append(octets.constData() + d, int(f - d));
+    });
+    return allege;
+}
+
+bool estPng(const uchar* p, qint64 n, qint64 i)
+{
+    static const uchar signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return i >= 0 && n - i >= 8 && std::memcmp(p + i, signature, 8) == 0;
 }
 
 // The BMP picture header of an ICO entry: the OS/2 one of 12 bytes with
@@ -92,45 +153,48 @@ bool imageDib(const uchar* p, qint64 n, qint64 i, Image& image)
     return true;
 }
 
-// An ICO or CUR: every entry, PNG or BMP, whatever its directory says. An
-// entry's BMP is twice as high as the picture (its mask below it), and is
-// made into a picture and a mask and converted: counted at 8 bytes a pixel.
-// The reader copies an entry's data before decoding it. The largest entry
-// counts, whichever the reader picks.
+// Where the data of an ICO's first entry lies, clipped to the file: [debut,
+// fin), empty when it lies beyond.
+void entreeIco(const uchar* p, qint64 n, qint64& debut, qint64& fin)
+{
+    debut = lePetit32(p, 6 + 12);
+    fin = debut < n ? debut + qMin<qint64>(lePetit32(p, 6 + 8), n - debut) : debut;
+}
+
+// An ICO or CUR. Its reader decodes the first entry, PNG or BMP, whatever
+// the directory says of its size, after copying its data; only that entry
+// is handed to the decoder (an icon of that entry alone when the file has
+// others). An entry's BMP is twice as high as the picture (its mask below
+// it), and is made into a picture and a mask and converted: counted at 8
+// bytes a pixel.
 bool decrireIco(const uchar* p, qint64 n, Description& description)
 {
-    if (n < 6)
+    if (n < 6 + 16)
         return false;
     const qint64 entrees = lePetit16(p, 4);
-    if (entrees == 0 || n < 6 + 16 * entrees)
+    if (entrees == 0)
         return false;
-    Image plusGrande;
-    qint64 copiePlusGrande = 0;
-    for (qint64 e = 0; e < entrees; ++e) {
-        const qint64 entree = 6 + 16 * e;
-        Image image;
-        image.largeur = p[entree] ? p[entree] : 256;
-        image.hauteur = p[entree + 1] ? p[entree + 1] : 256;
-        const qint64 debut = lePetit32(p, entree + 12);
-        const qint64 copie = debut < n ? qMin<qint64>(lePetit32(p, entree + 8), n - debut) : 0;
-        Image contenu;
-        if (imagePng(p, n, debut, contenu)) {
-            image = contenu;
-        } else if (imageDib(p, n, debut, contenu)) {
-            image.largeur = qMax(image.largeur, contenu.largeur);
-            image.hauteur = qMax(image.hauteur, contenu.hauteur / 2);
-            image.octetsParPixel = 8;
-        }
-        if (image.octets() + copie > plusGrande.octets() + copiePlusGrande) {
-            plusGrande = image;
-            copiePlusGrande = copie;
-        }
+    Image image;
+    image.largeur = p[6] ? p[6] : 256;
+    image.hauteur = p[7] ? p[7] : 256;
+    qint64 debut = 0;
+    qint64 fin = 0;
+    entreeIco(p, n, debut, fin);
+    Image contenu;
+    if (imagePng(p, n, debut, contenu)) {
+        image = contenu;
+        description.aAlleger = pngAAlleger(p, debut, fin);
+    } else if (imageDib(p, n, debut, contenu)) {
+        image.largeur = qMax(image.largeur, contenu.largeur);
+        image.hauteur = qMax(image.hauteur, contenu.hauteur / 2);
+        image.octetsParPixel = 8;
     }
-    description.taille = QSize(int(qMin<qint64>(plusGrande.largeur, INT_MAX)),
-                               int(qMin<qint64>(plusGrande.hauteur, INT_MAX)));
-    description.octetsParPixel = plusGrande.octetsParPixel;
-    description.octetsCopies = copiePlusGrande;
-    description.pixelsParcourus = borne(plusGrande.largeur) * borne(plusGrande.hauteur);
+    description.aAlleger = description.aAlleger || entrees > 1;
+    description.taille = QSize(int(qMin<qint64>(image.largeur, INT_MAX)), int(qMin<qint64>(image.hauteur, INT_MAX)));
+    description.octetsParPixel = image.octetsParPixel;
+    // The reader's copy of the entry, and the icon of that entry alone.
+    description.octetsCopies = (fin - debut) * (description.aAlleger ? 2 : 1);
+    description.pixelsParcourus = borne(image.largeur) * borne(image.hauteur);
     return true;
 }
 
@@ -327,8 +391,40 @@ Description decrire(const QByteArray& octets)
     if (!decrite || description.taille.isEmpty() || description.taille.width() > coteMaximum
         || description.taille.height() > coteMaximum)
         return Description();
+    if (format == "png" && pngAAlleger(p, 0, n)) {
+        description.aAlleger = true;
+        description.octetsCopies = n;
+    }
     description.format = format;
     return description;
+}
+
+QByteArray allegee(const QByteArray& octets, const Description& description)
+{
+    if (!description.aAlleger)
+        return octets;
+    const auto* p = reinterpret_cast<const uchar*>(octets.constData());
+    const qint64 n = octets.size();
+    if (description.format == "png")
+        return pngAllege(octets, 0, n);
+
+    // An ICO: an icon of its first entry alone, lightened if it is a PNG.
+    qint64 debut = 0;
+    qint64 fin = 0;
+    entreeIco(p, n, debut, fin);
+    QByteArray contenu;
+    if (debut < n)
+        contenu = estPng(p, n, debut) ? pngAllege(octets, debut, fin) : octets.mid(int(debut), int(fin - debut));
+    QByteArray icone = octets.left(6 + 16);
+    icone[4] = char(1);
+    icone[5] = char(0);
+    const quint32 taille = quint32(contenu.size());
+    const quint32 place = 6 + 16;
+    for (int k = 0; k < 4; ++k) {
+        icone[6 + 8 + k] = char((taille >> (8 * k)) & 0xFF);
+        icone[6 + 12 + k] = char((place >> (8 * k)) & 0xFF);
+    }
+    return icone + contenu;
 }
 
 bool reductible(const Description& description)

@@ -13,6 +13,13 @@
 // bytes a pixel; a progressive JPEG keeps the coefficients of the whole
 // picture whatever size it is decoded at, and walks them once per scan.
 //
+// A PNG's texts (compressed ones above all: a few kilobytes of file make
+// megabytes of text, which Qt's reader keeps and joins up), colour profiles
+// and suggested palettes make nothing of the picture shown, and could take
+// far more memory than the picture: they are left out of the bytes handed
+// to the decoder (allegee), in a PNG as in an ICO, of which only the entry
+// its reader decodes, the first, is handed over.
+//
 // The format is the one Qt detects from the content, whatever the file is
 // called. Only the formats judged here are decoded at all: PNG, JPEG, GIF,
 // ICO and CUR, BMP, PBM/PGM/PPM, XBM and XPM. Any other format an image
@@ -49,9 +56,12 @@ struct Description
     // Bytes a pixel of that picture takes at most, the conversions the
     // decoder makes on the way included.
     int octetsParPixel = 4;
-    // Bytes of the file the reader copies into memory besides (the data of
-    // an ICO entry).
+    // Bytes copied into memory besides the picture: the data of an ICO
+    // entry, which the reader copies, and the bytes handed to the decoder
+    // when some had to be left out.
     qint64 octetsCopies = 0;
+    // Whether the bytes handed to the decoder leave some out (allegee).
+    bool aAlleger = false;
     // Pixels the decoder walks: those of the picture it makes, or more
     // (a GIF picture larger than its screen is decoded whole). Not counted
     // for a JPEG, whose work is counted in blocks.
@@ -67,6 +77,12 @@ struct Description
 
 // The description of the picture held in `octets`.
 Description decrire(const QByteArray& octets);
+
+// The bytes to hand to the decoder for `octets`, which `description`
+// describes: the same bytes, or, when description.aAlleger, a copy without
+// the PNG chunks that make nothing of the picture (texts, colour profiles,
+// suggested palettes): the PNG, or an icon of the ICO's first entry alone.
+QByteArray allegee(const QByteArray& octets, const Description& description);
 
 // Whether the decoder can make the picture straight at a smaller size
 // (JPEG).

@@ -183,7 +183,8 @@ class TestImagesHostiles : public QObject
 private slots:
     // First, while the peak of this process is still its start-up's.
     void memoireBornee();
-    void photoDecodeeALaTailleMontree();
+    void memoireDuChargement_data();
+    void memoireDuChargement();
 
     void init();
     void coutDuDecodage_data();
@@ -251,23 +252,40 @@ void TestImagesHostiles::memoireBornee()
     QVERIFY2(croissanceKio < 128 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissanceKio)));
 }
 
-// A 12-megapixel photo (48 MB once decoded whole) shown in the label's frame
-// and in the panel is decoded straight at a fraction of its size: the memory
-// that a fresh process uses at its peak grows by a few megabytes only. The
-// photo is made here, and loaded in a child process whose peak the making
+void TestImagesHostiles::memoireDuChargement_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+
+    // 48 MB once decoded whole.
+    QTest::newRow("photo de 12 mégapixels") << "photo.jpg" << jpeg(QSize(4000, 3000));
+    // 160 MB of text for 300 KB of file, which Qt's reader keeps and joins.
+    const QByteArray textes = pngAvecTextes(QSize(40, 40), 40, 4000000);
+    QTest::newRow("PNG de 40 textes compressés de 4 Mo") << "textes.png" << textes;
+    QTest::newRow("ICO d'un PNG de 40 textes compressés de 4 Mo") << "textes.ico" << ico(textes);
+}
+
+// A 12-megapixel photo shown in the label's frame and in the panel is
+// decoded straight at a fraction of its size; a PNG's texts, which make
+// nothing of the picture, are not read at all. Either way the memory that
+// a fresh process uses at its peak grows by a few megabytes only. The
+// picture is made here, and loaded in a child process whose peak the making
 // does not touch. (The JPEG decoder reserves address space for the whole
 // picture without using it, so the used memory is what is measured.)
-void TestImagesHostiles::photoDecodeeALaTailleMontree()
+void TestImagesHostiles::memoireDuChargement()
 {
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+
     if (pointeMemoireResidenteKio() < 0)
         QSKIP("this system does not tell the peak of a process's address space (/proc/self/status)");
 
     QTemporaryDir dossier;
-    const QString photo = dossier.filePath(QStringLiteral("photo.jpg"));
-    ecrire(photo, jpeg(QSize(4000, 3000)));
+    const QString image = dossier.filePath(nom);
+    ecrire(image, contenu);
 
     QProcess enfant;
-    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), photo});
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), image});
     QVERIFY(enfant.waitForFinished(60000));
     const QByteArray sortie = enfant.readAllStandardOutput().trimmed();
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
@@ -494,6 +512,8 @@ void TestImagesHostiles::imagesEntieresLues_data()
     QTest::newRow("JPEG sans extension") << "a" << jpeg(QSize(120, 80));
     QTest::newRow("BMP") << "a.bmp" << bmp(QSize(120, 80));
     QTest::newRow("ICO contenant un PNG") << "a.ico" << ico(png(QSize(120, 80)));
+    QTest::newRow("PNG avec des textes") << "a.png" << pngAvecTextes(QSize(120, 80), 3, 1000);
+    QTest::newRow("ICO d'un PNG avec des textes") << "a.ico" << ico(pngAvecTextes(QSize(120, 80), 3, 1000));
 }
 
 // The checks let whole pictures through, with their content.
@@ -632,7 +652,8 @@ void TestImagesHostiles::importDImageHostile()
 
 // Run as a child with this argument and a picture, the test loads the
 // picture as the label and the panel show it, and prints by how many
-// kibibytes that raised the peak of the memory it used.
+// kibibytes that raised the peak of the memory it used (exit code 3 when the
+// picture does not load).
 int pointeDuChargement(const QString& chemin)
 {
     // The JPEG decoder is loaded before the measure starts.

@@ -198,6 +198,20 @@ QByteArray gif(const QSize& taille)
                  taille.width() * taille.height());
 }
 
+QByteArray pngAvecTextes(const QSize& taille, int textes, int octetsParTexte)
+{
+    const QByteArray image = png(taille);
+    // qCompress puts the size in 4 bytes before the zlib stream.
+    const QByteArray texte = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(octetsParTexte, 'a'), 9).mid(4);
+    const QByteArray morceau = morceauPng("zTXt", texte);
+    // After the signature and IHDR.
+    const int apresEntete = 8 + 25;
+    QByteArray octets = image.left(apresEntete);
+    for (int i = 0; i < textes; ++i)
+        octets += morceau;
+    return octets + image.mid(apresEntete);
+}
+
 QByteArray bmp(const QSize& taille)
 {
     QByteArray octets;

@@ -25,6 +25,11 @@ QByteArray bmp(const QSize& taille);
 // the decoder walks all the same).
 QByteArray jpegUni(const QSize& taille, int passes = 1);
 
+// A whole PNG of `taille` carrying `textes` compressed texts (zTXt chunks),
+// each of `octetsParTexte` bytes once decompressed, for a few kilobytes each
+// in the file.
+QByteArray pngAvecTextes(const QSize& taille, int textes, int octetsParTexte);
+
 // A few bytes that announce a picture of `largeur` x `hauteur` pixels, with
 // almost no data behind (PNG: RGBA of `profondeur` bits a channel; BMP: one
 // bit a pixel, its rows from the top when `hauteur` is negative).
