@@ -239,6 +239,10 @@ struct Composante
 // than one scan the decoder keeps every coefficient of every component, in
 // blocks of 64 two-byte values, rounded up to whole MCUs.
 //
+// Qt's JPEG reader keeps the comments, the EXIF data and the colour profile
+// of the file, and joins the comments into one description: about five
+// bytes of memory a byte of comment, as measured; counted at six for all.
+//
 // With Huffman coding every block of a sequential scan takes at least two
 // bits (its DC value and the end of its AC values), and every block of a
 // progressive DC scan at least one. A scan whose data is shorter than that
@@ -271,7 +275,10 @@ bool decrireJpeg(const QByteArray& octets, Description& description)
         return l * h;
     };
 
+    qint64 octetsGardes = 0;
     const bool complet = IntegriteImage::parcourirJpeg(octets, [&](uchar marqueur, const uchar* d, int longueur) {
+        if (marqueur == 0xFE || marqueur == 0xE1 || marqueur == 0xE2)
+            octetsGardes += longueur;
         // The data of the previous scan runs up to this marker (and its
         // length field).
         if (debutDonnees) {
@@ -339,6 +346,7 @@ bool decrireJpeg(const QByteArray& octets, Description& description)
     if (!complet || !trame || incoherent || largeur == 0 || hauteur == 0 || description.passes == 0)
         return false;
     description.taille = QSize(int(largeur), int(hauteur));
+    description.octetsCopies = 6 * octetsGardes;
     if (progressif || description.passes > 1)
         for (const Composante& c : composantes)
             description.octetsCoefficients += blocsComposante(c, true) * 64 * 2;
@@ -446,7 +454,7 @@ qint64 memoire(const Description& description, const QSize& demandee)
     const double facteur = qMin(double(largeur) / demandee.width(), double(hauteur) / demandee.height());
     const qint64 huitiemes = qBound<qint64>(1, qint64(std::ceil(8.0 / facteur)), 8);
     const qint64 intermediaire = arrondiHaut(largeur * huitiemes, 8) * arrondiHaut(hauteur * huitiemes, 8) * 4;
-    return intermediaire + aire(demandee) * 4 + description.octetsCoefficients;
+    return intermediaire + aire(demandee) * 4 + description.octetsCoefficients + description.octetsCopies;
 }
 
 bool acceptable(const Description& description, const QSize& demandee)

@@ -11,7 +11,8 @@
 // picture far larger than the screen; an ICO holds PNG or BMP pictures of
 // any size behind the 256 x 256 its directory says; a 16-bit PNG takes 8
 // bytes a pixel; a progressive JPEG keeps the coefficients of the whole
-// picture whatever size it is decoded at, and walks them once per scan.
+// picture whatever size it is decoded at, and walks them once per scan; a
+// JPEG's comments are kept, several times over.
 //
 // A PNG's texts (compressed ones above all: a few kilobytes of file make
 // megabytes of text, which Qt's reader keeps and joins up), colour profiles
@@ -56,9 +57,10 @@ struct Description
     // Bytes a pixel of that picture takes at most, the conversions the
     // decoder makes on the way included.
     int octetsParPixel = 4;
-    // Bytes copied into memory besides the picture: the data of an ICO
-    // entry, which the reader copies, and the bytes handed to the decoder
-    // when some had to be left out.
+    // Bytes taken besides the picture: the data of an ICO entry, which the
+    // reader copies; the comments, EXIF data and colour profile a JPEG
+    // reader keeps; the bytes handed to the decoder when some had to be
+    // left out.
     qint64 octetsCopies = 0;
     // Whether the bytes handed to the decoder leave some out (allegee).
     bool aAlleger = false;

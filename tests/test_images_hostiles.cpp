@@ -371,6 +371,17 @@ void TestImagesHostiles::coutDuDecodage_data()
         << jpegUni(QSize(4000, 4000), 100) << etiquette << QByteArray("jpeg")
         << mo(500, 500, 4) + mo(69, 69, 4) + qint64(500 * 500 * 3 / 2) * 128 << false;
 
+    // Comments, EXIF data and colour profile are kept, comments several
+    // times over: counted at 6 bytes a byte.
+    const QByteArray petite = jpeg(QSize(16, 16));
+    const QByteArray commentaire = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'a');
+    QByteArray commentee = petite.left(2);
+    for (int i = 0; i < 10; ++i)
+        commentee += commentaire;
+    commentee += petite.mid(2);
+    QTest::newRow("JPEG de 10 commentaires de 64 Ko")
+        << commentee << entiere << QByteArray("jpeg") << mo(16, 16, 4) + 6 * 10 * 65533 << true;
+
     // A frame announcing more than its data holds, formats not judged here.
     QTest::newRow("JPEG annonçant 16000 x 16000") << jpegAnnoncant(16000, 16000) << etiquette << QByteArray()
                                                   << qint64(0) << false;
