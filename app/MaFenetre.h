@@ -157,7 +157,7 @@ private:
     bool alcoolsNonEnregistres = false;
 
     // Label composition: the mix as the widgets give it, and the flavour
-    // picture with its repair (label/).
+    // picture with its fallback (label/).
     float calculMlArome() const;
     float calculMlAlcool() const;
     double calculMlPG() const;
@@ -167,7 +167,7 @@ private:
     float calculNicotine() const;
     EntreesMelange entreesMelange() const;
     ContenuEtiquette contenuEtiquette() const;
-    QPixmap imageEtiquette(int index, bool& reparationAcceptee);
+    QPixmap imageEtiquette(int index);
     QPixmap imageDeSecours(const QString& chemin, int index);
 
 protected:

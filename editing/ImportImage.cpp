@@ -9,9 +9,16 @@ namespace ImportImage {
 
 namespace {
 
+// Read as the preview shows it, so that a large photo is judged and decoded
+// at that size, and the preview finds it ready.
 bool lisible(const QString& chemin)
 {
-    return !ChargeurImage::charger(chemin).isNull();
+    return !ChargeurImage::chargerAjustee(chemin).isNull();
+}
+
+bool estControle(QChar caractere)
+{
+    return caractere.category() == QChar::Other_Control;
 }
 
 // A name beside `chemin` that no file uses, where a replaced picture waits
@@ -27,24 +34,39 @@ QString nomDeCote(const QString& chemin)
 
 } // namespace
 
-QString nomPng(const QString& chemin)
+QString nomPropre(const QString& nom)
 {
-    const int debutNom = chemin.lastIndexOf(QLatin1Char('/')) + 1;
-    const int point = chemin.lastIndexOf(QLatin1Char('.'));
-    if (point < debutNom)
-        return chemin + QStringLiteral(".png");
-    return chemin.left(point) + QStringLiteral(".png");
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    QString propre;
+    for (int i = 0; i < nom.size();) {
+        if (!estControle(nom.at(i))) {
+            propre += nom.at(i++);
+            continue;
+        }
+        int fin = i;
+        while (fin < nom.size() && estControle(nom.at(fin)))
+            ++fin;
+        const bool auBord = propre.isEmpty() || fin == nom.size() || fin == point
+                            || propre.endsWith(QLatin1Char(' ')) || nom.at(fin) == QLatin1Char(' ');
+        if (!auBord)
+            propre += QLatin1Char(' ');
+        i = fin;
+    }
+    if (propre.isEmpty() || (propre.startsWith(QLatin1Char('.')) && !nom.startsWith(QLatin1Char('.'))))
+        propre.prepend(QStringLiteral("image"));
+    return propre;
 }
 
 Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
                   const std::function<bool()>& remplacer)
 {
     const QString imageParDefaut = dossierImages + QStringLiteral("eliquid.png");
-    const QString nomFichier = cheminChoisi.mid(cheminChoisi.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString nomChoisi = cheminChoisi.mid(cheminChoisi.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString nomFichier = nomPropre(nomChoisi);
     // Only a file is a picture: a folder, a device or a named pipe (whose
     // reading would block for ever) is unreadable, and nothing is copied.
-    if (nomFichier.isEmpty() || nomFichier == QLatin1String(".")
-        || nomFichier == QLatin1String("..") || !QFileInfo(cheminChoisi).isFile())
+    if (nomChoisi.isEmpty() || nomFichier == QLatin1String(".") || nomFichier == QLatin1String("..")
+        || !QFileInfo(cheminChoisi).isFile())
         return {imageParDefaut, true};
 
     const QString destination = dossierImages + nomFichier;
@@ -85,25 +107,10 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
 
     Resultat resultat{destination, false};
     if (!lisible(destination)) {
-        const QString jumeau = nomPng(destination);
-        bool jumeauCree = false;
-        // A destination that is not a file (a named pipe kept with No) is
-        // never read.
-        if (!QFileInfo::exists(jumeau) && QFileInfo(destination).isFile())
-            jumeauCree = QFile::copy(destination, jumeau);
-
-        if (lisible(jumeau)) {
-            if (poseParImport)
-                QFile::remove(destination);
-            resultat.cheminImage = jumeau;
-        } else {
-            if (jumeauCree)
-                QFile::remove(jumeau);
-            if (poseParImport)
-                QFile::remove(destination);
-            resultat.cheminImage = imageParDefaut;
-            resultat.illisible = true;
-        }
+        if (poseParImport)
+            QFile::remove(destination);
+        resultat.cheminImage = imageParDefaut;
+        resultat.illisible = true;
     }
 
     if (!remplacee.isEmpty()) {

@@ -14,8 +14,7 @@ struct Resultat
     // The picture path the flavour uses from now on: a file of the picture
     // folder, or its default picture "eliquid.png" when nothing readable came.
     QString cheminImage;
-    // Neither the imported file nor its ".png" twin could be read: the caller
-    // tells the user.
+    // The imported file could not be read: the caller tells the user.
     bool illisible = false;
     // The chosen file could not be put into the picture folder (a missing or
     // read-only folder, a folder of that name, a full disk): the folder is as
@@ -24,17 +23,24 @@ struct Resultat
     bool copieImpossible = false;
 };
 
-// The ".png" twin of a picture path: the file name with everything from its
-// last "." replaced by ".png", or with ".png" appended when the file name has
-// no "." (a "." in a folder name is never touched).
-QString nomPng(const QString& chemin);
+// The file name `nom` as the picture folder gets it: every control
+// character (line break, tab...) becomes a blank, a run of them one blank,
+// except at the start or end of the name, before the dot of its extension or
+// beside a blank already there, where it goes. A name left with nothing
+// before its extension is called "image". The catalogue keeps a picture's
+// name on one line, so a line break in it would break the link at the next
+// save.
+QString nomPropre(const QString& nom);
 
 // Copies the file `cheminChoisi` into `dossierImages` (ending with "/") under
-// its own file name. When a file of that name is already there, `remplacer` is
-// asked whether the chosen file takes its place; otherwise the existing file
-// is kept and used. A file that no picture reader can decode is tried again
-// under its ".png" twin; if that fails too, the result is the default picture
-// and `illisible` is set.
+// its own file name, made clean by nomPropre. When a file of that name is
+// already there, `remplacer` is asked whether the chosen file takes its place;
+// otherwise the existing file is kept and used. A file that the picture
+// loader refuses at the size the preview shows gives the default picture and
+// `illisible`. A picture is recognised by its content, so a PNG named ".jpg"
+// is kept as it is, and a file that cannot be read is not tried again under
+// another name: a file already called like it with ".png" is never used nor
+// touched.
 //
 // A chosen path that is not a file (a folder, a device, a named pipe) is
 // unreadable, and nothing is copied. A copy that fails leaves the folder as
@@ -42,9 +48,9 @@ QString nomPng(const QString& chemin);
 // gives `copieImpossible`.
 //
 // Nothing that the import did not create is ever deleted: a picture already in
-// the folder (kept, or chosen from the folder itself) and an existing ".png"
-// twin stay whatever the outcome, and a picture replaced on request comes back
-// in place when the import ends up not using the file that replaced it.
+// the folder (kept, or chosen from the folder itself) stays whatever the
+// outcome, and a picture replaced on request comes back in place when the
+// import ends up not using the file that replaced it.
 Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
                   const std::function<bool()>& remplacer);
 

@@ -1,11 +1,16 @@
 #include "label/ChargeurImage.h"
 
 #include "label/CacheImages.h"
+#include "label/CoutDecodage.h"
 #include "label/IntegriteImage.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+
+#include <limits>
 
 namespace ChargeurImage {
 
@@ -49,55 +54,79 @@ QSize tailleMontree(Forme forme, const QSize& cadre, const QSize& annoncee)
     return annoncee;
 }
 
-QPixmap mettreEnForme(const QPixmap& image, Forme forme, const QSize& cadre)
+// Scales the decoded picture to the size shown before it becomes a pixmap,
+// so that a large picture is never converted whole.
+QPixmap mettreEnForme(const QImage& image, Forme forme, const QSize& cadre)
 {
     if (image.size() == tailleMontree(forme, cadre, image.size()))
-        return image;
-    return image.scaled(cadre, forme == Forme::Ajustee ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
-                        Qt::FastTransformation);
+        return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.scaled(cadre,
+                                           forme == Forme::Ajustee ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                                           Qt::FastTransformation));
 }
 
-// Reads the picture with the decoder its extension names, or as its content
-// says when the extension names none.
-void choisirDecodeur(QImageReader& lecteur, const QString& chemin)
+// The bytes of an open file: mapped where the file system allows it, read
+// otherwise. Empty for a file too large to be held.
+QByteArray octetsDe(QFile& fichier)
 {
-    const QByteArray extension = QFileInfo(chemin).suffix().toLower().toLatin1();
-    if (!extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension)) {
-        lecteur.setFormat(extension);
-        lecteur.setAutoDetectImageFormat(false);
-    }
-}
-
-bool decodeAReduire(const QByteArray& format)
-{
-    return format == "jpeg" || format == "jpg";
+    const qint64 taille = fichier.size();
+    if (taille <= 0 || taille > std::numeric_limits<int>::max())
+        return QByteArray();
+    if (uchar* donnees = fichier.map(0, taille))
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(donnees), int(taille));
+    return fichier.readAll();
 }
 
 QPixmap decoder(const QString& chemin, Forme forme, const QSize& cadre)
 {
-    QImageReader lecteur(chemin);
-    choisirDecodeur(lecteur, chemin);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QPixmap();
+    const QByteArray octets = octetsDe(fichier);
 
-    const QSize annoncee = lecteur.size();
-    if (annoncee.isValid()
-        && qint64(annoncee.width()) * qint64(annoncee.height()) * 4 > tailleMaximaleDecodee)
+    // The format is the content's, whatever the name says; the memory and
+    // the work of decoding are judged before any decoding.
+    const CoutDecodage::Description description = CoutDecodage::decrire(octets);
+    if (description.format.isEmpty())
         return QPixmap();
 
-    if (forme != Forme::Entiere && annoncee.isValid() && decodeAReduire(lecteur.format())) {
-        const QSize montree = tailleMontree(forme, cadre, annoncee);
-        if (!montree.isEmpty() && montree.width() < annoncee.width() && montree.height() < annoncee.height())
-            lecteur.setScaledSize(montree);
+    // A picture that its format can decode at a smaller size is decoded at
+    // the size it is shown at.
+    QSize demandee;
+    if (forme != Forme::Entiere && CoutDecodage::reductible(description)) {
+        const QSize montree = tailleMontree(forme, cadre, description.taille);
+        if (!montree.isEmpty() && montree.width() < description.taille.width()
+            && montree.height() < description.taille.height())
+            demandee = montree;
     }
+    if (!CoutDecodage::acceptable(description, demandee))
+        return QPixmap();
+    // Kept whole, the picture is converted whole into a pixmap besides.
+    if (forme == Forme::Entiere
+        && CoutDecodage::memoire(description)
+                   + qint64(description.taille.width()) * description.taille.height() * 4
+               > tailleMaximaleDecodee)
+        return QPixmap();
 
     // A cut-off JPEG or GIF would come out half grey without any error.
-    if (!IntegriteImage::fichierComplet(chemin, lecteur.format()))
+    if (!IntegriteImage::complet(octets, description.format))
         return QPixmap();
+
+    // The very bytes judged are decoded, with the decoder of the format
+    // judged, less what makes nothing of the picture.
+    QByteArray aDecoder = CoutDecodage::allegee(octets, description);
+    QBuffer tampon(&aDecoder);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, description.format);
+    lecteur.setAutoDetectImageFormat(false);
+    if (demandee.isValid())
+        lecteur.setScaledSize(demandee);
 
     ++compteurDecodages();
     const QImage image = lecteur.read();
     if (image.isNull())
         return QPixmap();
-    return mettreEnForme(QPixmap::fromImage(image), forme, cadre);
+    return mettreEnForme(image, forme, cadre);
 }
 
 QPixmap lire(const QString& chemin, Forme forme, const QSize& cadre)

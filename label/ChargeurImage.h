@@ -1,6 +1,8 @@
 #ifndef CHARGEURIMAGE_H
 #define CHARGEURIMAGE_H
 
+#include "label/CoutDecodage.h"
+
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -8,24 +10,25 @@
 // The one loader of flavour pictures, shared by the panel display, the label
 // and the picture import. A picture that cannot be read, that is not a file,
 // whose data is cut off (a JPEG or GIF that stops short, which Qt would
-// decode half grey), or whose decoded size would pass the memory limit gives
-// a null pixmap. The size a picture announces is checked before any decoding,
-// so a small file announcing a huge picture costs nothing.
+// decode half grey), or whose decoding would take too much memory or time
+// gives a null pixmap. What decoding takes is judged from the file's bytes
+// before any decoding (label/CoutDecodage.h), so a small file announcing a
+// huge picture costs nothing.
 //
-// The decoder is the one the file name's extension names (a ".jpg" file is
-// read as JPEG, a ".png" file as PNG), so a picture whose content does not
-// match its extension does not load, and the repair to ".png" can put it
-// right; a name without a known extension is read as its content says.
+// The format is recognised by the content, never by the file name: JPEG data
+// under a ".png" name, or a PNG without any extension, loads as what it is.
+// The bytes judged are the bytes decoded.
 //
 // Pictures are decoded once: each result is kept, with the size and
 // modification time of its file, and given again as long as the file keeps
 // both. A picture that fails to load is never kept. Where the format can
 // decode straight at a smaller size (JPEG), a picture is decoded at the size
-// it is shown at.
+// it is shown at; any other picture is scaled to that size before it becomes
+// a pixmap.
 namespace ChargeurImage {
 
-// Largest decoded picture accepted, in bytes.
-constexpr qint64 tailleMaximaleDecodee = 256LL * 1024 * 1024;
+// Largest memory a decoding may take, in bytes.
+constexpr qint64 tailleMaximaleDecodee = CoutDecodage::memoireMaximale;
 
 // The picture at its own size.
 QPixmap charger(const QString& chemin);

@@ -14,9 +14,11 @@
 #include <QSpinBox>
 
 // Composes the label on a fresh copy of the template, keeps it in
-// pixmapEtiquette and shows it. The result is true only when this composition
-// repaired the flavour picture and saved the flavour catalogue at the user's
-// request.
+// pixmapEtiquette and shows it. The result tells whether the composition has
+// saved the flavour catalogue, which spares the add dialog its reminder. It
+// never does: a flavour picture is recognised by its content, so a picture
+// under a misleading name is shown as it is, and one that cannot be shown has
+// nothing to repair. The result is false.
 bool MaFenetre::creerEtiquette()
 {
     const int index = choixArome->currentIndex();
@@ -31,17 +33,16 @@ bool MaFenetre::creerEtiquette()
         return false;
     }
 
-    // The picture first: its messages run while no painter is open on the
+    // The picture first: its message runs while no painter is open on the
     // label.
-    bool reparationAcceptee = false;
-    const QPixmap image = imageEtiquette(index, reparationAcceptee);
+    const QPixmap image = imageEtiquette(index);
 
     QPainter peintre(pixmapEtiquette);
     dessinerEtiquette(peintre, contenuEtiquette(), image);
     peintre.end();
 
     apercuEtiquette->setPixmap(*pixmapEtiquette);
-    return reparationAcceptee;
+    return false;
 }
 
 EntreesMelange MaFenetre::entreesMelange() const

@@ -1,70 +1,26 @@
 #include "app/MaFenetre.h"
 
 #include "label/ChargeurImage.h"
-#include "label/CheminReparation.h"
 #include "label/DessinEtiquette.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 
-// The flavour picture of the label, for the flavour at `index`. A picture
-// that does not load under its own name is copied under a ".png" name and, if
-// it loads there, the user is asked whether to keep it that way: Yes points
-// the flavour to the copy, saves the flavour catalogue and, once it is saved,
-// removes the old file (reparationAcceptee becomes true); No removes the copy,
-// if this call made it. A picture that loads under neither name is reported and
-// replaced by the default picture.
-QPixmap MaFenetre::imageEtiquette(int index, bool& reparationAcceptee)
+// The flavour picture of the label, for the flavour at `index`, stretched to
+// its frame. A picture that cannot be shown is reported and replaced by the
+// default picture. The picture is recognised by its content: under a name
+// that says another format it is shown as it is, and one that cannot be
+// shown under its own name could not be under any other, so no copy is
+// tried and no other file (a ".png" of the same name, say) is ever taken in
+// its place, touched or removed.
+QPixmap MaFenetre::imageEtiquette(int index)
 {
-    const QSize taille = cadreImageEtiquette.size();
     const QString chemin = QString::fromUtf8(listeAromes.getImage(index).c_str());
-
-    const QPixmap image = ChargeurImage::chargerEtiree(chemin, taille);
+    const QPixmap image = ChargeurImage::chargerEtiree(chemin, cadreImageEtiquette.size());
     if (!image.isNull())
         return image;
-    // Only a file can be repaired: a folder or a named pipe of that name
-    // (which would block the copy for ever) falls back at once.
-    if (!QFileInfo(chemin).isFile())
-        return imageDeSecours(chemin, index);
-
-    const QString cheminPng = cheminReparation(chemin);
-    // Never overwrites: fails when the .png exists already or is the file
-    // itself, and then that file is never removed here.
-    const bool copieFaite = QFile::copy(chemin, cheminPng);
-
-    imageArome->setPixmap(ChargeurImage::chargerAjustee(cheminPng));
-    const QPixmap imagePng = ChargeurImage::chargerEtiree(cheminPng, taille);
-    if (imagePng.isNull()) {
-        if (copieFaite)
-            QFile::remove(cheminPng);
-        return imageDeSecours(chemin, index);
-    }
-
-    const QString nom = QString::fromUtf8(listeAromes.getNom(index).c_str());
-    const QMessageBox::StandardButton reponse = QMessageBox::warning(
-        this, windowTitle(),
-        QStringLiteral("Erreur corrigée sur le fichier image de l'arome ") + nom
-            + QStringLiteral("\nVoulez vous sauvegarder la base ?"),
-        QMessageBox::Yes | QMessageBox::No);
-
-    if (reponse == QMessageBox::Yes) {
-        // The old file goes only once the catalogue that no longer names it
-        // is saved; a save that fails leaves both files and an unsaved change
-        // that quitting asks about.
-        listeAromes.setImage(index, cheminPng.toUtf8().toStdString());
-        aromesNonEnregistres = true;
-        sauverListeAromes();
-        if (!aromesNonEnregistres) {
-            QFile::remove(chemin);
-            reparationAcceptee = true;
-        }
-    } else if (copieFaite) {
-        QFile::remove(cheminPng);
-    }
-    return imagePng;
+    return imageDeSecours(chemin, index);
 }
 
 // Reports the unreadable picture `chemin` of the flavour at `index` and gives

@@ -1,9 +1,6 @@
 #include "label/IntegriteImage.h"
 
-#include <QFile>
-
 #include <cstring>
-#include <limits>
 
 namespace IntegriteImage {
 
@@ -17,6 +14,12 @@ bool estJpeg(const QByteArray& format)
 } // namespace
 
 bool jpegComplet(const QByteArray& octets)
+{
+    return parcourirJpeg(octets, {});
+}
+
+bool parcourirJpeg(const QByteArray& octets,
+                   const std::function<void(uchar marqueur, const uchar* donnees, int longueur)>& surSegment)
 {
     const auto* p = reinterpret_cast<const uchar*>(octets.constData());
     const qint64 n = octets.size();
@@ -38,8 +41,11 @@ bool jpegComplet(const QByteArray& octets)
             return false;
         const uchar marqueur = p[i++];
 
-        if (marqueur == 0xD9)
+        if (marqueur == 0xD9) {
+            if (surSegment)
+                surSegment(marqueur, p + i, 0);
             return true;
+        }
         // No length follows these: a stuffed byte, a restart, TEM, SOI.
         if (marqueur == 0x00 || (marqueur >= 0xD0 && marqueur <= 0xD7) || marqueur == 0x01
             || marqueur == 0xD8)
@@ -50,9 +56,11 @@ bool jpegComplet(const QByteArray& octets)
         const int longueur = (p[i] << 8) | p[i + 1];
         if (longueur < 2)
             return false;
-        i += longueur;
-        if (i > n)
+        if (i + longueur > n)
             return false;
+        if (surSegment)
+            surSegment(marqueur, p + i + 2, longueur - 2);
+        i += longueur;
     }
 }
 
@@ -105,23 +113,14 @@ bool gifComplet(const QByteArray& octets)
     }
 }
 
-bool fichierComplet(const QString& chemin, const QByteArray& format)
+bool complet(const QByteArray& octets, const QByteArray& format)
 {
     const QByteArray nom = format.toLower();
-    const bool jpeg = estJpeg(nom);
-    if (!jpeg && nom != "gif")
-        return true;
-
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > std::numeric_limits<int>::max())
-        return false;
-    // Mapped where the file system allows it, read otherwise.
-    QByteArray octets;
-    if (uchar* donnees = fichier.size() > 0 ? fichier.map(0, fichier.size()) : nullptr)
-        octets = QByteArray::fromRawData(reinterpret_cast<const char*>(donnees), int(fichier.size()));
-    else
-        octets = fichier.readAll();
-    return jpeg ? jpegComplet(octets) : gifComplet(octets);
+    if (estJpeg(nom))
+        return jpegComplet(octets);
+    if (nom == "gif")
+        return gifComplet(octets);
+    return true;
 }
 
 } // namespace IntegriteImage

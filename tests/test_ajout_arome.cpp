@@ -82,7 +82,7 @@ private slots:
     void fermerSansAjouterNajouteRien();
     void refusPuisFermer();
     void ajoutDansUneListeVide();
-    void pasDeRappelQuandLaCompositionAEnregistre();
+    void imageAuNomSurDeuxLignesGardeeApresRedemarrage();
 };
 
 void TestAjoutArome::numeroLibre_data()
@@ -418,45 +418,49 @@ void TestAjoutArome::ajoutDansUneListeVide()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->value(), 0.0);
 }
 
-// When the label composition that follows the add repairs the new flavour's
-// picture and saves the flavour list, the reminder to save is not shown.
-void TestAjoutArome::pasDeRappelQuandLaCompositionAEnregistre()
+// A picture whose file name holds a line break is imported under a name on
+// one line, so that the flavour still shows it after its catalogue is saved
+// and the program started again.
+void TestAjoutArome::imageAuNomSurDeuxLignesGardeeApresRedemarrage()
 {
     DossierApplicationTemporaire dossier;
     dossier.ecrire(fichierAromes, arome(1, QStringLiteral("Abricot")));
     QImage vert(16, 16, QImage::Format_RGB32);
     vert.fill(Qt::green);
     QVERIFY(QDir().mkpath(dossier.cheminDe(QStringLiteral("choix"))));
-    QVERIFY(vert.save(dossier.cheminDe(QStringLiteral("choix/fraise.jpg")), "JPEG"));
+    const QString choisi = dossier.cheminDe(QStringLiteral("choix/fraise\ndes bois.png"));
+    QVERIFY(vert.save(choisi, "PNG"));
+
+    {
+        RepondeurDialogues repondeur;
+        MaFenetre fenetre;
+        repondeur.attendreDialogue([&](QWidget* dialogue) {
+            qobject_cast<FenAddArome*>(dialogue)->importerImageChoisie(choisi);
+            trouver<QLineEdit>(dialogue, "saisieNom")->setText(QStringLiteral("Fraise"));
+            trouver<QDoubleSpinBox>(dialogue, "saisiePourcentage")->setValue(5.0);
+            cliquer(dialogue, "boutonAjouter");
+            cliquer(dialogue, "boutonFermer");
+        });
+        repondeur.attendreBoite(QStringLiteral("Ajout effectué"),
+                                QStringLiteral("Enregistrez la liste pour conserver la base d'arômes."),
+                                QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonAjouterArome")->click();
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    }
+    QVERIFY(dossier.lire(fichierAromes).contains("[IMAGE]=fraise des bois.png\n"));
+
+    // Started again: the new flavour shows its picture, without any message.
     RepondeurDialogues repondeur;
     MaFenetre fenetre;
-
-    repondeur.attendreDialogue([&](QWidget* dialogue) {
-        qobject_cast<FenAddArome*>(dialogue)->importerImageChoisie(
-            dossier.cheminDe(QStringLiteral("choix/fraise.jpg")));
-        // Once imported, the picture turns into PNG data under its ".jpg" name.
-        QVERIFY(vert.save(dossier.cheminDe(QStringLiteral("ressources/img/fraise.jpg")), "PNG"));
-        trouver<QLineEdit>(dialogue, "saisieNom")->setText(QStringLiteral("Fraise"));
-        trouver<QDoubleSpinBox>(dialogue, "saisiePourcentage")->setValue(5.0);
-        cliquer(dialogue, "boutonAjouter");
-        cliquer(dialogue, "boutonFermer");
-    });
-    // The selection of the new entry composes the label first: No there, so
-    // that the last composition is the one that repairs and saves.
-    const QString question = QStringLiteral(
-        "Erreur corrigée sur le fichier image de l'arome Fraise\nVoulez vous sauvegarder la base ?");
-    repondeur.attendreBoite(QString(), question, QMessageBox::Warning, QMessageBox::No);
-    repondeur.attendreBoite(QString(), question, QMessageBox::Warning, QMessageBox::Yes);
-    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
-                            QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
-    trouver<QPushButton>(&fenetre, "boutonAjouterArome")->click();
+    trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(1);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-
-    QVERIFY(dossier.lire(fichierAromes).contains("[NOM]=Fraise\n"));
-    QVERIFY(dossier.lire(fichierAromes).contains("[IMAGE]=fraise.png\n"));
-    // Saved by the composition: nothing left to ask about when closing.
-    QVERIFY(fenetre.close());
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(trouver<QLineEdit>(&fenetre, "nomArome")->text(), QStringLiteral("Fraise"));
+    const QImage panneau = trouver<QLabel>(&fenetre, "imageArome")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(panneau.size(), QSize(100, 100));
+    QCOMPARE(panneau.pixelColor(50, 50), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestAjoutArome)

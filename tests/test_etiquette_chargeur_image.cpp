@@ -1,6 +1,6 @@
-// The shared picture loader: which files it reads and how, the memory limit
-// read from the announced size, and the kept pictures that spare a decoding
-// as long as the file on disk is unchanged.
+// The shared picture loader: which files it reads and how (by their content,
+// whatever their name), the memory limit, and the kept pictures that spare a
+// decoding as long as the file on disk is unchanged.
 
 #include "label/ChargeurImage.h"
 #include "support/ImagesHostiles.h"
@@ -49,8 +49,8 @@ class TestEtiquetteChargeurImage : public QObject
 
 private slots:
     void init();
-    void decodeurDeLExtension_data();
-    void decodeurDeLExtension();
+    void formatReconnuAuContenu_data();
+    void formatReconnuAuContenu();
     void pasUnFichier();
     void limiteMemoireLueSurLaTailleAnnoncee_data();
     void limiteMemoireLueSurLaTailleAnnoncee();
@@ -71,36 +71,38 @@ void TestEtiquetteChargeurImage::init()
     ChargeurImage::viderCache();
 }
 
-void TestEtiquetteChargeurImage::decodeurDeLExtension_data()
+void TestEtiquetteChargeurImage::formatReconnuAuContenu_data()
 {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<bool>("lisible");
+    QTest::addColumn<QByteArray>("contenu");
 
-    QTest::newRow("PNG en .png") << QStringLiteral("a.png") << QByteArray("PNG") << true;
-    QTest::newRow("JPEG en .jpg") << QStringLiteral("b.jpg") << QByteArray("JPG") << true;
-    QTest::newRow("JPEG en .JPEG") << QStringLiteral("c.JPEG") << QByteArray("JPG") << true;
-    QTest::newRow("PNG en .jpg") << QStringLiteral("d.jpg") << QByteArray("PNG") << false;
-    QTest::newRow("JPEG en .png") << QStringLiteral("e.png") << QByteArray("JPG") << false;
-    QTest::newRow("PNG sans extension") << QStringLiteral("f") << QByteArray("PNG") << true;
-    QTest::newRow("PNG en extension inconnue") << QStringLiteral("g.photo") << QByteArray("PNG") << true;
+    const QSize taille(40, 20);
+    QTest::newRow("PNG en .png") << QStringLiteral("a.png") << ImagesHostiles::png(taille);
+    QTest::newRow("JPEG en .JPEG") << QStringLiteral("b.JPEG") << ImagesHostiles::jpeg(taille);
+    QTest::newRow("PNG en .jpg") << QStringLiteral("c.jpg") << ImagesHostiles::png(taille);
+    QTest::newRow("JPEG en .png") << QStringLiteral("d.png") << ImagesHostiles::jpeg(taille);
+    QTest::newRow("GIF en .jpg") << QStringLiteral("e.jpg") << ImagesHostiles::gif(taille);
+    QTest::newRow("BMP en .png") << QStringLiteral("f.png") << ImagesHostiles::bmp(taille);
+    QTest::newRow("PNG en .gif") << QStringLiteral("g.gif") << ImagesHostiles::png(taille);
+    QTest::newRow("PNG sans extension") << QStringLiteral("h") << ImagesHostiles::png(taille);
+    QTest::newRow("JPEG en extension inconnue") << QStringLiteral("i.photo") << ImagesHostiles::jpeg(taille);
 }
 
-// A picture is read with the decoder its extension names, so that a picture
-// whose content belies its name does not load (and can be repaired to
-// ".png"); without a known extension, its content decides.
-void TestEtiquetteChargeurImage::decodeurDeLExtension()
+// A picture is read as its content says, whatever its name: JPEG data under
+// a ".png" name loads like any JPEG, at every size asked for.
+void TestEtiquetteChargeurImage::formatReconnuAuContenu()
 {
     QFETCH(QString, nom);
-    QFETCH(QByteArray, format);
-    QFETCH(bool, lisible);
+    QFETCH(QByteArray, contenu);
 
-    ecrire(chemin(nom), enFormat(imageDeuxCouleurs(QSize(40, 20)), format.constData()));
-    QCOMPARE(!ChargeurImage::charger(chemin(nom)).isNull(), lisible);
-    QCOMPARE(!ChargeurImage::chargerAjustee(chemin(nom)).isNull(), lisible);
-    QCOMPARE(!ChargeurImage::chargerEtiree(chemin(nom), QSize(69, 69)).isNull(), lisible);
-    if (lisible)
-        QCOMPARE(ChargeurImage::charger(chemin(nom)).size(), QSize(40, 20));
+    ecrire(chemin(nom), contenu);
+    const QImage image = ChargeurImage::charger(chemin(nom)).toImage();
+    QCOMPARE(image.size(), QSize(40, 20));
+    // Red square at the top left, blue one beside it.
+    QVERIFY(image.pixelColor(3, 3).red() > 200 && image.pixelColor(3, 3).blue() < 60);
+    QVERIFY(image.pixelColor(11, 3).blue() > 200 && image.pixelColor(11, 3).red() < 60);
+    QCOMPARE(ChargeurImage::chargerAjustee(chemin(nom)).size(), QSize(100, 50));
+    QCOMPARE(ChargeurImage::chargerEtiree(chemin(nom), QSize(69, 69)).size(), QSize(69, 69));
 }
 
 void TestEtiquetteChargeurImage::pasUnFichier()
@@ -119,29 +121,39 @@ void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee_data()
 {
     QTest::addColumn<quint32>("largeur");
     QTest::addColumn<quint32>("hauteur");
-    QTest::addColumn<bool>("essaye");
+    QTest::addColumn<int>("profondeur");
+    QTest::addColumn<bool>("essayeMontree"); // at the size shown
+    QTest::addColumn<bool>("essayeEntiere"); // whole, and converted whole besides
 
-    QTest::newRow("20000 x 20000 : 1.6 Go") << 20000u << 20000u << false;
-    QTest::newRow("8193 x 8192 : juste au-delà") << 8193u << 8192u << false;
-    QTest::newRow("8192 x 8192 : 256 Mo tout juste") << 8192u << 8192u << true;
-    QTest::newRow("100 x 100") << 100u << 100u << true;
+    QTest::newRow("20000 x 20000 : 1.6 Go") << 20000u << 20000u << 8 << false << false;
+    QTest::newRow("8193 x 8192 : juste au-delà") << 8193u << 8192u << 8 << false << false;
+    QTest::newRow("8192 x 8192 : 256 Mo tout juste") << 8192u << 8192u << 8 << true << false;
+    QTest::newRow("5792 x 5792 : 128 Mo, 256 converti") << 5792u << 5792u << 8 << true << true;
+    QTest::newRow("16 bits 5793 x 5793 : juste au-delà") << 5793u << 5793u << 16 << false << false;
+    QTest::newRow("16 bits 5792 x 5792 : 256 Mo") << 5792u << 5792u << 16 << true << false;
+    QTest::newRow("100 x 100") << 100u << 100u << 8 << true << true;
 }
 
-// A picture announcing more than 256 MB once decoded is refused before any
-// decoding; up to the limit, decoding is tried (and fails here, the data
-// being absent).
+// A picture that would take more than 256 MB to decode is refused before any
+// decoding: a 16-bit PNG takes 8 bytes a pixel, and a picture kept whole is
+// converted whole besides. Up to the limit, decoding is tried (and fails
+// here, the data being absent).
 void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee()
 {
     QFETCH(quint32, largeur);
     QFETCH(quint32, hauteur);
-    QFETCH(bool, essaye);
+    QFETCH(int, profondeur);
+    QFETCH(bool, essayeMontree);
+    QFETCH(bool, essayeEntiere);
 
     const QString fichier = chemin(QStringLiteral("annonce.png"));
-    ecrire(fichier, ImagesHostiles::pngAnnoncant(largeur, hauteur));
-    const int avant = ChargeurImage::nombreDecodages();
-    QVERIFY(ChargeurImage::charger(fichier).isNull());
+    ecrire(fichier, ImagesHostiles::pngAnnoncant(largeur, hauteur, profondeur));
+    int avant = ChargeurImage::nombreDecodages();
     QVERIFY(ChargeurImage::chargerAjustee(fichier).isNull());
-    QCOMPARE(ChargeurImage::nombreDecodages() - avant, essaye ? 2 : 0);
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, essayeMontree ? 1 : 0);
+    avant = ChargeurImage::nombreDecodages();
+    QVERIFY(ChargeurImage::charger(fichier).isNull());
+    QCOMPARE(ChargeurImage::nombreDecodages() - avant, essayeEntiere ? 1 : 0);
 }
 
 void TestEtiquetteChargeurImage::taillesMontrees_data()
@@ -238,7 +250,7 @@ void TestEtiquetteChargeurImage::fichierChangeRelu()
 void TestEtiquetteChargeurImage::echecJamaisGarde()
 {
     const QString fichier = chemin(QStringLiteral("abime.png"));
-    ecrire(fichier, QByteArrayLiteral("pas une image"));
+    ecrire(fichier, ImagesHostiles::tronque(enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"), 0.5));
     const int avant = ChargeurImage::nombreDecodages();
     QVERIFY(ChargeurImage::charger(fichier).isNull());
     QVERIFY(ChargeurImage::charger(fichier).isNull());

@@ -1,11 +1,11 @@
 // The flavour picture of the label as the composition gets it, with real
-// files in a temporary picture folder: the repair of a picture that loads
-// only under a ".png" name (Yes and No), the fallback to the default picture
-// with its message, and a ".png" that was there before and must survive.
+// files in a temporary picture folder: a picture under a name that says
+// another format, shown as it is without any question; the fallback to the
+// default picture with its message; and a ".png" of the same name, another
+// flavour's picture, never taken, touched or removed.
 
 #include "app/MaFenetre.h"
 #include "label/ChargeurImage.h"
-#include "label/CheminReparation.h"
 #include "label/DessinEtiquette.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
@@ -40,15 +40,19 @@ QByteArray png(const QColor& gauche, const QColor& droite, const QSize& taille)
 
 // PNG data, to be put under a name that says otherwise.
 const QByteArray donneesPng = png(Qt::red, Qt::blue, QSize(60, 40));
-// Another picture, already in the folder under the ".png" name.
+// Another flavour's picture, already in the folder under the ".png" name.
 const QByteArray pngExistant = png(Qt::green, Qt::yellow, QSize(30, 30));
 const QByteArray illisible = QByteArrayLiteral("ceci n'est pas une image");
 
-QString question()
+QByteArray jpegDe(const QByteArray& donnees)
 {
-    return QStringLiteral("Erreur corrigée sur le fichier image de l'arome ") + nomArome
-           + QStringLiteral("\nVoulez vous sauvegarder la base ?");
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImage::fromData(donnees).save(&tampon, "JPEG", 95);
+    return octets;
 }
+const QByteArray donneesJpeg = jpegDe(donneesPng);
 
 QString erreur(const QString& chemin)
 {
@@ -143,12 +147,8 @@ class TestEtiquetteImage : public QObject
 
 private slots:
     void init();
-    void nomDeReparation_data();
-    void nomDeReparation();
-    void reparationOuRepli_data();
-    void reparationOuRepli();
-    void ouiRenvoieVraiEtNonRevientAChaqueComposition();
-    void ouiSansSauvegardeGardeLAncienFichier();
+    void imageOuRepli_data();
+    void imageOuRepli();
     void imageManquanteSignaleeAChaqueComposition();
     void imageParDefautManquanteAussi();
     void imageLisibleSansMessage();
@@ -159,80 +159,40 @@ void TestEtiquetteImage::init()
     ChargeurImage::viderCache();
 }
 
-void TestEtiquetteImage::nomDeReparation_data()
-{
-    QTest::addColumn<QString>("chemin");
-    QTest::addColumn<QString>("attendu");
-
-    QTest::newRow("extension remplacée") << "/app/ressources/img/fraise.jpg" << "/app/ressources/img/fraise.png";
-    QTest::newRow("dernière extension seule") << "/img/fraise.des.bois.jpeg" << "/img/fraise.des.bois.png";
-    QTest::newRow("déjà .png") << "/img/fraise.png" << "/img/fraise.png";
-    QTest::newRow("sans point") << "/img/fraise" << "/img/fraise.png";
-    QTest::newRow("point dans un dossier seulement") << "/home/o.dile/img/fraise" << "/home/o.dile/img/fraise.png";
-    QTest::newRow("séparateurs Windows") << "C:\\Brumelle.1\\img\\fraise" << "C:\\Brumelle.1\\img\\fraise.png";
-    QTest::newRow("nom finissant par un point") << "/img/fraise." << "/img/fraise.png";
-}
-
-void TestEtiquetteImage::nomDeReparation()
-{
-    QFETCH(QString, chemin);
-    QTEST(cheminReparation(chemin), "attendu");
-}
-
-void TestEtiquetteImage::reparationOuRepli_data()
+void TestEtiquetteImage::imageOuRepli_data()
 {
     QTest::addColumn<QString>("image");            // picture file name in the record
     QTest::addColumn<Fichiers>("avant");           // picture folder before start-up
-    QTest::addColumn<int>("reponse");              // Yes, No, or Ok for the error
-    QTest::addColumn<Fichiers>("apres");           // picture folder afterwards
-    QTest::addColumn<QString>("imageEnregistree"); // [IMAGE] of aromes.txt afterwards
-    QTest::addColumn<QByteArray>("imageDessinee"); // picture on the label; empty: the default
+    QTest::addColumn<QByteArray>("imageDessinee"); // picture on the label; empty: the default, with the error
 
     const QString jpg = QStringLiteral("fraise.jpg");
     const QString png = QStringLiteral("fraise.png");
-    const int oui = QMessageBox::Yes;
-    const int non = QMessageBox::No;
-    const int ok = QMessageBox::Ok;
+    const QString sansExtension = QStringLiteral("fraise");
 
-    QTest::newRow("PNG sous .jpg, oui")
-        << jpg << Fichiers{{jpg, donneesPng}} << oui << Fichiers{{png, donneesPng}} << png << donneesPng;
-    QTest::newRow("PNG sous .jpg, non")
-        << jpg << Fichiers{{jpg, donneesPng}} << non << Fichiers{{jpg, donneesPng}} << jpg << donneesPng;
-    QTest::newRow("fichier manquant") << jpg << Fichiers{} << ok << Fichiers{} << jpg << QByteArray();
-    QTest::newRow("illisible sous tout nom")
-        << jpg << Fichiers{{jpg, illisible}} << ok << Fichiers{{jpg, illisible}} << jpg << QByteArray();
-
-    // A ".png" that was there before: never overwritten, never removed; the
-    // question is about the picture it holds.
-    QTest::newRow(".png existant, PNG sous .jpg, oui")
-        << jpg << Fichiers{{jpg, donneesPng}, {png, pngExistant}} << oui << Fichiers{{png, pngExistant}}
-        << png << pngExistant;
-    QTest::newRow(".png existant, PNG sous .jpg, non")
-        << jpg << Fichiers{{jpg, donneesPng}, {png, pngExistant}} << non
-        << Fichiers{{jpg, donneesPng}, {png, pngExistant}} << jpg << pngExistant;
-    QTest::newRow(".png existant, illisible sous .jpg, non")
-        << jpg << Fichiers{{jpg, illisible}, {png, pngExistant}} << non
-        << Fichiers{{jpg, illisible}, {png, pngExistant}} << jpg << pngExistant;
-    QTest::newRow(".png existant illisible aussi")
-        << jpg << Fichiers{{jpg, illisible}, {png, illisible}} << ok
-        << Fichiers{{jpg, illisible}, {png, illisible}} << jpg << QByteArray();
-
-    // A name without any "." gets ".png" appended.
-    QTest::newRow("sans extension, .png existant, oui")
-        << QStringLiteral("fraise") << Fichiers{{QStringLiteral("fraise"), illisible}, {png, pngExistant}} << oui
-        << Fichiers{{png, pngExistant}} << png << pngExistant;
-    QTest::newRow("sans extension, illisible")
-        << QStringLiteral("fraise") << Fichiers{{QStringLiteral("fraise"), illisible}} << ok
-        << Fichiers{{QStringLiteral("fraise"), illisible}} << QStringLiteral("fraise") << QByteArray();
+    // Read as what they are, whatever their name.
+    QTest::newRow("PNG sous .jpg") << jpg << Fichiers{{jpg, donneesPng}} << donneesPng;
+    QTest::newRow("JPEG sous .png") << png << Fichiers{{png, donneesJpeg}} << donneesJpeg;
+    QTest::newRow("PNG sans extension") << sansExtension << Fichiers{{sansExtension, donneesPng}} << donneesPng;
+    // The ".png" of the same name is another flavour's picture: never
+    // taken instead, whether the flavour's own picture can be read or not.
+    QTest::newRow("PNG sous .jpg, .png d'un autre arôme")
+        << jpg << Fichiers{{jpg, donneesPng}, {png, pngExistant}} << donneesPng;
+    QTest::newRow("illisible, .png d'un autre arôme")
+        << jpg << Fichiers{{jpg, illisible}, {png, pngExistant}} << QByteArray();
+    QTest::newRow("sans extension illisible, .png d'un autre arôme")
+        << sansExtension << Fichiers{{sansExtension, illisible}, {png, pngExistant}} << QByteArray();
+    QTest::newRow("fichier manquant, .png d'un autre arôme") << jpg << Fichiers{{png, pngExistant}} << QByteArray();
+    QTest::newRow("fichier manquant") << jpg << Fichiers{} << QByteArray();
+    QTest::newRow("illisible") << jpg << Fichiers{{jpg, illisible}} << QByteArray();
 }
 
-void TestEtiquetteImage::reparationOuRepli()
+// The label draws the flavour's own picture, or reports it and draws the
+// default picture; no question is asked, and the picture folder and the
+// catalogue are left as they were, at every composition.
+void TestEtiquetteImage::imageOuRepli()
 {
     QFETCH(QString, image);
     QFETCH(Fichiers, avant);
-    QFETCH(int, reponse);
-    QFETCH(Fichiers, apres);
-    QFETCH(QString, imageEnregistree);
     QFETCH(QByteArray, imageDessinee);
 
     DossierApplicationTemporaire dossier;
@@ -240,25 +200,20 @@ void TestEtiquetteImage::reparationOuRepli()
     for (auto it = avant.cbegin(); it != avant.cend(); ++it)
         dossier.ecrire(QStringLiteral("ressources/img/") + it.key(), it.value());
     const QString chemin = dossier.cheminDe(QStringLiteral("ressources/img/") + image);
+    const QByteArray catalogue = dossier.lire(QStringLiteral("ressources/bases/aromes.txt"));
 
     RepondeurDialogues repondeur;
-    if (reponse == QMessageBox::Ok) {
+    if (imageDessinee.isEmpty())
         repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
-    } else {
-        repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning,
-                                QMessageBox::StandardButton(reponse));
-        if (reponse == QMessageBox::Yes)
-            repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
-                                    QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
-    }
-
     // The first label is composed by the constructor.
     MaFenetre fenetre;
+    if (imageDessinee.isEmpty())
+        repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
+    QCOMPARE(fenetre.creerEtiquette(), false);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
-    QCOMPARE(fichiersImages(dossier), apres);
-    QVERIFY(dossier.lire(QStringLiteral("ressources/bases/aromes.txt"))
-                .contains(QStringLiteral("[IMAGE]=%1\n").arg(imageEnregistree).toUtf8()));
+    QCOMPARE(fichiersImages(dossier), avant);
+    QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), catalogue);
 
     if (imageDessinee.isEmpty()) {
         const QString defaut = dossier.cheminDe(QStringLiteral("ressources/img/eliquid.png"));
@@ -266,65 +221,9 @@ void TestEtiquetteImage::reparationOuRepli()
         QCOMPARE(imagePanneau(fenetre), QImage(QStringLiteral(":eliquid.png")).convertToFormat(imagePanneau(fenetre).format()));
     } else {
         QCOMPARE(etiquetteMontree(fenetre), etiquetteAttendue(imageEtiree(imageDessinee)));
-        // The panel shows the picture found under the ".png" name, fitted
-        // to 100 x 100.
+        // The panel shows the picture fitted to 100 x 100.
         QCOMPARE(imagePanneau(fenetre).size(), QImage::fromData(imageDessinee).size().scaled(100, 100, Qt::KeepAspectRatio));
     }
-}
-
-// Yes on a later composition gives true, which spares the add dialog its
-// reminder; No leaves everything as it was, so the question comes back.
-void TestEtiquetteImage::ouiRenvoieVraiEtNonRevientAChaqueComposition()
-{
-    DossierApplicationTemporaire dossier;
-    preparerCatalogues(dossier, QStringLiteral("fraise.jpg"));
-    dossier.ecrire(QStringLiteral("ressources/img/fraise.jpg"), donneesPng);
-    const QByteArray catalogueAvant = dossier.lire(QStringLiteral("ressources/bases/aromes.txt"));
-
-    RepondeurDialogues repondeur;
-    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::No);
-    MaFenetre fenetre;
-    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::No);
-    QCOMPARE(fenetre.creerEtiquette(), false);
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), catalogueAvant);
-
-    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::Yes);
-    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
-                            QMessageBox::Information);
-    QCOMPARE(fenetre.creerEtiquette(), true);
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(fichiersImages(dossier), (Fichiers{{QStringLiteral("fraise.png"), donneesPng}}));
-
-    // Repaired: the next composition is silent.
-    QCOMPARE(fenetre.creerEtiquette(), false);
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(etiquetteMontree(fenetre), etiquetteAttendue(imageEtiree(donneesPng)));
-}
-
-// Yes when the catalogue cannot be saved: the old file stays beside the copy,
-// since the catalogue on disk still names it, and the result is false so that
-// the add dialog still reminds the user to save.
-void TestEtiquetteImage::ouiSansSauvegardeGardeLAncienFichier()
-{
-    DossierApplicationTemporaire dossier;
-    preparerCatalogues(dossier, QStringLiteral("fraise.jpg"));
-    dossier.ecrire(QStringLiteral("ressources/img/fraise.jpg"), donneesPng);
-
-    RepondeurDialogues repondeur;
-    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::No);
-    MaFenetre fenetre;
-    QVERIFY(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).removeRecursively());
-
-    repondeur.attendreBoite(titreVide, question(), QMessageBox::Warning, QMessageBox::Yes);
-    repondeur.attendreBoite(titreVide,
-                            QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
-                                + dossier.cheminDe(QStringLiteral("ressources/bases/aromes.txt")),
-                            QMessageBox::Critical);
-    QCOMPARE(fenetre.creerEtiquette(), false);
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(fichiersImages(dossier), (Fichiers{{QStringLiteral("fraise.jpg"), donneesPng},
-                                                {QStringLiteral("fraise.png"), donneesPng}}));
 }
 
 // A missing picture is reported at every composition, such as every step of

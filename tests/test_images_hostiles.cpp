@@ -1,13 +1,17 @@
 // Hostile picture files, as a user may bring them: a few bytes announcing a
-// picture of gigabytes, a JPEG or GIF cut off half-way, an empty file, a
-// folder or a named pipe where a picture file is expected. Each is an
-// unreadable picture: the loader gives nothing, without decoding it and
-// without reserving its announced size; the label falls back on the default
-// picture with its message, and the import refuses it with its own.
+// picture of gigabytes (in any format, inside an icon file, or on a GIF's
+// screen), a JPEG of thousands of scans, a JPEG or GIF cut off half-way, an
+// empty file, a folder or a named pipe where a picture file is expected.
+// Each is an unreadable picture: the loader gives nothing, without decoding
+// it and without reserving its announced size; the label falls back on the
+// default picture with its message, and the import refuses it with its own.
+// Large pictures that decoding at the size shown keeps small are read.
 
 #include "app/MaFenetre.h"
 #include "editing/FenAddArome.h"
+#include "editing/ImportImage.h"
 #include "label/ChargeurImage.h"
+#include "label/CoutDecodage.h"
 #include "label/IntegriteImage.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/ImagesHostiles.h"
@@ -18,9 +22,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <cstdio>
@@ -122,6 +127,29 @@ void lignesHostiles()
         << "fraise.jpg" << jpegAnnoncant(16000, 16000) << "fichier" << false << false;
     QTest::newRow("GIF annonçant 16000 x 16000")
         << "fraise.gif" << gifAnnoncant(16000, 16000) << "fichier" << false << false;
+    // What the picture announces is not what is decoded: the PNG inside an
+    // icon file whose directory says 256 x 256, whatever its name says...
+    const QByteArray icone = ico(pngAnnoncant(20000, 20000));
+    QTest::newRow("ICO contenant un PNG de 20000 x 20000") << "fraise.ico" << icone << "fichier" << false << false;
+    QTest::newRow("même ICO sans extension") << "fraise" << icone << "fichier" << false << false;
+    QTest::newRow("même ICO en .png") << "fraise.png" << icone << "fichier" << false << false;
+    // ...8 bytes a pixel for a 16-bit PNG...
+    QTest::newRow("PNG 16 bits annonçant 6000 x 6000")
+        << "fraise.png" << pngAnnoncant(6000, 6000, 16) << "fichier" << false << false;
+    // ...a GIF's screen, and its picture, decoded whole even off the screen...
+    QTest::newRow("GIF de 10 x 10 sur un écran de 16000 x 16000")
+        << "fraise.gif" << gifSurEcran(QSize(16000, 16000), QSize(10, 10)) << "fichier" << false << false;
+    QTest::newRow("GIF de 30000 x 30000 sur un écran de 100 x 100")
+        << "fraise.gif" << gifSurEcran(QSize(100, 100), QSize(30000, 30000)) << "fichier" << true << false;
+    // ...a BMP whose rows run from the top, which announces a negative height...
+    QTest::newRow("BMP de haut en bas annonçant 16000 x 16000")
+        << "fraise.bmp" << bmpAnnoncant(16000, -16000) << "fichier" << false << false;
+    // ...and the coefficients of a whole progressive JPEG, decoded at any
+    // size, each walked at every scan.
+    QTest::newRow("JPEG progressif de 12000 x 12000")
+        << "fraise.jpg" << jpegUni(QSize(12000, 12000), 3) << "fichier" << false << false;
+    QTest::newRow("JPEG de 5000 passes")
+        << "fraise.jpg" << jpegUni(QSize(16, 16), 5000) << "fichier" << true << false;
     QTest::newRow("JPEG tronqué à moitié")
         << "fraise.jpg" << tronque(jpeg(QSize(200, 150)), 0.5) << "fichier" << true << false;
     QTest::newRow("JPEG progressif tronqué")
@@ -133,7 +161,7 @@ void lignesHostiles()
     // The PNG reader finds these by itself, once it has tried.
     QTest::newRow("PNG tronqué à moitié")
         << "fraise.png" << tronque(png(QSize(200, 150)), 0.5) << "fichier" << false << true;
-    QTest::newRow("fichier vide .png") << "fraise.png" << rien << "fichier" << false << true;
+    QTest::newRow("fichier vide .png") << "fraise.png" << rien << "fichier" << false << false;
     QTest::newRow("fichier vide .jpg") << "fraise.jpg" << rien << "fichier" << false << false;
     QTest::newRow("dossier nommé .jpg") << "fraise.jpg" << rien << "dossier" << false << false;
     QTest::newRow("dossier nommé .png") << "fraise.png" << rien << "dossier" << false << false;
@@ -155,9 +183,14 @@ class TestImagesHostiles : public QObject
 private slots:
     // First, while the peak of this process is still its start-up's.
     void memoireBornee();
-    void photoDecodeeALaTailleMontree();
+    void memoireDuChargement_data();
+    void memoireDuChargement();
 
     void init();
+    void coutDuDecodage_data();
+    void coutDuDecodage();
+    void grandesPhotosLues_data();
+    void grandesPhotosLues();
     void jpegComplet_data();
     void jpegComplet();
     void gifComplet_data();
@@ -200,8 +233,13 @@ void TestImagesHostiles::memoireBornee()
     const QList<QPair<QString, QByteArray>> hostiles = {
         {QStringLiteral("b.png"), pngAnnoncant(20000, 20000)},
         {QStringLiteral("c.png"), pngAnnoncant(100000, 100000)},
+        {QStringLiteral("d.png"), pngAnnoncant(9000, 9000, 16)},
+        {QStringLiteral("b.ico"), ico(pngAnnoncant(20000, 20000))},
         {QStringLiteral("b.jpg"), jpegAnnoncant(16000, 16000)},
-        {QStringLiteral("b.gif"), gifAnnoncant(16000, 16000)}};
+        {QStringLiteral("c.jpg"), jpegUni(QSize(16000, 16000), 2)},
+        {QStringLiteral("b.gif"), gifAnnoncant(16000, 16000)},
+        {QStringLiteral("c.gif"), gifSurEcran(QSize(16000, 16000), QSize(10, 10))},
+        {QStringLiteral("b.bmp"), bmpAnnoncant(16000, -16000)}};
     const qint64 avant = pointeMemoireVirtuelleKio();
     for (const auto& image : hostiles) {
         const QString chemin = dossier.filePath(image.first);
@@ -214,23 +252,40 @@ void TestImagesHostiles::memoireBornee()
     QVERIFY2(croissanceKio < 128 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissanceKio)));
 }
 
-// A 12-megapixel photo (48 MB once decoded whole) shown in the label's frame
-// and in the panel is decoded straight at a fraction of its size: the memory
-// that a fresh process uses at its peak grows by a few megabytes only. The
-// photo is made here, and loaded in a child process whose peak the making
+void TestImagesHostiles::memoireDuChargement_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+
+    // 48 MB once decoded whole.
+    QTest::newRow("photo de 12 mégapixels") << "photo.jpg" << jpeg(QSize(4000, 3000));
+    // 160 MB of text for 300 KB of file, which Qt's reader keeps and joins.
+    const QByteArray textes = pngAvecTextes(QSize(40, 40), 40, 4000000);
+    QTest::newRow("PNG de 40 textes compressés de 4 Mo") << "textes.png" << textes;
+    QTest::newRow("ICO d'un PNG de 40 textes compressés de 4 Mo") << "textes.ico" << ico(textes);
+}
+
+// A 12-megapixel photo shown in the label's frame and in the panel is
+// decoded straight at a fraction of its size; a PNG's texts, which make
+// nothing of the picture, are not read at all. Either way the memory that
+// a fresh process uses at its peak grows by a few megabytes only. The
+// picture is made here, and loaded in a child process whose peak the making
 // does not touch. (The JPEG decoder reserves address space for the whole
 // picture without using it, so the used memory is what is measured.)
-void TestImagesHostiles::photoDecodeeALaTailleMontree()
+void TestImagesHostiles::memoireDuChargement()
 {
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+
     if (pointeMemoireResidenteKio() < 0)
         QSKIP("this system does not tell the peak of a process's address space (/proc/self/status)");
 
     QTemporaryDir dossier;
-    const QString photo = dossier.filePath(QStringLiteral("photo.jpg"));
-    ecrire(photo, jpeg(QSize(4000, 3000)));
+    const QString image = dossier.filePath(nom);
+    ecrire(image, contenu);
 
     QProcess enfant;
-    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), photo});
+    enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), image});
     QVERIFY(enfant.waitForFinished(60000));
     const QByteArray sortie = enfant.readAllStandardOutput().trimmed();
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
@@ -239,6 +294,154 @@ void TestImagesHostiles::photoDecodeeALaTailleMontree()
     const qint64 croissanceKio = sortie.toLongLong(&lu);
     QVERIFY2(lu, sortie.constData());
     QVERIFY2(croissanceKio < 16 * 1024, qPrintable(QStringLiteral("%1 Kio de plus").arg(croissanceKio)));
+}
+
+void TestImagesHostiles::coutDuDecodage_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QSize>("demandee");   // invalid: the picture at its own size
+    QTest::addColumn<QByteArray>("format"); // empty: not judged, refused
+    QTest::addColumn<qint64>("memoire");
+    QTest::addColumn<bool>("acceptable");
+
+    const QSize entiere;
+    const QSize etiquette(69, 69);
+    const auto mo = [](qint64 largeur, qint64 hauteur, int octets) { return largeur * hauteur * octets; };
+
+    QTest::newRow("PNG 1000 x 1000") << pngAnnoncant(1000, 1000) << entiere << QByteArray("png")
+                                     << mo(1000, 1000, 4) << true;
+    QTest::newRow("PNG 16 bits 1000 x 1000") << pngAnnoncant(1000, 1000, 16) << entiere << QByteArray("png")
+                                             << mo(1000, 1000, 8) << true;
+    QTest::newRow("PNG 16 bits 6000 x 6000") << pngAnnoncant(6000, 6000, 16) << etiquette << QByteArray("png")
+                                             << mo(6000, 6000, 8) << false;
+    // The reader copies the entry (here the few bytes of its header) first.
+    const QByteArray pngIcone = pngAnnoncant(20000, 20000);
+    QTest::newRow("ICO contenant un PNG de 20000 x 20000") << ico(pngIcone) << etiquette << QByteArray("ico")
+                                                           << mo(20000, 20000, 4) + pngIcone.size() << false;
+    const QByteArray png16Icone = pngAnnoncant(300, 300, 16);
+    QTest::newRow("ICO contenant un PNG 16 bits de 300 x 300") << ico(png16Icone) << entiere << QByteArray("ico")
+                                                               << mo(300, 300, 8) + png16Icone.size() << true;
+    // A BMP entry holds the picture and its mask: twice its height.
+    QByteArray enteteBmp(40, char(0));
+    qToLittleEndian(quint32(40), enteteBmp.data());
+    qToLittleEndian(qint32(3000), enteteBmp.data() + 4);
+    qToLittleEndian(qint32(6000), enteteBmp.data() + 8);
+    QTest::newRow("ICO contenant un BMP de 3000 x 3000") << ico(enteteBmp) << entiere << QByteArray("ico")
+                                                         << mo(3000, 3000, 8) + enteteBmp.size() << true;
+    QTest::newRow("GIF de 10 x 10 sur un écran de 16000 x 16000")
+        << gifSurEcran(QSize(16000, 16000), QSize(10, 10)) << etiquette << QByteArray("gif")
+        << mo(16000, 16000, 4) << false;
+    QTest::newRow("GIF de 3000 x 5 sur un écran de 0 x 5")
+        << gifSurEcran(QSize(0, 5), QSize(3000, 5)) << entiere << QByteArray("gif") << mo(3000, 5, 4) << true;
+    // Small in memory, but its whole picture is decoded.
+    QTest::newRow("GIF de 30000 x 30000 sur un écran de 100 x 100")
+        << gifSurEcran(QSize(100, 100), QSize(30000, 30000)) << etiquette << QByteArray("gif")
+        << mo(100, 100, 4) << false;
+    QTest::newRow("BMP de haut en bas 16000 x 16000") << bmpAnnoncant(16000, -16000) << etiquette
+                                                      << QByteArray("bmp") << mo(16000, 16000, 4) << false;
+    QTest::newRow("BMP 1000 x 1000") << bmp(QSize(1000, 1000)) << entiere << QByteArray("bmp")
+                                     << mo(1000, 1000, 4) << true;
+    QTest::newRow("PPM 1000 x 1000") << QByteArray("P6 1000 1000 255\n") << entiere << QByteArray("ppm")
+                                     << mo(1000, 1000, 4) << true;
+    QTest::newRow("XPM 300 x 200") << QByteArray("/* XPM */\nstatic char *a[] = {\n\"300 200 1 1\",\n\". c red\",\n};\n")
+                                   << entiere << QByteArray("xpm") << mo(300, 200, 4) << true;
+
+    // A sequential JPEG is decoded at 1/8 of its size and scaled to the
+    // size asked; at its own size it is refused.
+    const QByteArray photo = jpegUni(QSize(9000, 8000));
+    QTest::newRow("JPEG 9000 x 8000 pour l'étiquette")
+        << photo << etiquette << QByteArray("jpeg") << mo(1125, 1000, 4) + mo(69, 69, 4) << true;
+    QTest::newRow("JPEG 9000 x 8000 entier") << photo << entiere << QByteArray("jpeg") << mo(9000, 8000, 4) << false;
+    // Progressive: 128 bytes a block for the whole picture besides,
+    // 1.5 blocks a 8 x 8 square in 4:2:0.
+    QTest::newRow("JPEG progressif 8000 x 8000 pour l'étiquette")
+        << jpegUni(QSize(8000, 8000), 3) << etiquette << QByteArray("jpeg")
+        << mo(1000, 1000, 4) + mo(69, 69, 4) + qint64(1000 * 1000 * 3 / 2) * 128 << true;
+    QTest::newRow("JPEG progressif 12000 x 12000 pour l'étiquette")
+        << jpegUni(QSize(12000, 12000), 3) << etiquette << QByteArray("jpeg")
+        << mo(1500, 1500, 4) + mo(69, 69, 4) + qint64(1500 * 1500 * 3 / 2) * 128 << false;
+    QTest::newRow("JPEG progressif 2000 x 2000 de 100 passes")
+        << jpegUni(QSize(2000, 2000), 100) << etiquette << QByteArray("jpeg")
+        << mo(250, 250, 4) + mo(69, 69, 4) + qint64(250 * 250 * 3 / 2) * 128 << true;
+    QTest::newRow("JPEG progressif 32 x 32 de 101 passes")
+        << jpegUni(QSize(32, 32), 101) << etiquette << QByteArray("jpeg")
+        << mo(32, 32, 4) + mo(69, 69, 4) + qint64(4 * 4 * 3 / 2) * 128 << false;
+    // 100 passes over 16 million pixels: 25 million blocks.
+    QTest::newRow("JPEG progressif 4000 x 4000 de 100 passes")
+        << jpegUni(QSize(4000, 4000), 100) << etiquette << QByteArray("jpeg")
+        << mo(500, 500, 4) + mo(69, 69, 4) + qint64(500 * 500 * 3 / 2) * 128 << false;
+
+    // Comments, EXIF data and colour profile are kept, comments several
+    // times over: counted at 6 bytes a byte.
+    const QByteArray petite = jpeg(QSize(16, 16));
+    const QByteArray commentaire = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'a');
+    QByteArray commentee = petite.left(2);
+    for (int i = 0; i < 10; ++i)
+        commentee += commentaire;
+    commentee += petite.mid(2);
+    QTest::newRow("JPEG de 10 commentaires de 64 Ko")
+        << commentee << entiere << QByteArray("jpeg") << mo(16, 16, 4) + 6 * 10 * 65533 << true;
+
+    // A frame announcing more than its data holds, formats not judged here.
+    QTest::newRow("JPEG annonçant 16000 x 16000") << jpegAnnoncant(16000, 16000) << etiquette << QByteArray()
+                                                  << qint64(0) << false;
+    QTest::newRow("ICO contenant un PNG de 4 milliards de pixels de côté")
+        << ico(pngAnnoncant(0xFAFFFFEFu, 0xFFFFFBEFu)) << entiere << QByteArray() << qint64(0) << false;
+    QTest::newRow("SVG") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>")
+                         << entiere << QByteArray() << qint64(0) << false;
+    QTest::newRow("pas une image") << QByteArray("ceci n'est pas une image") << entiere << QByteArray() << qint64(0)
+                                   << false;
+}
+
+// What decoding will cost, read from the bytes alone, for each format: the
+// picture its decoder really makes, and for a JPEG the size it decodes at,
+// its coefficients, its scans and blocks.
+void TestImagesHostiles::coutDuDecodage()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QSize, demandee);
+    QFETCH(QByteArray, format);
+    QFETCH(qint64, memoire);
+    QFETCH(bool, acceptable);
+
+    const CoutDecodage::Description description = CoutDecodage::decrire(octets);
+    QCOMPARE(description.format, format);
+    if (!format.isEmpty())
+        QCOMPARE(CoutDecodage::memoire(description, demandee), memoire);
+    QCOMPARE(CoutDecodage::acceptable(description, demandee), acceptable);
+}
+
+void TestImagesHostiles::grandesPhotosLues_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QSize>("taille");
+
+    // 288 MB once decoded whole.
+    QTest::newRow("photo de 9000 x 8000") << jpegUni(QSize(9000, 8000)) << QSize(9000, 8000);
+    // 72 MB of coefficients kept whole.
+    QTest::newRow("photo progressive de 6000 x 4000") << jpegUni(QSize(6000, 4000), 3) << QSize(6000, 4000);
+}
+
+// A large photo, too large to be decoded whole, is read at the size shown:
+// in the panel, in the label and by the import.
+void TestImagesHostiles::grandesPhotosLues()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QSize, taille);
+
+    QTemporaryDir racine;
+    const QString images = racine.filePath(QStringLiteral("img/"));
+    QVERIFY(QDir().mkpath(images));
+    ecrire(racine.filePath(QStringLiteral("photo.jpg")), contenu);
+
+    const ImportImage::Resultat importee =
+        ImportImage::importer(racine.filePath(QStringLiteral("photo.jpg")), images, [] { return true; });
+    QVERIFY(!importee.illisible);
+    QCOMPARE(importee.cheminImage, images + QStringLiteral("photo.jpg"));
+    QCOMPARE(ChargeurImage::chargerAjustee(importee.cheminImage).size(), taille.scaled(100, 100, Qt::KeepAspectRatio));
+    QCOMPARE(ChargeurImage::chargerEtiree(importee.cheminImage, QSize(69, 69)).size(), QSize(69, 69));
+    // Grey, as made.
+    QCOMPARE(ChargeurImage::chargerEtiree(importee.cheminImage, QSize(69, 69)).toImage().pixelColor(30, 30).red(), 128);
 }
 
 void TestImagesHostiles::jpegComplet_data()
@@ -318,6 +521,10 @@ void TestImagesHostiles::imagesEntieresLues_data()
     QTest::newRow("GIF sans l'octet final") << "a.gif" << gif(QSize(120, 80)).chopped(1);
     QTest::newRow("PNG") << "a.png" << png(QSize(120, 80));
     QTest::newRow("JPEG sans extension") << "a" << jpeg(QSize(120, 80));
+    QTest::newRow("BMP") << "a.bmp" << bmp(QSize(120, 80));
+    QTest::newRow("ICO contenant un PNG") << "a.ico" << ico(png(QSize(120, 80)));
+    QTest::newRow("PNG avec des textes") << "a.png" << pngAvecTextes(QSize(120, 80), 3, 1000);
+    QTest::newRow("ICO d'un PNG avec des textes") << "a.ico" << ico(pngAvecTextes(QSize(120, 80), 3, 1000));
 }
 
 // The checks let whole pictures through, with their content.
@@ -456,7 +663,8 @@ void TestImagesHostiles::importDImageHostile()
 
 // Run as a child with this argument and a picture, the test loads the
 // picture as the label and the panel show it, and prints by how many
-// kibibytes that raised the peak of the memory it used.
+// kibibytes that raised the peak of the memory it used (exit code 3 when the
+// picture does not load).
 int pointeDuChargement(const QString& chemin)
 {
     // The JPEG decoder is loaded before the measure starts.

@@ -6,6 +6,7 @@
 #include "editing/FenAddArome.h"
 #include "editing/ImportImage.h"
 #include "label/ChargeurImage.h"
+#include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -97,8 +98,6 @@ class TestImportImage : public QObject
     Q_OBJECT
 
 private slots:
-    void nomPng_data();
-    void nomPng();
     void nouveauFichier();
     void nomDejaPris_data();
     void nomDejaPris();
@@ -106,35 +105,18 @@ private slots:
     void choisiDansLeDossierImages();
     void fichierIllisible_data();
     void fichierIllisible();
-    void secondNomDejaLisible_data();
-    void secondNomDejaLisible();
-    void pngSousUnAutreNom();
+    void pngDuMemeNomJamaisPris_data();
+    void pngDuMemeNomJamaisPris();
+    void imageMalNommeeGardeeTelleQuelle_data();
+    void imageMalNommeeGardeeTelleQuelle();
+    void nomsNettoyes_data();
+    void nomsNettoyes();
 
     void apercu_data();
     void apercu();
     void questionEtErreurDansLeDialogue();
     void choixAnnule();
 };
-
-void TestImportImage::nomPng_data()
-{
-    QTest::addColumn<QString>("chemin");
-    QTest::addColumn<QString>("jumeau");
-
-    QTest::newRow("jpg") << "/a/img/fraise.jpg" << "/a/img/fraise.png";
-    QTest::newRow("png") << "/a/img/fraise.png" << "/a/img/fraise.png";
-    QTest::newRow("deux points") << "/a/img/fraise.des.bois.gif" << "/a/img/fraise.des.bois.png";
-    QTest::newRow("sans point") << "/a/img/fraise" << "/a/img/fraise.png";
-    QTest::newRow("sans point, dossier à point") << "/a/img.v2/fraise" << "/a/img.v2/fraise.png";
-    QTest::newRow("fichier caché") << "/a/img/.fraise" << "/a/img/.png";
-}
-
-void TestImportImage::nomPng()
-{
-    QFETCH(QString, chemin);
-    QFETCH(QString, jumeau);
-    QCOMPARE(ImportImage::nomPng(chemin), jumeau);
-}
 
 void TestImportImage::nouveauFichier()
 {
@@ -258,7 +240,7 @@ void TestImportImage::fichierIllisible()
     QCOMPARE(Dossiers::lire(d.choix + nom), illisible);
 }
 
-void TestImportImage::secondNomDejaLisible_data()
+void TestImportImage::pngDuMemeNomJamaisPris_data()
 {
     QTest::addColumn<QString>("dossierImages");
     QTest::addColumn<QString>("nom");
@@ -268,10 +250,10 @@ void TestImportImage::secondNomDejaLisible_data()
     QTest::newRow("sans point, dossier à point") << QStringLiteral("img.v2") << QStringLiteral("menthe");
 }
 
-// An unreadable file whose ".png" twin is already in the picture folder and
-// readable: the flavour uses the twin, which stays as it was, and the
-// unreadable copy goes.
-void TestImportImage::secondNomDejaLisible()
+// An unreadable file whose name with ".png" is already in the picture folder,
+// readable: that picture is another one, which the import neither uses nor
+// touches; the flavour gets the default picture and the copy goes.
+void TestImportImage::pngDuMemeNomJamaisPris()
 {
     QFETCH(QString, dossierImages);
     QFETCH(QString, nom);
@@ -283,30 +265,82 @@ void TestImportImage::secondNomDejaLisible()
 
     const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
 
-    QVERIFY(!r.illisible);
-    QCOMPARE(r.cheminImage, d.images + QStringLiteral("menthe.png"));
-    QCOMPARE(Dossiers::lire(r.cheminImage), pngRouge);
+    QVERIFY(r.illisible);
+    QCOMPARE(r.cheminImage, d.images + QStringLiteral("eliquid.png"));
+    QCOMPARE(Dossiers::lire(d.images + QStringLiteral("menthe.png")), pngRouge);
     QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("menthe.png")});
     QCOMPARE(question.posee, 0);
 }
 
-// PNG data under a ".jpg" name: the loader reads a file by its extension, so
-// the copy fails to load and its ".png" twin is what the flavour keeps.
-void TestImportImage::pngSousUnAutreNom()
+void TestImportImage::imageMalNommeeGardeeTelleQuelle_data()
 {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu");
+
+    QTest::newRow("PNG en .jpg") << QStringLiteral("fraise.jpg") << pngRouge;
+    QTest::newRow("JPEG en .png") << QStringLiteral("fraise.png") << jpegVert;
+    QTest::newRow("GIF en .jpg") << QStringLiteral("fraise.jpg") << ImagesHostiles::gif(QSize(16, 16));
+    QTest::newRow("BMP en .png") << QStringLiteral("fraise.png") << ImagesHostiles::bmp(QSize(16, 16));
+}
+
+// A picture whose name says another format is read as what it is: copied
+// under its own name and used, without any other copy.
+void TestImportImage::imageMalNommeeGardeeTelleQuelle()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+
     Dossiers d;
-    Dossiers::ecrire(d.choix + QStringLiteral("fraise.jpg"), pngRouge);
-    if (!ChargeurImage::charger(d.choix + QStringLiteral("fraise.jpg")).isNull())
-        QSKIP("this picture loader reads a file whatever its extension");
+    Dossiers::ecrire(d.choix + nom, contenu);
     Question question{true};
 
-    const ImportImage::Resultat r =
-        ImportImage::importer(d.choix + QStringLiteral("fraise.jpg"), d.images, question.fonction());
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
 
     QVERIFY(!r.illisible);
-    QCOMPARE(r.cheminImage, d.images + QStringLiteral("fraise.png"));
+    QCOMPARE(r.cheminImage, d.images + nom);
+    QCOMPARE(Dossiers::lire(r.cheminImage), contenu);
+    QCOMPARE(d.fichiersImages(), QStringList{nom});
+}
+
+void TestImportImage::nomsNettoyes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("propre");
+
+    QTest::newRow("saut de ligne") << QStringLiteral("fraise\ndes bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("CR LF") << QStringLiteral("fraise\r\ndes bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("tabulation et caractère 1")
+        << QStringLiteral("fraise\tdes\x01" "bois.png") << QStringLiteral("fraise des bois.png");
+    QTest::newRow("contrôle C1 et DEL") << QStringLiteral("fraise\u0085des\u007Fbois.png")
+                                        << QStringLiteral("fraise des bois.png");
+    QTest::newRow("à côté d'un blanc") << QStringLiteral("fraise \n des bois.png")
+                                       << QStringLiteral("fraise  des bois.png");
+    QTest::newRow("au début, à la fin, avant l'extension")
+        << QStringLiteral("\nfraise\n.png\n") << QStringLiteral("fraise.png");
+    QTest::newRow("rien d'autre avant l'extension") << QStringLiteral("\r\n.png") << QStringLiteral("image.png");
+    QTest::newRow("rien d'autre") << QStringLiteral("\n") << QStringLiteral("image");
+    QTest::newRow("nom propre") << QStringLiteral(".fraise des  bois.png") << QStringLiteral(".fraise des  bois.png");
+}
+
+// A file name holding control characters (the catalogue keeps a name on one
+// line) is copied under a clean name, which the flavour points at; the file
+// chosen is left as it was.
+void TestImportImage::nomsNettoyes()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, propre);
+
+    QCOMPARE(ImportImage::nomPropre(nom), propre);
+
+    Dossiers d;
+    Dossiers::ecrire(d.choix + nom, pngRouge);
+    Question question{true};
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + nom, d.images, question.fonction());
+    QVERIFY(!r.illisible);
+    QCOMPARE(r.cheminImage, d.images + propre);
     QCOMPARE(Dossiers::lire(r.cheminImage), pngRouge);
-    QCOMPARE(d.fichiersImages(), QStringList{QStringLiteral("fraise.png")});
+    QCOMPARE(d.fichiersImages(), QStringList{propre});
+    QCOMPARE(Dossiers::lire(d.choix + nom), pngRouge);
 }
 
 void TestImportImage::apercu_data()
