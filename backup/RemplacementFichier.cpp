@@ -134,7 +134,12 @@ bool remplacerParCopie(const QString& source, const QString& destination, QStrin
     ::fchmod(sortie.fd, (etatSource.st_mode & 07777) | S_IWUSR);
     // What the system still holds reaches the disk before the swap, so that
     // the name never points at a copy that a crash could leave cut off.
-    if (::fsync(sortie.fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+#ifdef Q_OS_LINUX
+    const int synchro = ::fdatasync(sortie.fd);
+#else
+    const int synchro = ::fsync(sortie.fd);
+#endif
+    if (synchro != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
         raison = echec("écriture interrompue", causeSysteme(errno));
         return false;
     }
