@@ -324,11 +324,14 @@ RapportCopie copierArborescence(const QString& source, const QString& destinatio
     RapportCopie rapport;
 
     QString cause;
-    if (!QFileInfo(destination).isDir()
-        && !(QDir().mkpath(QFileInfo(destination).path()) && creerDossier(destination, cause))) {
-        rapport.echecs.push_back(
-            {destination, QStringLiteral("dossier impossible à créer (%1)").arg(cause), QString(), false});
-        return rapport;
+    if (!QFileInfo(destination).isDir()) {
+        // What cannot be created above it shows as the destination's own cause.
+        QDir().mkpath(QFileInfo(destination).path());
+        if (!creerDossier(destination, cause)) {
+            rapport.echecs.push_back(
+                {destination, QStringLiteral("dossier impossible à créer (%1)").arg(cause), QString(), false});
+            return rapport;
+        }
     }
 
     const QVector<Element> elements = Inventaire(filtre, recursif, destination).dresser(source);

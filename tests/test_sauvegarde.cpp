@@ -422,6 +422,8 @@ void TestSauvegarde::echecsNommesEtAncienFichierGarde()
     ecrireFichier(racine.filePath("fichier"), "x");
     const RapportCopie impossible = copierArborescence(source, racine.filePath("fichier/sous"), "*", true);
     QCOMPARE(impossible.echecs.size(), 1);
+    QCOMPARE(decrireEchecs(impossible).value(0),
+             racine.filePath("fichier/sous") + " : dossier impossible à créer (dossier introuvable : un fichier porte son nom)");
     QCOMPARE(impossible.fichiersCopies, 0);
 }
 
