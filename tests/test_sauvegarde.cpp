@@ -313,8 +313,8 @@ private:
     bool profilDefini = false;
     // The mounts of this test are its own, unseen by the rest of the system.
     bool montagesPrives = false;
-    // A copy of this executable that nobody can run (the build folder may be
-    // closed to it).
+    // A copy of this executable that the user nobody can run (the build
+    // folder may be closed to that user).
     QTemporaryDir copieExecutable;
     QString executableCommeNobody;
 };
@@ -1253,8 +1253,8 @@ void TestSauvegarde::liensDansLaSauvegarde()
 
 // A read-only file where the copy goes is replaced whole, as the user sees
 // it (a child as nobody when the test runs as root): such a file in the
-// backup, or in the data folder (as the default picture copied from the
-// program's resources is).
+// backup, or in the data folder (a picture imported where the system's copy
+// keeps the read-only flag, or one made read-only by hand).
 void TestSauvegarde::fichierEnLectureSeule_data()
 {
     QTest::addColumn<QString>("operation");
