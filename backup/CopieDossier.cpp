@@ -1,17 +1,34 @@
 #include "backup/CopieDossier.h"
 
+#include "backup/CauseErreur.h"
+#include "backup/ChevauchementDossiers.h"
 #include "backup/RemplacementFichier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-struct Element
-{
-    QString relatif;  // path below the copied folder, "/" separated
-    bool dossier;
-};
+#ifdef Q_OS_WIN
+const Qt::CaseSensitivity casseDesChemins = Qt::CaseInsensitive;
+#else
+const Qt::CaseSensitivity casseDesChemins = Qt::CaseSensitive;
+#endif
 
 QString joindre(const QString& dossier, const QString& nom)
 {
@@ -23,84 +40,370 @@ QString sous(const QString& racine, const QString& relatif)
     return relatif.isEmpty() ? racine : racine + QLatin1Char('/') + relatif;
 }
 
-// Lists what is to be copied, in copy order: the files of a folder, then
-// each of its subfolders followed by its own content.
-void inventorier(const QString& racine, const QString& relatif, const QString& filtre,
-                 bool recursif, QVector<Element>& elements)
+// True when `chemin` is `dossier` or lies below it; both canonical.
+bool estDans(const QString& chemin, const QString& dossier)
 {
-    QDir dossier(sous(racine, relatif));
-    dossier.setNameFilters(QStringList{filtre});
-
-    const QStringList fichiers =
-        dossier.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString& nom : fichiers)
-        elements.push_back({joindre(relatif, nom), false});
-
-    if (!recursif)
-        return;
-    const QFileInfoList sousDossiers =
-        dossier.entryInfoList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo& info : sousDossiers) {
-        if (info.isSymLink() || info.isJunction())
-            continue;
-        const QString chemin = joindre(relatif, info.fileName());
-        elements.push_back({chemin, true});
-        inventorier(racine, chemin, filtre, recursif, elements);
-    }
+    if (chemin.compare(dossier, casseDesChemins) == 0)
+        return true;
+    const QString prefixe = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
+    return chemin.startsWith(prefixe, casseDesChemins);
 }
 
-bool creerDossier(const QString& chemin)
+const QString nomIllisible = QStringLiteral("nom illisible (pas du texte valide), non copié");
+const QString niFichierNiDossier =
+    QStringLiteral("non copié : ni fichier ni dossier (tube, socket ou périphérique)");
+
+enum class Genre { Fichier, Dossier, Omis };
+
+struct Entree
 {
-    return QFileInfo(chemin).isDir() || QDir().mkpath(chemin);
+    QString nom;
+    Genre genre;
+    QString raison;  // for Omis
+};
+
+// Lists the folder `chemin` by name, links followed. When it cannot be
+// listed, or only in part, `cause` says why.
+#ifdef Q_OS_UNIX
+void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
+{
+    DIR* dossier = ::opendir(QFile::encodeName(chemin).constData());
+    if (!dossier) {
+        cause = causeSysteme(errno);
+        return;
+    }
+    const int fd = ::dirfd(dossier);
+    for (;;) {
+        errno = 0;
+        const dirent* entree = ::readdir(dossier);
+        if (!entree) {
+            if (errno != 0)
+                cause = causeSysteme(errno);
+            break;
+        }
+        const QByteArray natif(entree->d_name);
+        if (natif == "." || natif == "..")
+            continue;
+        Entree lue{QFile::decodeName(natif), Genre::Omis, QString()};
+        if (QFile::encodeName(lue.nom) != natif) {
+            // Decoded with replacement characters: no path built from this
+            // name leads to the file.
+            lue.raison = nomIllisible;
+        } else {
+            struct stat etat;
+            if (::fstatat(fd, natif.constData(), &etat, 0) == 0) {
+                if (S_ISDIR(etat.st_mode))
+                    lue.genre = Genre::Dossier;
+                else if (S_ISREG(etat.st_mode))
+                    lue.genre = Genre::Fichier;
+                else
+                    lue.raison = niFichierNiDossier;
+            } else {
+                const int numero = errno;
+                struct stat lien;
+                if (::fstatat(fd, natif.constData(), &lien, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(lien.st_mode)) {
+                    const QString cible = QFileInfo(chemin + QLatin1Char('/') + lue.nom).symLinkTarget();
+                    lue.raison = numero == ELOOP ? QStringLiteral("lien en boucle, non suivi")
+                                                 : QStringLiteral("lien brisé vers %1, non copié").arg(cible);
+                } else {
+                    lue.raison = QStringLiteral("inaccessible (%1)").arg(causeSysteme(numero));
+                }
+            }
+        }
+        entrees.push_back(lue);
+    }
+    ::closedir(dossier);
+    std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
+}
+#else
+void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
+{
+    const QFileInfo dossier(chemin);
+    if (!dossier.isReadable()) {
+        cause = QStringLiteral("accès refusé");
+        return;
+    }
+    const QFileInfoList infos =
+        QDir(chemin).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : infos) {
+        Entree lue{info.fileName(), Genre::Omis, QString()};
+        if (info.isDir())
+            lue.genre = Genre::Dossier;
+        else if (info.isFile())
+            lue.genre = Genre::Fichier;
+        else if (info.isSymLink())
+            lue.raison = QStringLiteral("lien brisé vers %1, non copié").arg(info.symLinkTarget());
+        else
+            lue.raison = niFichierNiDossier;
+        entrees.push_back(lue);
+    }
+}
+#endif
+
+struct Element
+{
+    QString relatif;  // path below the copied folder, "/" separated
+    Genre genre;
+    QString raison;  // for Omis
+};
+
+// Lists what is to be copied, in copy order: the files of a folder, then
+// each of its subfolders followed by its own content; what is left out comes
+// in its place in that order.
+//
+// The folders are claimed level by level, the shallowest first, so that of
+// two ways to one folder the nearer one is copied: "bases" itself rather
+// than a link to it three levels down.
+class Inventaire
+{
+public:
+    Inventaire(const QString& filtre, bool recursif, const QString& destination)
+        : filtre(QRegularExpression::wildcardToRegularExpression(filtre), QRegularExpression::CaseInsensitiveOption),
+          recursif(recursif),
+          destination(cheminCanonique(destination))
+    {
+    }
+
+    QVector<Element> dresser(const QString& racine)
+    {
+        source = racine;
+        const QString canonique = QFileInfo(racine).canonicalFilePath();
+        copies.insert(canonique);
+        QVector<QPair<QString, QString>> aLister{{QString(), canonique}};
+        for (int i = 0; i < aLister.size(); ++i) {
+            const QString relatif = aLister[i].first;
+            const QString lieA = aLister[i].second;
+            Contenu& contenu = contenus[relatif];
+            lister(sous(source, relatif), contenu.entrees, contenu.cause);
+            if (!recursif)
+                continue;
+            for (Entree& entree : contenu.entrees) {
+                if (entree.genre != Genre::Dossier)
+                    continue;
+                const QString chemin = joindre(relatif, entree.nom);
+                entree.raison = refus(chemin, lieA);
+                if (entree.raison.isEmpty())
+                    aLister.push_back({chemin, QFileInfo(sous(source, chemin)).canonicalFilePath()});
+            }
+        }
+        QVector<Element> elements;
+        emettre(QString(), elements);
+        return elements;
+    }
+
+private:
+    struct Contenu
+    {
+        QVector<Entree> entrees;  // a folder's reason says why it is not copied
+        QString cause;
+    };
+
+    // Why the folder `chemin`, found in the folder whose canonical path is
+    // `parent`, is not copied; empty when it is, and then it is claimed.
+    QString refus(const QString& chemin, const QString& parent)
+    {
+        const QString lieA = QFileInfo(sous(source, chemin)).canonicalFilePath();
+        if (lieA.isEmpty())
+            return QStringLiteral("dossier inaccessible, non copié");
+        if (estDans(parent, lieA))
+            return QStringLiteral("lien vers un dossier qui contient celui-ci (%1), non suivi").arg(lieA);
+        if (copies.contains(lieA))
+            return QStringLiteral("lien vers un dossier déjà copié (%1), non suivi").arg(lieA);
+        if (estDans(lieA, destination) || estDans(destination, lieA))
+            return QStringLiteral("lien vers le dossier où se fait la copie (%1), non suivi").arg(lieA);
+        copies.insert(lieA);
+        return QString();
+    }
+
+    void emettre(const QString& relatif, QVector<Element>& elements) const
+    {
+        const Contenu contenu = contenus.value(relatif);
+        if (!contenu.cause.isEmpty())
+            elements.push_back({relatif, Genre::Omis, QStringLiteral("contenu illisible (%1)").arg(contenu.cause)});
+
+        for (const Entree& entree : contenu.entrees)
+            if (entree.genre != Genre::Dossier && filtre.match(entree.nom).hasMatch())
+                elements.push_back({joindre(relatif, entree.nom), entree.genre, entree.raison});
+
+        if (!recursif)
+            return;
+        for (const Entree& entree : contenu.entrees) {
+            if (entree.genre != Genre::Dossier)
+                continue;
+            const QString chemin = joindre(relatif, entree.nom);
+            if (!entree.raison.isEmpty()) {
+                elements.push_back({chemin, Genre::Omis, entree.raison});
+                continue;
+            }
+            elements.push_back({chemin, Genre::Dossier, QString()});
+            emettre(chemin, elements);
+        }
+    }
+
+    const QRegularExpression filtre;
+    const bool recursif;
+    const QString destination;
+    QString source;
+    QSet<QString> copies;  // canonical paths of the folders claimed
+    QHash<QString, Contenu> contenus;  // by path below the source
+};
+
+bool creerDossier(const QString& chemin, QString& cause)
+{
+#ifdef Q_OS_UNIX
+    if (::mkdir(QFile::encodeName(chemin).constData(), 0777) == 0)
+        return true;
+    const int numero = errno;
+    if (numero == EEXIST && QFileInfo(chemin).isDir())
+        return true;
+    cause = numero == EEXIST ? QStringLiteral("un fichier porte ce nom") : causeSysteme(numero);
+    return false;
+#else
+    if (QDir().mkdir(chemin) || QFileInfo(chemin).isDir())
+        return true;
+    cause = QFileInfo::exists(chemin) ? QStringLiteral("un fichier porte ce nom")
+                                      : QStringLiteral("création refusée");
+    return false;
+#endif
+}
+
+// Removes the link `chemin` itself, never what it points to.
+bool retirerLien(const QString& chemin, QString& cause)
+{
+#ifdef Q_OS_UNIX
+    if (::unlink(QFile::encodeName(chemin).constData()) == 0)
+        return true;
+    cause = causeSysteme(errno);
+    return false;
+#else
+    if (QFile::remove(chemin) || QDir().rmdir(chemin))
+        return true;
+    cause = QStringLiteral("suppression refusée");
+    return false;
+#endif
+}
+
+bool estUnLien(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// Whether `relatif` below `racine` is an entry of its own, each of its names
+// listed as such in its folder: on a file system that does not tell case
+// apart, "img/Fraise.png" may lead to a file listed as "img/fraise.png".
+bool entreePropre(const QString& racine, const QString& relatif)
+{
+    QString dossier = racine;
+    const QStringList noms = relatif.split(QLatin1Char('/'));
+    for (const QString& nom : noms) {
+        const QStringList listes =
+            QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!listes.contains(nom, Qt::CaseSensitive))
+            return false;
+        dossier += QLatin1Char('/') + nom;
+    }
+    return true;
+}
+
+// Whether, in `destination`, the path `autre` leads to the file already
+// copied at `copie`: they differ only by case, and the file system does not
+// keep them apart.
+bool memeFichier(const QString& destination, const QString& copie, const QString& autre)
+{
+    const QFileInfo info(sous(destination, autre));
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return !(entreePropre(destination, copie) && entreePropre(destination, autre));
 }
 
 } // namespace
 
-RapportCopie copierArborescence(const QString& source, const QString& destination,
-                                const QString& filtre, bool recursif, const SuiviCopie& suivi)
+RapportCopie copierArborescence(const QString& source, const QString& destination, const QString& filtre,
+                                bool recursif, const SuiviCopie& suivi, const QStringList& intouchables)
 {
     RapportCopie rapport;
 
-    if (!creerDossier(destination)) {
-        rapport.echecs.push_back({destination, QStringLiteral("dossier impossible à créer")});
-        return rapport;
+    QString cause;
+    if (!QFileInfo(destination).isDir()) {
+        // What cannot be created above it shows as the destination's own cause.
+        QDir().mkpath(QFileInfo(destination).path());
+        if (!creerDossier(destination, cause)) {
+            rapport.echecs.push_back(
+                {destination, QStringLiteral("dossier impossible à créer (%1)").arg(cause), QString(), false});
+            return rapport;
+        }
     }
 
-    QVector<Element> elements;
-    inventorier(source, QString(), filtre, recursif, elements);
+    const QVector<Element> elements = Inventaire(filtre, recursif, destination).dresser(source);
 
     int total = 0;
     for (const Element& element : elements)
-        total += element.dossier ? 0 : 1;
+        total += element.genre == Genre::Fichier ? 1 : 0;
     int fait = 0;
     if (suivi)
         suivi(fait, total);
 
-    QString dossierManque;  // a folder that could not be created: its content is skipped
+    const QSet<QString> aLaisser(intouchables.cbegin(), intouchables.cend());
+    // A folder whose content is not copied: it could not be created, or is
+    // to be left as it is.
+    QString ecarte;
+    // The files copied, by their path in lower case, to find those that a
+    // destination blind to case would put in the same place.
+    QHash<QString, QString> copiesParCasse;
+
     for (const Element& element : elements) {
-        const bool dansDossierManque =
-            !dossierManque.isEmpty() && element.relatif.startsWith(dossierManque + QLatin1Char('/'));
+        const QString cible = sous(destination, element.relatif);
+        const bool avance = element.genre == Genre::Fichier;
+        auto noter = [&](const QString& raison, bool omis) {
+            rapport.echecs.push_back({cible, raison, element.relatif, omis});
+        };
 
-        if (element.dossier) {
-            if (dansDossierManque)
-                continue;
-            const QString cible = sous(destination, element.relatif);
-            if (!creerDossier(cible)) {
-                rapport.echecs.push_back({cible, QStringLiteral("dossier impossible à créer")});
-                dossierManque = element.relatif;
-            }
-            continue;
-        }
-
-        if (!dansDossierManque) {
-            const QString cible = sous(destination, element.relatif);
+        if (!ecarte.isEmpty() && element.relatif.startsWith(ecarte + QLatin1Char('/'))) {
+            // Already named with its folder.
+        } else if (aLaisser.contains(element.relatif)) {
+            noter(QStringLiteral("laissé tel quel : il n'a pas pu être mis de côté avant"), false);
+            if (element.genre != Genre::Fichier)
+                ecarte = element.relatif;
+        } else if (element.genre == Genre::Omis) {
+            noter(element.raison, true);
+        } else if (element.genre == Genre::Dossier) {
+            const QFileInfo existant(cible);
             QString raison;
-            if (remplacerParCopie(sous(source, element.relatif), cible, raison))
-                ++rapport.fichiersCopies;
-            else
-                rapport.echecs.push_back({cible, raison});
+            if (estUnLien(existant)) {
+                if (retirerLien(cible, raison) && creerDossier(cible, raison))
+                    rapport.liensRemplaces << cible;
+                else
+                    raison = QStringLiteral("lien impossible à remplacer par un dossier (%1)").arg(raison);
+            } else if (!existant.isDir() && !creerDossier(cible, raison)) {
+                raison = QStringLiteral("dossier impossible à créer (%1)").arg(raison);
+            }
+            if (!raison.isEmpty() && !QFileInfo(cible).isDir()) {
+                noter(raison, false);
+                ecarte = element.relatif;
+            }
+        } else {
+            const QString cle = element.relatif.toCaseFolded();
+            const auto copie = copiesParCasse.constFind(cle);
+            if (copie != copiesParCasse.cend() && memeFichier(destination, copie.value(), element.relatif)) {
+                noter(QStringLiteral("non copié : ce disque ne distingue pas les majuscules des minuscules, "
+                                     "et %1 est déjà copié à cette place")
+                          .arg(copie.value()),
+                      false);
+            } else {
+                const bool lien = estUnLien(QFileInfo(cible));
+                QString raison;
+                if (remplacerParCopie(sous(source, element.relatif), cible, raison)) {
+                    ++rapport.fichiersCopies;
+                    if (lien)
+                        rapport.liensRemplaces << cible;
+                    if (copie == copiesParCasse.cend())
+                        copiesParCasse.insert(cle, element.relatif);
+                } else {
+                    noter(raison, false);
+                }
+            }
         }
-        if (suivi)
+        if (avance && suivi)
             suivi(++fait, total);
     }
     return rapport;

@@ -37,12 +37,37 @@ QString texteChevauchement(const QString& dossier, const QString& donnees)
                             "\nRien n'a été copié. Veuillez choisir un autre dossier.");
 }
 
-QString texteCopieAvant(const QString& copieAvant)
+// Where the data was kept aside, and what of it could not be (left where
+// it was, which the restore did not touch).
+QString texteCopieAvant(const QString& copieAvant, const QStringList& laissesEnPlace)
 {
     if (copieAvant.isEmpty())
         return QString();
-    return QStringLiteral("\nLes données d'avant la restauration sont conservées dans ") + copieAvant
-           + QLatin1Char('.');
+    QString texte = QStringLiteral("\nLes données d'avant la restauration sont conservées dans ") + copieAvant
+                    + QLatin1Char('.');
+    if (!laissesEnPlace.isEmpty())
+        texte += QStringLiteral("\nCes éléments n'ont pas pu y être copiés ; la restauration les a laissés "
+                                "tels quels dans le dossier des données :\n")
+                 + enumerer(laissesEnPlace);
+    return texte;
+}
+
+QString texteLiensRemplaces(const QStringList& liens)
+{
+    if (liens.isEmpty())
+        return QString();
+    return QStringLiteral("\nCes liens du dossier des données ont été remplacés par ce que la sauvegarde "
+                          "contient à leur place ; ce vers quoi ils pointaient n'a pas été touché :\n")
+           + enumerer(liens);
+}
+
+RapportCopie copierAvecProgression(QWidget* fenetre, const QString& source, const QString& destination,
+                                   const QStringList& intouchables = QStringList())
+{
+    ProgressionCopie progression(fenetre, QStringLiteral("Copie de ") + source + QStringLiteral("\nvers ") + destination);
+    return copierArborescence(source, destination, QStringLiteral("*"), true,
+                              [&progression](int fait, int total) { progression.avancer(fait, total); },
+                              intouchables);
 }
 
 } // namespace
@@ -73,7 +98,13 @@ void MaFenetre::exporterVers(const QString& dossierChoisi)
         return;
     }
 
+    // "Brumelle_save" is the program's own folder: a link of that name would
+    // send the backup over whatever it points to. The link goes, what it
+    // points to stays.
     const QString destination = QDir(dossierChoisi).filePath(QStringLiteral("Brumelle_save"));
+    const QFileInfo infoDestination(destination);
+    if ((infoDestination.isSymLink() || infoDestination.isJunction()) && !QFile::remove(destination))
+        QDir().rmdir(destination);
     if (dossiersSeChevauchent(source, destination)) {
         QMessageBox::critical(this, QStringLiteral("Sauvegarde impossible"),
                               texteChevauchement(destination, source), QMessageBox::Ok);
@@ -119,28 +150,42 @@ void MaFenetre::restaurerDepuis(const QString& dossierChoisi)
     }
 
     // The current data is kept aside before anything of it is overwritten,
-    // so that restoring the wrong backup loses nothing.
+    // so that restoring the wrong backup loses nothing. What cannot be kept
+    // aside (a folder that cannot be listed, a broken link...) is left as it
+    // is by the restore; a copy aside that cannot be written stops it.
     QString copieAvant;
+    QStringList intouchables;
+    QStringList laissesEnPlace;
     if (QFileInfo(donnees).isDir()) {
         copieAvant = cheminCopieAvantRestauration(Emplacements::dossierApplication(),
                                                   QDateTime::currentDateTime());
-        const QStringList echecs = copierDossier(donnees, copieAvant, QStringLiteral("*"), QStringLiteral("Y"));
-        if (!echecs.isEmpty()) {
+        const RapportCopie miseDeCote = copierAvecProgression(this, donnees, copieAvant);
+        QStringList ratees;
+        for (const EchecCopie& echec : miseDeCote.echecs) {
+            if (echec.omis && !echec.relatif.isEmpty()) {
+                intouchables << echec.relatif;
+                laissesEnPlace << donnees + QLatin1Char('/') + echec.relatif + QStringLiteral(" : ") + echec.raison;
+            } else {
+                ratees << echec.chemin + QStringLiteral(" : ") + echec.raison;
+            }
+        }
+        if (!ratees.isEmpty()) {
             QDir(copieAvant).removeRecursively();
             QMessageBox::critical(this, QStringLiteral("Restauration annulée"),
                                   QStringLiteral("Le dossier des données n'a pas pu être mis de côté dans ")
-                                      + copieAvant + QStringLiteral(" :\n") + enumerer(echecs)
+                                      + copieAvant + QStringLiteral(" :\n") + enumerer(ratees)
                                       + QStringLiteral("\nRien n'a été restauré."),
                                   QMessageBox::Ok);
             return;
         }
     }
 
-    const QStringList echecs = copierDossier(dossierChoisi, donnees, QStringLiteral("*"), QStringLiteral("Y"));
-    if (!echecs.isEmpty()) {
+    const RapportCopie rapport = copierAvecProgression(this, dossierChoisi, donnees, intouchables);
+    const QString suite = texteCopieAvant(copieAvant, laissesEnPlace) + texteLiensRemplaces(rapport.liensRemplaces);
+    if (!rapport.complet()) {
         QMessageBox::critical(this, QStringLiteral("Restauration incomplète"),
                               QStringLiteral("Ces éléments n'ont pas pu être restaurés dans ") + donnees
-                                  + QStringLiteral(" :\n") + enumerer(echecs) + texteCopieAvant(copieAvant),
+                                  + QStringLiteral(" :\n") + enumerer(decrireEchecs(rapport)) + suite,
                               QMessageBox::Ok);
         return;
     }
@@ -148,7 +193,7 @@ void MaFenetre::restaurerDepuis(const QString& dossierChoisi)
     QMessageBox::information(this, QStringLiteral("Restauration terminée"),
                              QStringLiteral("Le dossier ") + dossierChoisi
                                  + QStringLiteral(" a été restauré.\nRedémarrer Brumelle pour charger ces données")
-                                 + texteCopieAvant(copieAvant),
+                                 + suite,
                              QMessageBox::Ok);
 }
 

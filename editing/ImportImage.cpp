@@ -32,6 +32,16 @@ QString nomDeCote(const QString& chemin)
     return nom;
 }
 
+// QFile::copy keeps a read-only source read-only: the copy is made writable
+// by its owner, so that it can be replaced later like any other picture.
+bool copierModifiable(const QString& source, const QString& destination)
+{
+    if (!QFile::copy(source, destination))
+        return false;
+    QFile::setPermissions(destination, QFile::permissions(destination) | QFileDevice::WriteOwner);
+    return true;
+}
+
 } // namespace
 
 QString nomPropre(const QString& nom)
@@ -88,12 +98,12 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
             // A picture that cannot be moved aside cannot be replaced either.
             if (QFile::rename(destination, deCote)) {
                 remplacee = deCote;
-                poseParImport = QFile::copy(cheminChoisi, destination);
+                poseParImport = copierModifiable(cheminChoisi, destination);
             }
             copieEchouee = !poseParImport;
         }
     } else {
-        poseParImport = QFile::copy(cheminChoisi, destination);
+        poseParImport = copierModifiable(cheminChoisi, destination);
         copieEchouee = !poseParImport;
     }
 

@@ -326,6 +326,16 @@ std::function<void(QWidget*)> choisirDansLeDialogue(const QString& chemin, bool 
     };
 }
 
+// The cause that a copy names for `panne`, in its words.
+QString causeAttendue(const QString& panne)
+{
+    if (panne == disquePlein)
+        return QStringLiteral("(fichier trop grand pour ce disque)");  // the file size limit
+    if (panne == tmpfsPlein)
+        return QStringLiteral("(disque plein)");
+    return QStringLiteral("(accès refusé)");
+}
+
 // Makes the write `ecriture` on the fixture under `racine`, broken by `panne`
 // (laid beforehand), and checks the boxes it shows. Empty when every box was
 // the one expected.
@@ -450,6 +460,13 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
     }
     if (!repondeur.toutEstRepondu())
         return repondeur.rapport();
+    if (echec && (ecriture == QLatin1String("sauvegarde") || ecriture == QLatin1String("restauration"))) {
+        // The copy's box says why, as the system told it.
+        const QString cause = causeAttendue(panne);
+        const QString boite = repondeur.boitesVues().value(0);
+        if (!boite.contains(cause))
+            return QStringLiteral("la boîte ne dit pas « %1 » :\n%2").arg(cause, boite);
+    }
     return QString();
 }
 

@@ -1,7 +1,13 @@
 // Backup and restore of the data folder, in temporary folders: the folder
-// copy itself (mirror, failures, links, progress), the refusal of folders that
-// overlap, and both buttons driven through their folder dialogs, down to a
-// copy that fails half-way for want of space.
+// copy itself (mirror, failures, links, progress, a destination blind to
+// case), the refusal of folders that overlap, and both buttons driven through
+// their folder dialogs, down to a copy that fails half-way for want of space,
+// what cannot be read, links on either side and read-only files.
+//
+// Where the user's rights matter (a folder that cannot be listed, a
+// read-only file), the button is clicked in a child process, this same
+// executable started again as the user nobody (`setpriv`): root reads and
+// writes through any permission.
 
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
@@ -24,12 +30,23 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 
 namespace {
 
@@ -92,6 +109,15 @@ const QStringList arbreDonnees = {
     ".cache/", ".cache/vignette", ".reglages", "a/", "a/b/", "a/b/c/", "a/b/c/profond.txt",
     "bases/", "bases/alcools.txt", "bases/aromes.txt", "bases/bases.txt", "img/", "img/fraise.png",
 };
+
+// The same once the window has started on it: the default picture is added.
+QStringList arbreDonneesEtImageParDefaut()
+{
+    QStringList arbre = arbreDonnees;
+    arbre << "img/eliquid.png";
+    arbre.sort();
+    return arbre;
+}
 
 // What the folder dialog was asked with, for checking once it is closed.
 struct DialogueDossier
@@ -167,6 +193,79 @@ bool liensSymboliquesPossibles()
 #endif
 }
 
+bool estRoot()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// The fixture of the tests that click in a child process:
+//   <racine>/application/PARAM.INI, ressources/   the program and its data
+//   <racine>/choisi/Brumelle_save/                 an older backup
+QString dossierDonnees(const QString& racine) { return racine + "/application/ressources"; }
+QString dossierSauvegarde(const QString& racine) { return racine + "/choisi/Brumelle_save"; }
+
+void poserApplication(const QString& racine)
+{
+    ecrireFichier(racine + "/application/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    poserDonnees(dossierDonnees(racine), aromes("arômes récents"));
+    poserDonnees(dossierSauvegarde(racine), aromes("arômes sauvegardés"));
+}
+
+// Clicks "Exporter la base" (choosing <racine>/choisi) or "Restaurer la base"
+// (choosing the backup) for the application folder of the fixture, and
+// expects one box titled `titre`, or none when it is empty. Gives the boxes
+// seen, and what went wrong first when a box was not the one expected.
+QStringList cliquerSauvegardeOuRestauration(const QString& racine, const QString& operation, const QString& titre)
+{
+    Emplacements::redirigerDossierApplication(racine + "/application");
+    QStringList vues;
+    {
+        MaFenetre fenetre;
+        RepondeurDialogues repondeur;
+        const bool sauvegarde = operation == "sauvegarde";
+        repondeur.attendreDialogue(repondreDossier(sauvegarde ? racine + "/choisi" : dossierSauvegarde(racine)));
+        if (!titre.isEmpty())
+            repondeur.attendreBoiteCommencant(
+                titre, QString(), titre.endsWith("terminée") ? QMessageBox::Information : QMessageBox::Critical);
+        cliquer(fenetre, sauvegarde ? "boutonExporter" : "boutonRestaurer");
+        vues = repondeur.boitesVues();
+        if (!repondeur.toutEstRepondu())
+            vues.prepend("ERREUR : " + repondeur.rapport());
+    }
+    Emplacements::redirigerDossierApplication(QString());
+    return vues;
+}
+
+// Everything below `racine` open to every user, so that a child running as
+// nobody can go through it and write anywhere.
+void ouvrirATous(const QString& racine)
+{
+    QFile::setPermissions(racine, QFileDevice::Permissions(0x7777));
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            QFile::setPermissions(it.filePath(), QFileDevice::Permissions(it.fileInfo().isDir() ? 0x7777 : 0x6666));
+    }
+}
+
+// Everything writable again by its owner, so that the temporary folder can
+// go whoever runs the tests.
+void rendreEffacable(const QString& racine)
+{
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            QFile::setPermissions(it.filePath(), it.fileInfo().permissions() | QFileDevice::WriteOwner
+                                                     | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+}
+
 } // namespace
 
 class TestSauvegarde : public QObject
@@ -181,7 +280,9 @@ private slots:
     void copieMiroirEtMiseAJour();
     void filtreEtRecursivite();
     void echecsNommesEtAncienFichierGarde();
-    void lienDeDossierNonSuivi();
+    void dossiersLies();
+    void destinationSansCasse_data();
+    void destinationSansCasse();
     void progression();
     void chevauchement_data();
     void chevauchement();
@@ -201,10 +302,29 @@ private slots:
     void sauvegardeIncompleteNommee();
     void copieInterrompue_data();
     void copieInterrompue();
+    void dossierDeDonneesLie_data();
+    void dossierDeDonneesLie();
+    void rienOmisEnSilence_data();
+    void rienOmisEnSilence();
+    void liensDansLaSauvegarde_data();
+    void liensDansLaSauvegarde();
+    void fichierEnLectureSeule_data();
+    void fichierEnLectureSeule();
 
 private:
+    // The boxes that the click of the current test row shows, clicked in a
+    // child process as the user nobody: the child is this executable, run
+    // again on the same row with `racine` in variableEnfant.
+    QStringList cliquerCommeNobody(const QString& racine);
+
     QByteArray profilDeDepart;
     bool profilDefini = false;
+    // The mounts of this test are its own, unseen by the rest of the system.
+    bool montagesPrives = false;
+    // A copy of this executable that the user nobody can run (the build
+    // folder may be closed to that user).
+    QTemporaryDir copieExecutable;
+    QString executableCommeNobody;
 };
 
 void TestSauvegarde::initTestCase()
@@ -213,6 +333,12 @@ void TestSauvegarde::initTestCase()
     profilDefini = qEnvironmentVariableIsSet("USERPROFILE");
     profilDeDepart = qgetenv("USERPROFILE");
     qunsetenv("USERPROFILE");
+#ifdef Q_OS_LINUX
+    // A mount namespace of this process's own, every mount private to it, so
+    // that a file system mounted here goes with the process.
+    montagesPrives = estRoot() && qEnvironmentVariableIsEmpty(variableEnfant) && unshare(CLONE_NEWNS) == 0
+                     && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+#endif
 }
 
 void TestSauvegarde::cleanupTestCase()
@@ -304,24 +430,122 @@ void TestSauvegarde::echecsNommesEtAncienFichierGarde()
     ecrireFichier(racine.filePath("fichier"), "x");
     const RapportCopie impossible = copierArborescence(source, racine.filePath("fichier/sous"), "*", true);
     QCOMPARE(impossible.echecs.size(), 1);
+    QCOMPARE(decrireEchecs(impossible).value(0),
+             racine.filePath("fichier/sous") + " : dossier impossible à créer (dossier introuvable : un fichier porte son nom)");
     QCOMPARE(impossible.fichiersCopies, 0);
 }
 
-// A link to a folder, here back up to the copied folder itself, is not
-// descended into: the copy ends, without the link.
-void TestSauvegarde::lienDeDossierNonSuivi()
+// A folder reached through a link is copied as a folder. A link back up the
+// tree, or to a folder already copied, is not followed, and named: the copy
+// ends.
+void TestSauvegarde::dossiersLies()
 {
     if (!liensSymboliquesPossibles())
         QSKIP("symbolic links to folders need a Unix system here");
     QTemporaryDir racine;
     const QString source = racine.filePath("source");
     poserDonnees(source, aromes("arômes"));
+    // The pictures and the catalogues live elsewhere.
+    QVERIFY(QDir().mkpath(racine.filePath("ailleurs")));
+    for (const QString dossier : {"img", "bases"}) {
+        QVERIFY(QDir().rename(source + "/" + dossier, racine.filePath("ailleurs/") + dossier));
+        QVERIFY(QFile::link(racine.filePath("ailleurs/") + dossier, source + "/" + dossier));
+    }
     QVERIFY(QFile::link(source, source + "/img/boucle"));
     QVERIFY(QFile::link(racine.path(), source + "/a/vers-la-racine"));
+    QVERIFY(QFile::link(racine.filePath("ailleurs/bases"), source + "/a/b/encore-les-bases"));
 
-    const RapportCopie rapport = copierArborescence(source, racine.filePath("copie"), "*", true);
-    QVERIFY(rapport.complet());
-    QCOMPARE(arborescence(racine.filePath("copie")), arbreDonnees);
+    const QString copie = racine.filePath("copie");
+    const RapportCopie rapport = copierArborescence(source, copie, "*", true);
+
+    QCOMPARE(arborescence(copie), arbreDonnees);
+    QCOMPARE(lireFichier(copie + "/bases/aromes.txt"), aromes("arômes"));
+    QCOMPARE(lireFichier(copie + "/img/fraise.png"), QByteArray("image de fraise"));
+    QStringList omis;
+    for (const EchecCopie& echec : rapport.echecs) {
+        QVERIFY(echec.omis);
+        omis << echec.relatif + " : " + echec.raison.section(" (", 0, 0);
+    }
+    QCOMPARE(omis, (QStringList{"a/b/encore-les-bases : lien vers un dossier déjà copié",
+                                "a/vers-la-racine : lien vers un dossier qui contient celui-ci",
+                                "img/boucle : lien vers un dossier déjà copié"}));
+}
+
+// Two files whose names differ only by case go to the same file on a
+// destination blind to case: the second is named, not copied over the first.
+// That destination is a FAT file system, mounted with fusefat in a mount
+// namespace of the test's own.
+void TestSauvegarde::destinationSansCasse_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::newRow("sensible à la casse") << false;
+    QTest::newRow("FAT") << true;
+}
+
+void TestSauvegarde::destinationSansCasse()
+{
+    QFETCH(bool, fat);
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    ecrireFichier(source + "/img/Fraise.png", "majuscule");
+    ecrireFichier(source + "/img/fraise.png", "minuscule");
+    ecrireFichier(source + "/Notes/a.txt", "N");
+    ecrireFichier(source + "/notes/a.txt", "n");
+    ecrireFichier(source + "/notes/b.txt", "b");
+    const QString disque = racine.filePath("disque");
+    QDir().mkpath(disque);
+
+    struct Montage
+    {
+        QProcess fusefat;
+        QString point;
+        ~Montage()
+        {
+#ifdef Q_OS_LINUX
+            if (!point.isEmpty())
+                umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+#endif
+            if (fusefat.state() != QProcess::NotRunning && !fusefat.waitForFinished(5000))
+                fusefat.kill();
+        }
+    } montage;
+    if (fat) {
+        const QString mkfs = QStandardPaths::findExecutable("mkfs.vfat", {"/usr/sbin", "/sbin", "/usr/bin"});
+        const QString fusefat = QStandardPaths::findExecutable("fusefat");
+        if (!montagesPrives || mkfs.isEmpty() || fusefat.isEmpty() || !QFileInfo::exists("/dev/fuse"))
+            QSKIP("a FAT file system needs Linux, root, a mount namespace of the test's own, /dev/fuse, "
+                  "mkfs.vfat (dosfstools) and fusefat");
+        const QString image = racine.filePath("fat.img");
+        QFile fichier(image);
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.resize(4 * 1024 * 1024));
+        fichier.close();
+        QCOMPARE(QProcess::execute(mkfs, {"-n", "BRUMELLE", image}), 0);
+        montage.fusefat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        montage.fusefat.start(fusefat, {"-f", "-o", "rw+", image, disque});
+        QVERIFY(montage.fusefat.waitForStarted());
+        for (int essai = 0; essai < 100 && QStorageInfo(disque).fileSystemType() != "fuse.fusefat"; ++essai)
+            QTest::qWait(50);
+        QCOMPARE(QStorageInfo(disque).fileSystemType(), QByteArray("fuse.fusefat"));
+        montage.point = disque;
+    }
+
+    const QString destination = disque + "/Brumelle_save";
+    const RapportCopie rapport = copierArborescence(source, destination, "*", true);
+
+    if (!fat) {
+        QVERIFY2(rapport.complet(), qPrintable(decrireEchecs(rapport).join('\n')));
+        QCOMPARE(lireFichier(destination + "/img/fraise.png"), QByteArray("minuscule"));
+        QCOMPARE(lireFichier(destination + "/notes/a.txt"), QByteArray("n"));
+        return;
+    }
+    QCOMPARE(rapport.fichiersCopies, 3);
+    QCOMPARE(rapport.echecs.size(), 2);
+    QCOMPARE(rapport.echecs[0].chemin, destination + "/img/fraise.png");
+    QVERIFY(rapport.echecs[0].raison.contains("img/Fraise.png"));
+    QCOMPARE(rapport.echecs[1].chemin, destination + "/notes/a.txt");
+    QCOMPARE(lireFichier(destination + "/img/Fraise.png"), QByteArray("majuscule"));
+    QCOMPARE(lireFichier(destination + "/Notes/a.txt"), QByteArray("N"));
+    QCOMPARE(lireFichier(destination + "/notes/b.txt"), QByteArray("b"));
 }
 
 // The progress window comes only when the copy lasts, and is gone at its end.
@@ -525,7 +749,7 @@ void TestSauvegarde::restaurationRefuseePourLeParent()
     poserDonnees(donnees, aromes("arômes"));
     MaFenetre fenetre;
     QTemporaryDir choisi;
-    poserDonnees(choisi.filePath("Brumelle_save"), "sauvegardés");
+    poserDonnees(choisi.filePath("Brumelle_save"), aromes("sauvegardés"));
     const QStringList avant = arborescence(donnees);
 
     RepondeurDialogues repondeur;
@@ -805,9 +1029,323 @@ void TestSauvegarde::copieInterrompue()
         QVERIFY2(copies.isEmpty(), qPrintable(copies.join(' ')));
     }
     // No temporary file is left beside the file that could not be replaced.
-    if (!ecrase.isEmpty())
-        QCOMPARE(QDir(QFileInfo(ecrase).path()).entryList(QDir::Files | QDir::Hidden).filter("grande").size(), 1);
+    if (!ecrase.isEmpty()) {
+        const QStringList voisins = QDir(QFileInfo(ecrase).path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(voisins.filter("grande").size(), 1);
+        QVERIFY2(voisins.filter(".brumelle-copie-").isEmpty(), qPrintable(voisins.join(' ')));
+    }
 #endif
+}
+
+// With "img" or "bases" linked elsewhere, the backup holds their content as
+// a folder, and says nothing. A restore then keeps that content aside and
+// replaces the link by the restored folder, never writing through it: what
+// the link points to stays as it was, and the closing box says so.
+void TestSauvegarde::dossierDeDonneesLie_data()
+{
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("img") << "img" << "fraise.png";
+    QTest::newRow("bases") << "bases" << "aromes.txt";
+}
+
+void TestSauvegarde::dossierDeDonneesLie()
+{
+    if (!liensSymboliquesPossibles())
+        QSKIP("symbolic links to folders need a Unix system here");
+    QFETCH(QString, dossier);
+    QFETCH(QString, fichier);
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, aromes("arômes du jour"));
+    QTemporaryDir ailleurs;
+    const QString lie = ailleurs.filePath(dossier);
+    QVERIFY(QDir().rename(donnees + "/" + dossier, lie));
+    QVERIFY(QFile::link(lie, donnees + "/" + dossier));
+    const QByteArray recent = lireFichier(lie + "/" + fichier);
+    MaFenetre fenetre;
+
+    QTemporaryDir choisi;
+    const QString sauvegarde = choisi.filePath("Brumelle_save");
+    {
+        RepondeurDialogues repondeur;
+        repondeur.attendreDialogue(repondreDossier(choisi.path()));
+        cliquer(fenetre, "boutonExporter");
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    }
+    QCOMPARE(arborescence(sauvegarde), arbreDonneesEtImageParDefaut());
+    QCOMPARE(lireFichier(sauvegarde + "/" + dossier + "/" + fichier), recent);
+
+    // The backup grows older, then is restored.
+    ecrireFichier(sauvegarde + "/" + dossier + "/" + fichier, "ancien");
+    const QStringList avantAilleurs = arborescence(ailleurs.path());
+    RepondeurDialogues restauration;
+    restauration.attendreDialogue(repondreDossier(sauvegarde));
+    restauration.attendreBoiteCommencant("Restauration terminée", "Le dossier " + sauvegarde + " a été restauré.",
+                                         QMessageBox::Information);
+    cliquer(fenetre, "boutonRestaurer");
+    QVERIFY2(restauration.toutEstRepondu(), qPrintable(restauration.rapport()));
+    QVERIFY2(restauration.boitesVues().value(0).endsWith(
+                 "ce vers quoi ils pointaient n'a pas été touché :\n" + donnees + "/" + dossier),
+             qPrintable(restauration.boitesVues().value(0)));
+
+    QCOMPARE(arborescence(ailleurs.path()), avantAilleurs);
+    QCOMPARE(lireFichier(lie + "/" + fichier), recent);
+    const QStringList copies = copiesAvantRestauration(application.chemin());
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(lireFichier(application.cheminDe(copies[0]) + "/" + dossier + "/" + fichier), recent);
+    QVERIFY(!QFileInfo(donnees + "/" + dossier).isSymLink());
+    QCOMPARE(lireFichier(donnees + "/" + dossier + "/" + fichier), QByteArray("ancien"));
+}
+
+// What cannot be copied is named in the closing box, the backup's
+// "Sauvegarde incomplète" or the restore's "Restauration incomplète"; the
+// rest is copied. Left out are, below "img" of the folder copied: a folder
+// that cannot be listed, a name that is not valid UTF-8, a broken link and a
+// named pipe. And a restore leaves what the copy kept aside could not hold,
+// a broken link of the data folder, as it is.
+void TestSauvegarde::rienOmisEnSilence_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("raison");
+
+    for (const char* operation : {"sauvegarde", "restauration"}) {
+        const QString o = QString::fromLatin1(operation);
+        QTest::addRow("%s, dossier illisible", operation) << o << "dossier illisible" << "contenu illisible (accès refusé)";
+        QTest::addRow("%s, nom hors UTF-8", operation) << o << "nom hors UTF-8" << "nom illisible";
+        QTest::addRow("%s, lien brisé", operation) << o << "lien brisé" << "lien brisé vers /nulle/part/perdue.png";
+        QTest::addRow("%s, tube nommé", operation) << o << "tube nommé" << "non copié : ni fichier ni dossier";
+    }
+    QTest::newRow("restauration, lien brisé dans les données")
+        << "restauration" << "lien brisé dans les données" << "laissé tel quel";
+}
+
+void TestSauvegarde::rienOmisEnSilence()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, element);
+    QFETCH(QString, raison);
+    const bool sauvegarde = operation == "sauvegarde";
+    const QString titre = sauvegarde ? "Sauvegarde incomplète" : "Restauration incomplète";
+
+    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    if (!dossierEnfant.isEmpty()) {
+        const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
+                                                : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
+        ecrireFichier(dossierEnfant + "/boites-vues.txt", vues.join("\n----\n").toUtf8());
+        return;
+    }
+#ifndef Q_OS_UNIX
+    QSKIP("these entries are made with Unix calls");
+#else
+    QTemporaryDir dossier;
+    const QString racine = dossier.path();
+    poserApplication(racine);
+    const QString depuis = sauvegarde ? dossierDonnees(racine) : dossierSauvegarde(racine);
+    const QString vers = sauvegarde ? dossierSauvegarde(racine) : dossierDonnees(racine);
+
+    QString nom;  // as the box names it, below "img"
+    // A name that Qt cannot give back, removed by its bytes: the temporary
+    // folder could not remove it.
+    struct Effacement
+    {
+        QByteArray natif;
+        ~Effacement()
+        {
+            if (!natif.isEmpty())
+                ::unlink(natif.constData());
+        }
+    } effacement;
+    if (element == "dossier illisible") {
+        nom = "privé";
+        ecrireFichier(depuis + "/img/privé/secrète.png", "secrète");
+    } else if (element == "nom hors UTF-8") {
+        const QByteArray natif = QFile::encodeName(depuis + "/img/") + "fraise-\xff\xfe.png";
+        const int fd = ::open(natif.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        effacement.natif = natif;
+        nom = QFile::decodeName("fraise-\xff\xfe.png");
+        QVERIFY(nom.contains(QChar::ReplacementCharacter));
+    } else if (element == "lien brisé") {
+        nom = "perdue.png";
+        QVERIFY(QFile::link("/nulle/part/perdue.png", depuis + "/img/perdue.png"));
+    } else if (element == "tube nommé") {
+        nom = "tube";
+        QCOMPARE(::mkfifo(QFile::encodeName(depuis + "/img/tube").constData(), 0644), 0);
+    } else {
+        // In the data folder, where the backup has a picture.
+        nom = "fraise.png";
+        QFile::remove(vers + "/img/fraise.png");
+        QVERIFY(QFile::link(racine + "/absente.png", vers + "/img/fraise.png"));
+    }
+
+    QStringList vues;
+    if (element == "dossier illisible" && estRoot()) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("running as root, which lists any folder, and setpriv is missing to drop that right");
+        ouvrirATous(racine);
+        QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions());
+        vues = cliquerCommeNobody(racine);
+        QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions(0x7777));
+        rendreEffacable(racine);
+    } else {
+        if (element == "dossier illisible")
+            QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions());
+        vues = cliquerSauvegardeOuRestauration(racine, operation, titre);
+        QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions(0x7777));
+    }
+
+    QCOMPARE(vues.size(), 1);
+    const QString ligne = vers + "/img/" + nom + " : " + raison;
+    QVERIFY2(vues[0].startsWith(titre + " | ") && vues[0].contains("\n" + ligne), qPrintable(vues[0] + "\nattendu : " + ligne));
+    // The rest is copied.
+    QCOMPARE(lireFichier(vers + "/bases/aromes.txt"), lireFichier(depuis + "/bases/aromes.txt"));
+    if (element == "lien brisé dans les données") {
+        QVERIFY(QFileInfo(vers + "/img/fraise.png").isSymLink());
+        QVERIFY(!QFileInfo::exists(racine + "/absente.png"));
+    }
+#endif
+}
+
+// Links in an existing "Brumelle_save", or in its place, are replaced by what
+// the backup puts there, never followed: the file or folder they point to
+// stays as it was.
+void TestSauvegarde::liensDansLaSauvegarde_data()
+{
+    QTest::addColumn<QString>("lien");   // in the backup
+    QTest::addColumn<QString>("cible");  // what it points to, in another folder
+    QTest::newRow("vers un fichier") << "bases/aromes.txt" << "notes.txt";
+    QTest::newRow("vers un dossier") << "img" << "photos";
+    QTest::newRow("brisé") << "img/fraise.png" << "absente.png";
+    QTest::newRow("Brumelle_save lui-même") << "" << "photos";
+}
+
+void TestSauvegarde::liensDansLaSauvegarde()
+{
+    if (!liensSymboliquesPossibles())
+        QSKIP("symbolic links need a Unix system here");
+    QFETCH(QString, lien);
+    QFETCH(QString, cible);
+    DossierApplicationTemporaire application;
+    const QString donnees = application.cheminDe("ressources");
+    poserDonnees(donnees, aromes("arômes du jour"));
+    MaFenetre fenetre;
+
+    QTemporaryDir choisi;
+    const QString sauvegarde = choisi.filePath("Brumelle_save");
+    poserDonnees(sauvegarde, aromes("arômes d'hier"));
+    QTemporaryDir ailleurs;
+    ecrireFichier(ailleurs.filePath("notes.txt"), "des notes sans rapport");
+    ecrireFichier(ailleurs.filePath("photos/fraise.png"), "une photo sans rapport");
+    const QStringList avant = arborescence(ailleurs.path());
+    const QString chemin = lien.isEmpty() ? sauvegarde : sauvegarde + "/" + lien;
+    QDir(chemin).removeRecursively();
+    QFile::remove(chemin);
+    QVERIFY(QFile::link(ailleurs.filePath(cible), chemin));
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue(repondreDossier(choisi.path()));
+    cliquer(fenetre, "boutonExporter");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    QCOMPARE(arborescence(ailleurs.path()), avant);
+    QCOMPARE(lireFichier(ailleurs.filePath("notes.txt")), QByteArray("des notes sans rapport"));
+    QCOMPARE(lireFichier(ailleurs.filePath("photos/fraise.png")), QByteArray("une photo sans rapport"));
+    QVERIFY(!QFileInfo(chemin).isSymLink());
+    QCOMPARE(arborescence(sauvegarde), arbreDonneesEtImageParDefaut());
+    QCOMPARE(lireFichier(sauvegarde + "/bases/aromes.txt"), aromes("arômes du jour"));
+    QCOMPARE(lireFichier(sauvegarde + "/img/fraise.png"), QByteArray("image de fraise"));
+}
+
+// A read-only file where the copy goes is replaced whole, as the user sees
+// it (a child as nobody when the test runs as root): such a file in the
+// backup, or in the data folder (a picture imported where the system's copy
+// keeps the read-only flag, or one made read-only by hand).
+void TestSauvegarde::fichierEnLectureSeule_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("sauvegarde") << "sauvegarde";
+    QTest::newRow("restauration") << "restauration";
+}
+
+void TestSauvegarde::fichierEnLectureSeule()
+{
+    QFETCH(QString, operation);
+    const bool sauvegarde = operation == "sauvegarde";
+    const QString titre = sauvegarde ? QString() : "Restauration terminée";
+
+    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    if (!dossierEnfant.isEmpty()) {
+        const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
+                                                : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
+        ecrireFichier(dossierEnfant + "/boites-vues.txt", vues.join("\n----\n").toUtf8());
+        return;
+    }
+#ifndef Q_OS_UNIX
+    QSKIP("needs Unix permissions");
+#else
+    QTemporaryDir dossier;
+    const QString racine = dossier.path();
+    poserApplication(racine);
+    const QString depuis = sauvegarde ? dossierDonnees(racine) : dossierSauvegarde(racine);
+    const QString bloque = (sauvegarde ? dossierSauvegarde(racine) : dossierDonnees(racine)) + "/img/fraise.png";
+    ecrireFichier(depuis + "/img/fraise.png", "la nouvelle fraise");
+    ecrireFichier(bloque, "l'ancienne fraise");
+
+    QStringList vues;
+    if (estRoot()) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("running as root, which writes through read-only files, and setpriv is missing to drop that "
+                  "right: the read-only case is NOT tested here");
+        ouvrirATous(racine);
+        QFile::setPermissions(bloque, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        vues = cliquerCommeNobody(racine);
+        rendreEffacable(racine);
+    } else {
+        QFile::setPermissions(bloque, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        vues = cliquerSauvegardeOuRestauration(racine, operation, titre);
+    }
+
+    QCOMPARE(vues.size(), sauvegarde ? 0 : 1);
+    if (!sauvegarde)
+        QVERIFY2(vues[0].startsWith(titre + " | "), qPrintable(vues[0]));
+    QCOMPARE(lireFichier(bloque), QByteArray("la nouvelle fraise"));
+#endif
+}
+
+QStringList TestSauvegarde::cliquerCommeNobody(const QString& racine)
+{
+    if (executableCommeNobody.isEmpty()) {
+        QFile::setPermissions(copieExecutable.path(), QFileDevice::Permissions(0x7755));
+        const QString copie = copieExecutable.filePath("test_sauvegarde");
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), copie))
+            return {"ERREUR : copie de l'exécutable impossible"};
+        QFile::setPermissions(copie, QFileDevice::Permissions(0x5555));
+        executableCommeNobody = copie;
+    }
+    QDir().mkpath(racine + "/profil");
+    ouvrirATous(racine + "/profil");
+
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(variableEnfant, racine);
+    environnement.insert("QT_QPA_PLATFORM", "offscreen");
+    environnement.insert("HOME", racine + "/profil");
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start(QStandardPaths::findExecutable("setpriv"),
+                 {"--reuid=65534", "--regid=65534", "--clear-groups", executableCommeNobody,
+                  QString::fromLatin1(QTest::currentTestFunction()) + ":" + QString::fromUtf8(QTest::currentDataTag())});
+    if (!enfant.waitForFinished(60000))
+        return {"ERREUR : l'enfant ne finit pas"};
+    const QByteArray sortie = enfant.readAll();
+    const QByteArray vues = lireFichier(racine + "/boites-vues.txt");
+    if (enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0 || vues == "<absent>")
+        return {"ERREUR : l'enfant a échoué :\n" + QString::fromUtf8(sortie)};
+    QFile::remove(racine + "/boites-vues.txt");
+    return vues.isEmpty() ? QStringList() : QString::fromUtf8(vues).split("\n----\n");
 }
 
 int main(int argc, char* argv[])

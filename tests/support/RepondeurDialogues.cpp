@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 
 RepondeurDialogues::RepondeurDialogues()
 {
@@ -54,6 +55,10 @@ void RepondeurDialogues::examiner()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == dernierTraite)
+        return;
+    // A progress window asks nothing and closes by itself; it shows only when
+    // the work lasts, as it may on a loaded machine.
+    if (qobject_cast<QProgressDialog*>(modal))
         return;
     dernierTraite = modal;
     repondre(modal);
