@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds Qt 5.15 for 64-bit Windows from Debian 12's own Qt sources, with the
+# mingw-w64 cross compiler, into a cache folder outside the repository:
+#   ${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64}
+# The cache records the Qt version and the configure line it was built with
+# (file "brumelle-empreinte"); it is built again only when it is missing or
+# when either changes. Takes about half an hour on two cores.
+#
+# Only what Brumelle needs is built: Core, Gui, Widgets, PrintSupport and
+# Test, with the Windows, offscreen and image-format plugins. Prints the
+# cache folder on its last line.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64}"
+travail="${BRUMELLE_QT_WINDOWS_TRAVAIL:-$HOME/.cache/brumelle/qt5-win64-travail}"
+
+"$racine/scripts/installer-dependances.sh" dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools
+
+# Debian's sources of qtbase, from the same archive as the installed packages.
+sources_deb_src=/etc/apt/sources.list.d/brumelle-deb-src.sources
+if ! apt-get source --print-uris qtbase-opensource-src >/dev/null 2>&1; then
+  sudo_si_besoin=()
+  [ "$(id -u)" -ne 0 ] && sudo_si_besoin=(sudo)
+  source_apt=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1 || true)
+  miroir=$(grep -h '^URIs' "$source_apt" 2>/dev/null | head -n 1 | awk '{print $2}')
+  [ -n "$miroir" ] || miroir=$(awk '/^deb /{print $2; exit}' /etc/apt/sources.list)
+  printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$miroir" | "${sudo_si_besoin[@]}" tee "$sources_deb_src" >/dev/null
+  "${sudo_si_besoin[@]}" apt-get update -qq
+fi
+version=$(apt-cache showsrc qtbase-opensource-src | awk '/^Version:/{print $2; exit}')
+
+options=(
+  -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+  -release -shared -opensource -confirm-license
+  -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu
+  -no-feature-sql -no-feature-xml -no-feature-concurrent -no-feature-network
+  -no-feature-tabletevent -no-feature-accessibility
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-openssl
+)
+empreinte="qtbase-opensource-src $version
+configure ${options[*]}"
+
+if [ -f "$cache/brumelle-empreinte" ] && [ "$(cat "$cache/brumelle-empreinte")" = "$empreinte" ]; then
+  echo "$cache"
+  exit 0
+fi
+
+debut=$SECONDS
+rm -rf "$travail" "$cache"
+mkdir -p "$travail"
+(
+  cd "$travail"
+  apt-get source -qq --download-only "qtbase-opensource-src=$version"
+  dpkg-source -x --skip-debianization ./*.dsc sources >/dev/null
+  mkdir construction
+  cd construction
+  ../sources/configure -prefix "$cache" "${options[@]}"
+  make -j"$(nproc)"
+  make install
+)
+printf '%s\n' "$empreinte" >"$cache/brumelle-empreinte"
+rm -rf "$travail"
+echo "Qt pour Windows construit en $(( (SECONDS - debut) / 60 )) min" >&2
+echo "$cache"
