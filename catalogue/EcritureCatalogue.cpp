@@ -7,6 +7,7 @@
 #include "catalogue/ListeBases.h"
 
 #include <QSaveFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 namespace {
@@ -118,6 +119,15 @@ bool ecrireFichierCatalogue(const QString& chemin, const QString& texte)
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream flux(&fichier);
+    // The locale's encoding, unless it cannot hold every character of the
+    // text (Windows-1252 has no Polish letters, no emoji): written in it,
+    // those would come back as "?", or as a look-alike ("Ż" as "Z": Windows'
+    // own conversion picks the closest letter and says nothing, so only the
+    // way back tells). UTF-8 holds them all, and the reader recognises it
+    // whatever the locale.
+    QTextCodec* local = QTextCodec::codecForLocale();
+    if (local->toUnicode(local->fromUnicode(texte)) != texte)
+        flux.setCodec("UTF-8");
     flux << texte;
     flux.flush();
     // A short write (a disk that fills up) leaves no trace but these two.

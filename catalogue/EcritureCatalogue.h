@@ -22,7 +22,9 @@ QString texteBases(const ListeBases& liste);
 QString texteAlcools(const ListeAlcools& liste);
 
 // Replaces the file `chemin` by `texte`, in the platform's locale encoding
-// and line end. The file is replaced whole or not at all: on any failure
+// (Windows-1252 on a French Windows) and line end; a text that encoding
+// cannot hold whole is written in UTF-8, without a byte-order mark, which
+// the reader recognises. The file is replaced whole or not at all: on any failure
 // (missing folder, a folder at that path, a disk that fills up) the old file
 // stays as it was and the result is false.
 bool ecrireFichierCatalogue(const QString& chemin, const QString& texte);

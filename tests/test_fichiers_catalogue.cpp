@@ -8,6 +8,8 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/FichierTenuOuvert.h"
+#include "support/TexteSurDisque.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,14 +60,27 @@ const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
 const QString basesTxt = QStringLiteral("ressources/bases/bases.txt");
 const QString alcoolsTxt = QStringLiteral("ressources/bases/alcools.txt");
 
-// The file as the platform writes it: text mode turns "\n" into the
-// platform's line end.
+// Line ends as text mode writes them on this platform: CR LF on Windows.
 QByteArray finsDeLignePlateforme(QByteArray octets)
 {
 #ifdef Q_OS_WIN
     octets.replace("\n", "\r\n");
 #endif
     return octets;
+}
+
+// The locale the tests run in: UTF-8 on Linux; on Windows a French one,
+// whose code page is Windows-1252 (Wine takes it from LC_ALL). Catalogue
+// files read the same under both: a file is read in the locale's encoding
+// only when it is not UTF-8, and Windows-1252 is what a UTF-8 locale falls
+// back on. Under Windows the UTF-8 rows are catalogues carried from Linux.
+bool localeDesTests()
+{
+#ifdef Q_OS_WIN
+    return QTextCodec::codecForLocale()->fromUnicode(QStringLiteral("é€")) == QByteArray("\xE9\x80");
+#else
+    return QTextCodec::codecForLocale()->mibEnum() == 106;
+#endif
 }
 
 QStringList noms(const ListeAlcools& liste)
@@ -122,6 +137,8 @@ private slots:
     void encodagesMelanges_data();
     void encodagesMelanges();
     void utf8SousUneAutreLocale();
+    void ecritDansLEncodageLocal_data();
+    void ecritDansLEncodageLocal();
 
     void fichiersNonLus_data();
     void fichiersNonLus();
@@ -561,7 +578,7 @@ void TestFichiersCatalogue::encodages_data()
 void TestFichiersCatalogue::encodages()
 {
     QFETCH(QByteArray, octets);
-    QCOMPARE(QTextCodec::codecForLocale()->mibEnum(), 106); // the UTF-8 test locale
+    QVERIFY(localeDesTests());
 
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
@@ -616,7 +633,7 @@ void TestFichiersCatalogue::encodagesMelanges()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QStringList, noms);
-    QCOMPARE(QTextCodec::codecForLocale()->mibEnum(), 106); // the UTF-8 test locale
+    QVERIFY(localeDesTests());
 
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
@@ -642,6 +659,54 @@ void TestFichiersCatalogue::utf8SousUneAutreLocale()
     QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
 }
 
+// Under a locale whose encoding is Windows-1252, a French Windows (elsewhere
+// the locale's codec is made so for the test), a catalogue is written in
+// Windows-1252, one byte per accent, "œ", "€" or "’", and it reads back to
+// the same names and, saved again, to the same bytes. A name that
+// Windows-1252 cannot hold (a Polish letter, an emoji) would be written as
+// "?", and lost: such a catalogue is written in UTF-8, which reads back
+// whole under any locale.
+void TestFichiersCatalogue::ecritDansLEncodageLocal_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QByteArray>("octets");
+
+    QTest::newRow("Windows-1252")
+        << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("L’été à 5 €"), QStringLiteral("Œillet")}
+        << QByteArray("[NOM]=Cr\xE8me br\xFBl\xE9" "e\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                      "[NOM]=L\x92\xE9t\xE9 \xE0 5 \x80\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                      "[NOM]=\x8Cillet\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    QTest::newRow("hors de Windows-1252")
+        << QStringList{QStringLiteral("Crème"), QStringLiteral("Żubrówka 🍓")}
+        << QStringLiteral("[NOM]=Crème\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                          "[NOM]=Żubrówka 🍓\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n")
+               .toUtf8();
+}
+
+void TestFichiersCatalogue::ecritDansLEncodageLocal()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(QByteArray, octets);
+#ifndef Q_OS_WIN
+    CodecLocalTemporaire windows1252("windows-1252");
+#endif
+    QCOMPARE(QTextCodec::codecForLocale()->fromUnicode(QStringLiteral("é€")), QByteArray("\xE9\x80"));
+
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(alcoolsTxt);
+    ListeAlcools alcools;
+    for (const QString& nom : noms)
+        alcools.ajouter(s(nom), 1.0f, false, false);
+    QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(alcools)));
+    QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
+
+    ListeAlcools lus;
+    QCOMPARE(lus.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(::noms(lus), noms);
+    QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(lus)));
+    QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
+}
+
 // What charger says of a file it could not read, or in which it found no
 // record although it is not blank; a file not read leaves the list as it was.
 void TestFichiersCatalogue::fichiersNonLus_data()
@@ -660,6 +725,10 @@ void TestFichiersCatalogue::fichiersNonLus_data()
     QTest::newRow("dossier") << "dossier" << QByteArray() << EtatChargement::PasUnFichier;
     QTest::newRow("tube nommé") << "tube" << QByteArray() << EtatChargement::PasUnFichier;
     QTest::newRow("sans droit de lecture") << "sans droit" << QByteArray("[NOM]=a\n\n") << EtatChargement::Illisible;
+#ifdef Q_OS_WIN
+    QTest::newRow("tenu ouvert par un autre programme")
+        << "tenu ouvert" << QByteArray("[NOM]=a\n\n") << EtatChargement::Illisible;
+#endif
 }
 
 void TestFichiersCatalogue::fichiersNonLus()
@@ -685,10 +754,17 @@ void TestFichiersCatalogue::fichiersNonLus()
 #ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("root reads every file (test_catalogues_illisibles runs this case as nobody)");
+#else
+        QSKIP("taking the right to read a file away needs Windows access-control lists, which Wine "
+              "does not apply: Windows' unreadable file is the row « tenu ouvert par un autre programme »");
 #endif
         dossier.ecrire(alcoolsTxt, contenu);
         QVERIFY(QFile::setPermissions(chemin, QFileDevice::WriteOwner));
+    } else if (genre == QLatin1String("tenu ouvert")) {
+        dossier.ecrire(alcoolsTxt, contenu);
     }
+    FichierTenuOuvert tenu(genre == QLatin1String("tenu ouvert") ? chemin : QString());
+    QCOMPARE(tenu.tient(), genre == QLatin1String("tenu ouvert"));
 
     ListeAlcools alcools;
     alcools.ajouter("Zeste", 1.0f, false, false);
@@ -762,9 +838,9 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
     QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(aromesTxt), texteAromes(aromes, images)));
     QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(basesTxt), texteBases(bases)));
     QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(alcoolsTxt), texteAlcools(alcools)));
-    QCOMPARE(dossier.lire(aromesTxt), finsDeLignePlateforme(aromesAttendus));
-    QCOMPARE(dossier.lire(basesTxt), finsDeLignePlateforme(basesAttendues));
-    QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(alcoolsAttendus));
+    QCOMPARE(dossier.lire(aromesTxt), texteSurDisque(aromesAttendus));
+    QCOMPARE(dossier.lire(basesTxt), texteSurDisque(basesAttendues));
+    QCOMPARE(dossier.lire(alcoolsTxt), texteSurDisque(alcoolsAttendus));
 
     ListeAromes aromesLus;
     aromesLus.charger(s(dossier.cheminDe(aromesTxt)));
