@@ -14,7 +14,14 @@ class QFileDevice;
 QString causeSysteme(int numero);
 
 // From a Qt file that failed, where no error number is at hand: its error
-// kind, or Qt's own text when the kind says too little.
+// kind, or Qt's own text when the kind says too little. On Windows, a file
+// that another program holds open without sharing it (a spreadsheet with a
+// catalogue open), which Qt reports as any other failure, is named as such.
 QString causeFichier(const QFileDevice& fichier);
+
+#ifdef Q_OS_WIN
+// From the Windows error code (GetLastError) of a failed call.
+QString causeWindows(unsigned long code);
+#endif
 
 #endif

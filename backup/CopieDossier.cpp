@@ -20,6 +20,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <qt_windows.h>
 #endif
 
 namespace {
@@ -259,10 +261,30 @@ bool creerDossier(const QString& chemin, QString& cause)
     cause = numero == EEXIST ? QStringLiteral("un fichier porte ce nom") : causeSysteme(numero);
     return false;
 #else
-    if (QDir().mkdir(chemin) || QFileInfo(chemin).isDir())
+    const std::wstring nom = QDir::toNativeSeparators(chemin).toStdWString();
+    if (CreateDirectoryW(nom.c_str(), nullptr))
         return true;
-    cause = QFileInfo::exists(chemin) ? QStringLiteral("un fichier porte ce nom")
-                                      : QStringLiteral("création refusée");
+    const DWORD code = GetLastError();
+    if (QFileInfo(chemin).isDir())
+        return true;
+    if (QFileInfo::exists(chemin)) {
+        cause = QStringLiteral("un fichier porte ce nom");
+        return false;
+    }
+    // Windows answers "path not found" when a file stands where a folder of
+    // the path should be: that file is the cause, as Unix says (ENOTDIR).
+    if (code == ERROR_PATH_NOT_FOUND) {
+        for (QFileInfo haut(QFileInfo(chemin).absolutePath()); !haut.isRoot(); haut.setFile(haut.path())) {
+            if (haut.exists()) {
+                if (!haut.isDir()) {
+                    cause = causeWindows(ERROR_DIRECTORY);
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+    cause = causeWindows(code);
     return false;
 #endif
 }

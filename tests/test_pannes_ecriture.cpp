@@ -1,8 +1,9 @@
 // Every write of the program, under the faults a disk can show: the target
 // folder missing, a folder where the file goes, a disk that fills up half-way
-// through a file, a file or folder the user may not write to. After each, the
-// user has been told, what was on disk before is still there, whole, and no
-// success was announced.
+// through a file, a file or folder the user may not write to, and on Windows
+// a file that another program holds open. After each, the user has been
+// told, what was on disk before is still there, whole, and no success was
+// announced.
 //
 // Full disks and permissions are real: the write runs in a child process,
 // this same executable started again with "--enfant", under a file size
@@ -24,6 +25,7 @@
 #include "app/FenOptions.h"
 #include "app/MaFenetre.h"
 #include "editing/FenAddArome.h"
+#include "support/FichierTenuOuvert.h"
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -41,6 +43,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -65,6 +68,19 @@ const QString disquePlein = QStringLiteral("disque plein");
 const QString tmpfsPlein = QStringLiteral("tmpfs plein");
 const QString fichierLectureSeule = QStringLiteral("fichier en lecture seule");
 const QString dossierLectureSeule = QStringLiteral("dossier en lecture seule");
+// Windows only: the file the write replaces is open in another program,
+// which shares it with no one (see FichierTenuOuvert).
+const QString fichierTenuOuvert = QStringLiteral("fichier tenu ouvert");
+
+// The rows of a write's table: the faults of every platform, then Windows'.
+QStringList pannes(std::initializer_list<QString> communes)
+{
+    QStringList liste(communes);
+#ifdef Q_OS_WIN
+    liste << fichierTenuOuvert;
+#endif
+    return liste;
+}
 
 bool lectureSeule(const QString& panne)
 {
@@ -333,7 +349,24 @@ QString causeAttendue(const QString& panne)
         return QStringLiteral("(fichier trop grand pour ce disque)");  // the file size limit
     if (panne == tmpfsPlein)
         return QStringLiteral("(disque plein)");
+    if (panne == fichierTenuOuvert)
+        return QStringLiteral("(fichier utilisé par un autre programme)");
     return QStringLiteral("(accès refusé)");
+}
+
+// The file that the write `ecriture` replaces, which another program holds
+// open in the rows `fichierTenuOuvert`.
+QString fichierRemplace(const QString& ecriture, const QString& racine)
+{
+    if (ecriture == QLatin1String("options"))
+        return application(racine) + QStringLiteral("/PARAM.INI");
+    if (ecriture == QLatin1String("import"))
+        return dossierImages(racine) + QStringLiteral("fraise.png");
+    if (ecriture == QLatin1String("etiquette"))
+        return etiquette(racine);
+    if (ecriture == QLatin1String("sauvegarde"))
+        return sauvegarde(racine) + QStringLiteral("/bases/aromes.txt");
+    return catalogueAromes(racine);
 }
 
 // Makes the write `ecriture` on the fixture under `racine`, broken by `panne`
@@ -365,6 +398,14 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
     } emplacement(ecriture == QLatin1String("options") ? dossierParametres(racine, panne) : application(racine),
                   racine);
 
+    // The other program opens the file once the program is up, just before
+    // the write, and keeps it open until the write is over.
+    std::unique_ptr<FichierTenuOuvert> tenu;
+    const auto tenirOuvert = [&] {
+        if (panne == fichierTenuOuvert)
+            tenu.reset(new FichierTenuOuvert(fichierRemplace(ecriture, racine)));
+    };
+
     RepondeurDialogues repondeur;
     if (ecriture == QLatin1String("catalogue")) {
         MaFenetre fenetre;
@@ -376,6 +417,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         else
             repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
                                     QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        tenirOuvert();
         trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     } else if (ecriture == QLatin1String("options")) {
         const QString chemin = dossierParametres(racine, panne) + QStringLiteral("/PARAM.INI");
@@ -394,6 +436,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
             repondeur.attendreBoite(QStringLiteral("Modifications effectuées"),
                                     QStringLiteral("Vous devez relancer le programme afin de prendre en compte les modifications."),
                                     QMessageBox::Information);
+        tenirOuvert();
         options.enregistrer();
     } else if (ecriture == QLatin1String("import")) {
         int numero = 1, note = 0;
@@ -414,6 +457,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
                                         + QStringLiteral(" n'a pas pu être copié dans le dossier des images ")
                                         + dossierImages(racine) + QLatin1Char('.'),
                                     QMessageBox::Critical);
+        tenirOuvert();
         dialogue.importerImageChoisie(imageChoisie(racine));
         // A failed import leaves the flavour's picture as it was.
         const QString imageAttendue = echec ? imageAvant : dossierImages(racine) + QStringLiteral("fraise.png");
@@ -430,6 +474,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
                                     QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ")
                                         + etiquette(racine),
                                     QMessageBox::Critical);
+        tenirOuvert();
         trouver<QPushButton>(&fenetre, "boutonEnregistrer")->click();
     } else if (ecriture == QLatin1String("sauvegarde")) {
         MaFenetre fenetre;
@@ -439,6 +484,7 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
                                               QStringLiteral("Ces éléments n'ont pas pu être copiés dans ")
                                                   + sauvegarde(racine) + QStringLiteral(" :\n"),
                                               QMessageBox::Critical);
+        tenirOuvert();
         trouver<QPushButton>(&fenetre, "boutonExporter")->click();
     } else if (ecriture == QLatin1String("restauration")) {
         MaFenetre fenetre;
@@ -446,8 +492,9 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         if (!echec)
             repondeur.attendreBoiteCommencant(QStringLiteral("Restauration terminée"), QStringLiteral("Le dossier "),
                                               QMessageBox::Information);
-        else if (plusDePlace(panne))
-            // Not even the copy kept aside fits: nothing is restored.
+        else if (plusDePlace(panne) || panne == fichierTenuOuvert)
+            // Not even the copy kept aside fits, or a file of the data cannot
+            // be read to be kept aside: nothing is restored.
             repondeur.attendreBoiteCommencant(QStringLiteral("Restauration annulée"),
                                               QStringLiteral("Le dossier des données n'a pas pu être mis de côté dans "),
                                               QMessageBox::Critical);
@@ -456,8 +503,11 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
                                               QStringLiteral("Ces éléments n'ont pas pu être restaurés dans ")
                                                   + donnees(racine) + QStringLiteral(" :\n"),
                                               QMessageBox::Critical);
+        tenirOuvert();
         trouver<QPushButton>(&fenetre, "boutonRestaurer")->click();
     }
+    if (panne == fichierTenuOuvert && !(tenu && tenu->tient()))
+        return QStringLiteral("le fichier n'a pas pu être tenu ouvert : ") + fichierRemplace(ecriture, racine);
     if (!repondeur.toutEstRepondu())
         return repondeur.rapport();
     if (echec && (ecriture == QLatin1String("sauvegarde") || ecriture == QLatin1String("restauration"))) {
@@ -594,7 +644,7 @@ void TestPannesEcriture::catalogue_data()
     // test_fichiers_catalogue for the writer alone; through the button, the
     // missing folder is in test_demarrage and the folder in the way in
     // test_fermeture.
-    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule, dossierLectureSeule})
+    for (const QString& panne : pannes({sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule, dossierLectureSeule}))
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -602,14 +652,14 @@ void TestPannesEcriture::options_data()
 {
     QTest::addColumn<QString>("panne");
     // A folder named PARAM.INI is in test_options.
-    for (const QString& panne : {sansPanne, dossierAbsent, disquePlein, tmpfsPlein, fichierLectureSeule})
+    for (const QString& panne : pannes({sansPanne, dossierAbsent, disquePlein, tmpfsPlein, fichierLectureSeule}))
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
 void TestPannesEcriture::import_data()
 {
     QTest::addColumn<QString>("panne");
-    for (const QString& panne : {sansPanne, dossierAbsent, cibleDossier, disquePlein, tmpfsPlein, dossierLectureSeule})
+    for (const QString& panne : pannes({sansPanne, dossierAbsent, cibleDossier, disquePlein, tmpfsPlein, dossierLectureSeule}))
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -617,7 +667,7 @@ void TestPannesEcriture::etiquette_data()
 {
     QTest::addColumn<QString>("panne");
     // A missing folder and a folder in the way are in test_etiquette_sortie.
-    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule})
+    for (const QString& panne : pannes({sansPanne, disquePlein, tmpfsPlein, fichierLectureSeule}))
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -626,7 +676,7 @@ void TestPannesEcriture::sauvegarde_data()
     QTest::addColumn<QString>("panne");
     // Files and folders in the way, and a big file cut off by a full disk,
     // are in test_sauvegarde; here the disk is full from the first file on.
-    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein, dossierLectureSeule})
+    for (const QString& panne : pannes({sansPanne, disquePlein, tmpfsPlein, dossierLectureSeule}))
         QTest::newRow(qPrintable(panne)) << panne;
 }
 
@@ -713,7 +763,9 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
     } else {
 #ifdef Q_OS_WIN
         if (lectureSeule(panne))
-            QSKIP("read-only folders do not stop writes on Windows");
+            QSKIP("the read-only attribute of a folder does not stop writes on Windows, and Wine lets a "
+                  "file with that attribute be replaced where Windows refuses: a read-only case could not "
+                  "fail here; the file held open by another program is Windows' own row");
 #endif
         erreur = ecrireEtVerifierLesBoites(ecriture, panne, racine);
     }
@@ -740,7 +792,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
         // unless that copy failed too, and then no half copy is left.
         const QStringList copies = QDir(application(racine))
                                        .entryList({QStringLiteral("ressources-avant-restauration-*")}, QDir::Dirs);
-        QCOMPARE(copies.size(), plusDePlace(panne) ? 0 : 1);
+        QCOMPARE(copies.size(), plusDePlace(panne) || panne == fichierTenuOuvert ? 0 : 1);
         if (!copies.isEmpty())
             QCOMPARE(etat(application(racine) + QLatin1Char('/') + copies[0]), donneesAvant);
     }
