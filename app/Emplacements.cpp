@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -57,10 +58,20 @@ QString dossierUtilisateur()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brumelle");
 }
 
+QString nomMarqueInstallateur()
+{
+    return QStringLiteral("installation.txt");
+}
+
+bool dossierPortable(const QString& dossier)
+{
+    return !QFileInfo::exists(dossier + QLatin1Char('/') + nomMarqueInstallateur()) && dossierAccepteEcriture(dossier);
+}
+
 bool installationPortable()
 {
     if (disposition() == Disposition::NonDecidee)
-        adopter(dossierAccepteEcriture(dossierProgramme()));
+        adopter(dossierPortable(dossierProgramme()));
     return disposition() == Disposition::Portable;
 }
 

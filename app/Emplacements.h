@@ -15,7 +15,11 @@
 // the executable's folder cannot be written: the program keeps them in the
 // user's own folder instead, seeded on first start from what was installed
 // beside the executable (what could not be copied is reported, and copied at
-// the next start). Which of the two is decided once per run.
+// the next start). Which of the two is decided once per run. A copy laid by
+// the Windows installer takes the second layout wherever it was installed,
+// even in a folder the user may write to: the installer replaces its
+// folder's files when it installs again and removes them when the program
+// is uninstalled, so no user's data may live there.
 namespace Emplacements {
 
 // Folder of the executable (forward slashes, no trailing slash): the program
@@ -27,8 +31,15 @@ QString dossierProgramme();
 // followed by "/Brumelle".
 QString dossierUtilisateur();
 
-// True when the program keeps its files beside the executable: the
-// executable's folder accepted a new file when the program first asked. The
+// Name of the file that the Windows installer lays beside the executable.
+QString nomMarqueInstallateur();
+
+// True when a program in `dossier` may keep its files there: the installer's
+// file is not there, and the folder accepts a new file.
+bool dossierPortable(const QString& dossier);
+
+// True when the program keeps its files beside the executable:
+// dossierPortable(dossierProgramme()) when the program first asked. The
 // first call decides, and when the answer is no, it also seeds the user's
 // folder from the installed files (see preparerDossierUtilisateur).
 bool installationPortable();

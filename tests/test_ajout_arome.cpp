@@ -10,6 +10,7 @@
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -318,9 +319,9 @@ void TestAjoutArome::ajoutCommeUnUtilisateur()
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QVERIFY(dossier.lire(fichierAromes)
-                .endsWith("[NUMERO]=3\n[NOM]=Menthe glaciale\n[FABRICANT]=Nouvelle marque\n"
-                          "[POURCENTAGE]=2.5\n[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=1\n"
-                          "[NOTE]=4\n\n"));
+                .endsWith(texteSurDisque("[NUMERO]=3\n[NOM]=Menthe glaciale\n[FABRICANT]=Nouvelle marque\n"
+                                         "[POURCENTAGE]=2.5\n[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=1\n"
+                                         "[NOTE]=4\n\n")));
 }
 
 void TestAjoutArome::fermerSansAjouterNajouteRien_data()
@@ -423,6 +424,9 @@ void TestAjoutArome::ajoutDansUneListeVide()
 // and the program started again.
 void TestAjoutArome::imageAuNomSurDeuxLignesGardeeApresRedemarrage()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows file name cannot hold a line break: no such picture can be chosen there");
+#endif
     DossierApplicationTemporaire dossier;
     dossier.ecrire(fichierAromes, arome(1, QStringLiteral("Abricot")));
     QImage vert(16, 16, QImage::Format_RGB32);

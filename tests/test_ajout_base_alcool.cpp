@@ -9,6 +9,7 @@
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,8 +98,8 @@ void TestAjoutBaseAlcool::baseParDefaut()
     cliquer(&fenetre, "boutonSauverBases");
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QVERIFY(dossier.lire(fichierBases)
-                .endsWith("[NUMERO]=1\n[NOM]=Base\n[TAUXPG]=50\n[TAUXNICO]=0\n[0STOCK]=0\n"
-                          "[COMMANDE]=0\n\n"));
+                .endsWith(texteSurDisque("[NUMERO]=1\n[NOM]=Base\n[TAUXPG]=50\n[TAUXNICO]=0\n[0STOCK]=0\n"
+                                         "[COMMANDE]=0\n\n")));
 }
 
 // PG 70 shows VG 30, VG 20 shows PG 80; the base added has the PG shown, and
@@ -144,8 +145,8 @@ void TestAjoutBaseAlcool::baseAvecLienPGVG()
     cliquer(&fenetre, "boutonSauverBases");
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(dossier.lire(fichierBases),
-             QByteArray("[NUMERO]=0\n[NOM]=Forte\n[TAUXPG]=80\n[TAUXNICO]=100\n[0STOCK]=0\n"
-                        "[COMMANDE]=1\n\n"));
+             texteSurDisque("[NUMERO]=0\n[NOM]=Forte\n[TAUXPG]=80\n[TAUXNICO]=100\n[0STOCK]=0\n"
+                            "[COMMANDE]=1\n\n"));
 }
 
 void TestAjoutBaseAlcool::additif_data()

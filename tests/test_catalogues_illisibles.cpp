@@ -6,7 +6,9 @@
 //
 // The file without read rights is a real one: when the tests run as root,
 // who reads everything, that row runs in a child process (this executable
-// again, with "--enfant") as the user nobody, through `setpriv`.
+// again, with "--enfant") as the user nobody, through `setpriv`. On Windows
+// the unreadable file is one that another program holds open, until the
+// user closes that program and agrees to the save.
 
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
@@ -14,8 +16,10 @@
 #include "editing/ModificationsNonEnregistrees.h"
 #include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/FichierTenuOuvert.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +31,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -181,9 +186,10 @@ void cliquer(QWidget* parent, const char* bouton)
 
 // The whole story with bases.txt of the kind `genre`, laid already in the
 // application folder `racine`: the box at start-up, a base added, a save
-// refused from the button and from the closing question, then accepted.
+// refused from the button and from the closing question, then accepted;
+// `avantAccord` runs just before the save is agreed to.
 // Returns what went wrong; empty when all went as it should.
-QString scenario(const QString& racine, const QString& genre)
+QString scenario(const QString& racine, const QString& genre, const std::function<void()>& avantAccord = {})
 {
     QStringList erreurs;
     const auto verifier = [&erreurs](bool condition, const QString& message) {
@@ -227,6 +233,8 @@ QString scenario(const QString& racine, const QString& genre)
     verifier(repondeur.toutEstRepondu(), QStringLiteral("closing: ") + repondeur.rapport());
     verifier(etat(chemin) == avant, QStringLiteral("closing: the file changed: ") + etat(chemin));
 
+    if (avantAccord)
+        avantAccord();
     // Agreed: the file is replaced (a folder cannot be), and the next save
     // does not ask again.
     repondeur.attendreBoite(titreQuestion, question(genre, chemin), QMessageBox::Warning, QMessageBox::Yes);
@@ -251,7 +259,7 @@ QString scenario(const QString& racine, const QString& genre)
     QFile fichier(chemin);
     verifier(genre == sansDroit
                  || (QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly)
-                     && fichier.readAll().contains("\n[NOM]=Base\n")),
+                     && fichier.readAll().contains(texteSurDisque("\n[NOM]=Base\n"))),
              QStringLiteral("save agreed: the file does not hold the base: ") + etat(chemin));
     verifier(fenetre.close(), QStringLiteral("the window did not close once saved"));
     return erreurs.join(QLatin1Char('\n'));
@@ -294,13 +302,20 @@ void TestCataloguesIllisibles::signaleEtProtege()
 {
     QFETCH(QString, genre);
 #ifndef Q_OS_UNIX
-    if (genre == tubeNomme || genre == sansDroit)
-        QSKIP("named pipes and read rights are made with POSIX calls");
+    if (genre == tubeNomme)
+        QSKIP("a named pipe in a folder is made with mkfifo: Windows has none");
 #endif
     DossierApplicationTemporaire application;
     QVERIFY(poser(application.chemin(), genre));
 
     QString erreur;
+#ifdef Q_OS_WIN
+    if (genre == sansDroit) {
+        FichierTenuOuvert tenu(application.cheminDe(fichierBases));
+        QVERIFY(tenu.tient());
+        erreur = scenario(application.chemin(), genre, [&tenu] { tenu.relacher(); });
+    } else
+#endif
     if (genre == sansDroit && estRoot()) {
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (setpriv.isEmpty())
@@ -322,7 +337,7 @@ void TestCataloguesIllisibles::signaleEtProtege()
     if (genre == sansDroit) {
         const QString relatif = fichierBases;
         QVERIFY(QFile::setPermissions(application.cheminDe(relatif), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QVERIFY(application.lire(relatif).contains("\n[NOM]=Base\n"));
+        QVERIFY(application.lire(relatif).contains(texteSurDisque("\n[NOM]=Base\n")));
     }
 }
 

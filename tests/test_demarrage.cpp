@@ -3,6 +3,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -132,7 +133,7 @@ void TestDemarrage::sauvegardeDesTroisListes()
     repondeur.attendreBoite(QStringLiteral("Modification effectuée"), texte, QMessageBox::Information);
     fenetre.findChild<QPushButton*>(bouton)->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(dossier.lire(relatif), contenu);
+    QCOMPARE(dossier.lire(relatif), texteSurDisque(contenu));
 }
 
 void TestDemarrage::sauvegardeImpossibleGardeLaListe()
@@ -159,7 +160,7 @@ void TestDemarrage::sauvegardeImpossibleGardeLaListe()
                             QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), unArome);
+    QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), texteSurDisque(unArome));
 }
 
 QTEST_MAIN(TestDemarrage)

@@ -2,6 +2,7 @@
 // (whatever its name says, and reported when it cannot be written), and the
 // printed page, rendered back from a PDF.
 
+#include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
@@ -54,6 +55,7 @@ public:
         else
             qunsetenv("USERPROFILE");
     }
+    QString chemin() const { return dossier.path(); }
     QString exports() const { return dossier.path() + QStringLiteral("/Pictures/Brumelle/exports"); }
 
 private:
@@ -283,6 +285,12 @@ void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
     QVERIFY(dossierPresent);
+#ifdef Q_OS_WIN
+    // The profile is USERPROFILE, as Windows gives it, with "\" between the
+    // folders: the folders were made and the dialog opened through that path.
+    QCOMPARE(Emplacements::dossierProfil(), QDir::toNativeSeparators(profil.chemin()));
+    QCOMPARE(Emplacements::separateurProfil(), QStringLiteral("\\"));
+#endif
     QCOMPARE(titre, QStringLiteral("Enregistrer l'étiquette"));
     QCOMPARE(repertoire, profil.exports());
     QCOMPARE(selectionne, profil.exports() + QLatin1Char('/') + propose);
@@ -415,6 +423,10 @@ void TestEtiquetteSortie::ecritureImpossible()
 // printable area, at screen resolution.
 void TestEtiquetteSortie::impressionNonMiseALEchelleEnHautAGauche()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the printed page is read back with pdftoppm (poppler), which this Windows build does not "
+          "have; the page comes from Qt's own PDF writer, the same as on Linux, where this is tested");
+#endif
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
         QFAIL("pdftoppm est nécessaire pour relire la page imprimée (paquet poppler-utils)");
@@ -460,6 +472,9 @@ void TestEtiquetteSortie::impressionNonMiseALEchelleEnHautAGauche()
 
 void TestEtiquetteSortie::impressionAnnuleeRienNImprime()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the print dialog is Windows' own, outside Qt's widgets: the test cannot answer it");
+#endif
     DossierApplicationTemporaire dossier;
     preparer(dossier);
     MaFenetre fenetre;

@@ -7,6 +7,7 @@
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -202,7 +203,7 @@ void TestFermeture::reponses()
     // The base catalogue had no change: it is never rewritten.
     QCOMPARE(dossier.lire(fichierBases), basesAvant);
     if (enregistre) {
-        QVERIFY(dossier.lire(fichierAromes).contains("[NOM]=Abricot sec\n"));
+        QVERIFY(dossier.lire(fichierAromes).contains(texteSurDisque("[NOM]=Abricot sec\n")));
         QCOMPARE(dossier.lire(fichierAlcools), QByteArray());
     } else {
         QCOMPARE(dossier.lire(fichierAromes), aromesAvant);
@@ -259,7 +260,7 @@ void TestFermeture::enregistrementQuiEchoue()
     QVERIFY(fenetre.close());
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QVERIFY(!dossier.lire(fichierAromes).contains("Abricot"));
-    QVERIFY(dossier.lire(fichierAromes).contains("[NOM]=Banane\n"));
+    QVERIFY(dossier.lire(fichierAromes).contains(texteSurDisque("[NOM]=Banane\n")));
 }
 
 QTEST_MAIN(TestFermeture)

@@ -564,6 +564,12 @@ void TestImagesHostiles::chargeurRefuse()
     const QString chemin = dossier.filePath(nom);
 
     if (qtSeulLirait) {
+#ifdef Q_OS_WIN
+        QEXPECT_FAIL("JPEG de 5000 passes",
+                     "Qt for Windows decodes JPEG with its own libjpeg-turbo (2.1.1), which gives up on "
+                     "this file by itself",
+                     Continue);
+#endif
         QImageReader lecteur(chemin);
         QVERIFY2(!lecteur.read().isNull(), "Qt's reader alone should still make a picture of it");
     }

@@ -331,6 +331,13 @@ void TestImportImage::nomsNettoyes()
     QFETCH(QString, propre);
 
     QCOMPARE(ImportImage::nomPropre(nom), propre);
+#ifdef Q_OS_WIN
+    for (const QChar c : nom) {
+        if (c.unicode() < 0x20)
+            QSKIP("a Windows file name cannot hold a character below U+0020: only the clean name is "
+                  "checked here");
+    }
+#endif
 
     Dossiers d;
     Dossiers::ecrire(d.choix + nom, pngRouge);

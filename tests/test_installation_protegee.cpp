@@ -117,6 +117,7 @@ void poserInstallation(const QString& programme, bool avecParametres)
     }
 }
 
+#ifdef Q_OS_UNIX
 // `racine` and everything below it, hidden entries included.
 QStringList arbre(const QString& racine)
 {
@@ -137,6 +138,7 @@ QStringList dossiersDe(const QString& racine)
         dossiers << it.next();
     return dossiers;
 }
+#endif
 
 const QByteArray deuxAromes = QByteArrayLiteral(
     "[NUMERO]=1\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=10\n[IMAGE]=eliquid.png\n"
@@ -162,6 +164,7 @@ class TestInstallationProtegee : public QObject
 private slots:
     void sondeEcriture_data();
     void sondeEcriture();
+    void marqueDeLInstallateur();
     void amorcage_data();
     void amorcage();
     void fichierInstalleIllisible();
@@ -195,6 +198,17 @@ void TestInstallationProtegee::sondeEcriture()
     // The probe leaves nothing behind.
     QCOMPARE(QDir(racine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"fichier"});
+}
+
+// A folder laid by the Windows installer is never the data folder, even
+// when the user may write to it.
+void TestInstallationProtegee::marqueDeLInstallateur()
+{
+    QTemporaryDir racine;
+    QVERIFY(Emplacements::dossierPortable(racine.path()));
+    ecrireFichier(racine.filePath(Emplacements::nomMarqueInstallateur()), "installé");
+    QVERIFY(dossierAccepteEcriture(racine.path()));
+    QVERIFY(!Emplacements::dossierPortable(racine.path()));
 }
 
 void TestInstallationProtegee::amorcage_data()

@@ -8,6 +8,7 @@
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/TexteSurDisque.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,10 +165,10 @@ void TestModificationRetrait::retirerArome()
                             QMessageBox::Information);
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    const QString ecrit = QString::fromUtf8(dossier.lire(fichierAromes));
-    QCOMPARE(ecrit.count(QStringLiteral("[NOM]=")), restants.size());
+    const QByteArray ecrit = dossier.lire(fichierAromes);
+    QCOMPARE(ecrit.count("[NOM]="), restants.size());
     for (const QString& nom : restants)
-        QVERIFY2(ecrit.contains(QStringLiteral("[NOM]=") + nom + QLatin1Char('\n')), qPrintable(ecrit));
+        QVERIFY2(ecrit.contains(texteSurDisque((QStringLiteral("[NOM]=") + nom + QLatin1Char('\n')).toUtf8())), ecrit.constData());
 }
 
 void TestModificationRetrait::retirerBaseEtAdditif()
@@ -317,12 +318,13 @@ void TestModificationRetrait::appliquerBase()
     trouver<QPushButton>(&fenetre, "boutonSauverBases")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
-    const QString ecrit = QString::fromUtf8(dossier.lire(fichierBases));
+    const QByteArray ecrit = dossier.lire(fichierBases);
     // PG from the PG box, nicotine at the box's bound.
-    const QString attendu =
+    const QByteArray attendu = texteSurDisque(
         QStringLiteral("[NOM]=Forte 70\n[TAUXPG]=70\n[TAUXNICO]=%1\n[0STOCK]=0\n[COMMANDE]=1\n")
-            .arg(nicotine->maximum());
-    QVERIFY2(ecrit.contains(attendu), qPrintable(ecrit));
+            .arg(nicotine->maximum())
+            .toUtf8());
+    QVERIFY2(ecrit.contains(attendu), ecrit.constData());
 
     QMetaObject::invokeMethod(&fenetre, "afficherBase", Q_ARG(int, 0));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 70);

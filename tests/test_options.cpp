@@ -4,6 +4,7 @@
 
 #include "app/FenOptions.h"
 #include "app/MaFenetre.h"
+#include "app/Parametres.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -115,7 +116,8 @@ void TestOptions::ecriture()
     QCOMPARE(dossier.lire(QStringLiteral("PARAM.INI")), fichier);
 
 #ifdef Q_OS_WIN
-    // On Windows the default settings give back the embedded default itself.
+    // On Windows the default settings give back the embedded default itself,
+    // CR LF line ends and all.
     if (QTest::currentDataTag() == QLatin1String("défaut")) {
         QFile defaut(QStringLiteral(":/PARAM.INI"));
         QVERIFY(defaut.open(QIODevice::ReadOnly));
@@ -123,6 +125,11 @@ void TestOptions::ecriture()
         QCOMPARE(fichier, defaut.readAll());
     }
 #endif
+    // Read back as the next start reads it.
+    const Parametres relus = lireParametresOctets(fichier);
+    QCOMPARE(relus.quantiteDefaut, quantiteAffichee);
+    QCOMPARE(relus.volumeGoutte, goutte);
+    QCOMPARE(relus.affichageArome, radio == QLatin1String("radioNumero") ? 0 : radio == QLatin1String("radioMarque") ? 1 : 2);
 }
 
 // A missing file is announced, recreated writable from the default, and

@@ -208,7 +208,7 @@ bool estRoot()
 QString dossierDonnees(const QString& racine) { return racine + "/application/ressources"; }
 QString dossierSauvegarde(const QString& racine) { return racine + "/choisi/Brumelle_save"; }
 
-void poserApplication(const QString& racine)
+[[maybe_unused]] void poserApplication(const QString& racine)
 {
     ecrireFichier(racine + "/application/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
     poserDonnees(dossierDonnees(racine), aromes("arômes récents"));
@@ -255,7 +255,7 @@ void ouvrirATous(const QString& racine)
 
 // Everything writable again by its owner, so that the temporary folder can
 // go whoever runs the tests.
-void rendreEffacable(const QString& racine)
+[[maybe_unused]] void rendreEffacable(const QString& racine)
 {
     QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
