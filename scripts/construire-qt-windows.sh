@@ -4,7 +4,8 @@
 #   ${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64}
 # The cache records the Qt version and the configure line it was built with
 # (file "brumelle-empreinte"); it is built again only when it is missing or
-# when either changes. Takes about half an hour on two cores.
+# when either changes. It took 75 minutes on two shared cores, niced, under
+# load.
 #
 # Only what Brumelle needs is built: Core, Gui, Widgets, PrintSupport and
 # Test, with the Windows, offscreen and image-format plugins. Prints the
@@ -28,7 +29,8 @@ if ! apt-get source --print-uris qtbase-opensource-src >/dev/null 2>&1; then
     "$miroir" | "${sudo_si_besoin[@]}" tee "$sources_deb_src" >/dev/null
   "${sudo_si_besoin[@]}" apt-get update -qq
 fi
-version=$(apt-cache showsrc qtbase-opensource-src | awk '/^Version:/{print $2; exit}')
+# awk reads to the end: leaving early would end apt-cache with SIGPIPE, a failure under pipefail.
+version=$(apt-cache showsrc qtbase-opensource-src | awk '/^Version:/ && !v {v = $2} END {print v}')
 
 options=(
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-

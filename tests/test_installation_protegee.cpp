@@ -40,6 +40,12 @@ namespace {
 const char* const variableEnfant = "BRUMELLE_TEST_INSTALLATION";
 // Set for a second start of the child, which only opens the window.
 const char* const variableDemarrageSuivant = "BRUMELLE_TEST_DEMARRAGE_SUIVANT";
+// Under Wine, the steps of this side that tests/windows/installation_protegee_wine.sh
+// has the test make before and after it starts the child as another user:
+// "poser" lays the installation, "verifier" checks where everything went,
+// the user's data folder being given in variableUtilisateur.
+const char* const variableEtape = "BRUMELLE_TEST_INSTALLATION_ETAPE";
+const char* const variableUtilisateur = "BRUMELLE_TEST_INSTALLATION_UTILISATEUR";
 
 // The unprivileged user and group the child runs as when the test is root.
 const int utilisateurLimite = 65534;
@@ -154,6 +160,49 @@ const QByteArray parametresInstalles =
 const QByteArray aromeSauvegarde = QByteArrayLiteral(
     "[NUMERO]=9\n[NOM]=Sauvegardé\n[FABRICANT]=Verger\n[POURCENTAGE]=5\n[IMAGE]=eliquid.png\n"
     "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=1\n\n");
+
+// The installation that the child starts from, under `base`: the program's
+// folder "programme" (options, catalogues, pictures; with
+// `fichierIllisible`, a file and a folder that will be closed to the child)
+// and a backup to restore, "sauvegarde/Brumelle_save". The executable is
+// copied in by the caller.
+void poserInstallationReelle(const QString& base, bool fichierIllisible)
+{
+    const QString programme = base + "/programme";
+    ecrireFichier(programme + "/PARAM.INI", parametresInstalles);
+    ecrireFichier(programme + "/ressources/bases/aromes.txt", deuxAromes);
+    ecrireFichier(programme + "/ressources/bases/bases.txt", uneBase);
+    ecrireFichier(programme + "/ressources/bases/alcools.txt", unAdditif);
+    QDir().mkpath(programme + "/ressources/img");
+    QFile::copy(":/eliquid.png", programme + "/ressources/img/eliquid.png");
+    if (fichierIllisible) {
+        ecrireFichier(programme + "/ressources/img/secret.png", "illisible");
+        ecrireFichier(programme + "/ressources/img/prive/carnet.png", "carnet");
+    }
+    ecrireFichier(base + "/sauvegarde/Brumelle_save/bases/aromes.txt", aromeSauvegarde);
+}
+
+// Where the child's work went: in the data folder (the program's folder when
+// `portable`, the user's folder `utilisateur` otherwise) its catalogue saved,
+// then the backup restored over it, the data from before kept aside beside
+// it; nothing in the user's folder of a portable copy.
+void verifierInstallationReelle(const QString& programme, const QString& utilisateur, bool portable)
+{
+    const QString application = portable ? programme : utilisateur;
+    QCOMPARE(lireFichier(application + "/ressources/bases/aromes.txt"), aromeSauvegarde);
+    QCOMPARE(lireFichier(application + "/PARAM.INI"), parametresInstalles);
+    const QStringList misesDeCote =
+        QDir(application).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(misesDeCote.size(), 1);
+    QVERIFY(lireFichier(application + "/" + misesDeCote[0] + "/bases/aromes.txt").contains("[NOM]=Cassis"));
+    if (portable) {
+        QVERIFY(!QFileInfo::exists(utilisateur));
+        return;
+    }
+    QCOMPARE(lireFichier(utilisateur + "/ressources/bases/bases.txt"), uneBase);
+    QVERIFY(QFileInfo(utilisateur + "/ressources/img/eliquid.png").isFile());
+    QCOMPARE(QFileInfo::exists(utilisateur + "/ressources/img/secret.png"), false);
+}
 
 } // namespace
 
@@ -422,12 +471,27 @@ void TestInstallationProtegee::installationReelle()
     QFETCH(bool, portable);
     QFETCH(bool, fichierIllisible);
 
-    const QString racineEnfant = qEnvironmentVariable(variableEnfant);
+    const QString racineEnfant = QDir::fromNativeSeparators(qEnvironmentVariable(variableEnfant));
+    const QString etape = qEnvironmentVariable(variableEtape);
+    if (etape == QLatin1String("poser")) {
+        poserInstallationReelle(racineEnfant, fichierIllisible);
+        return;
+    }
+    if (etape == QLatin1String("verifier")) {
+        verifierInstallationReelle(racineEnfant + "/programme",
+                                   QDir::fromNativeSeparators(qEnvironmentVariable(variableUtilisateur)), portable);
+        return;
+    }
     if (!racineEnfant.isEmpty()) {
         // In the child, with the real application folder and the real user
-        // data location.
+        // data location: on Windows the user's local application data,
+        // %LOCALAPPDATA%\Brumelle.
         const QString programme = racineEnfant + "/programme";
+#ifdef Q_OS_WIN
+        const QString utilisateur = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + "/Brumelle";
+#else
         const QString utilisateur = QDir::homePath() + "/.local/share/Brumelle";
+#endif
         const QString sauvegarde = racineEnfant + "/sauvegarde/Brumelle_save";
         QCOMPARE(Emplacements::dossierProgramme(), programme);
         QCOMPARE(Emplacements::installationPortable(), portable);
@@ -474,7 +538,9 @@ void TestInstallationProtegee::installationReelle()
     }
 
 #ifndef Q_OS_UNIX
-    QSKIP("needs Unix users and permissions");
+    QSKIP("the other user and the folder closed to it are made from Linux: under Wine, "
+          "tests/windows/installation_protegee_wine.sh runs this test as its steps (test "
+          "installation_protegee_wine)");
 #else
     const bool root = ::geteuid() == 0;
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
@@ -492,18 +558,10 @@ void TestInstallationProtegee::installationReelle()
     QVERIFY(QDir().mkpath(maison));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), executable));
     fixerPermissions(executable, dossierOuvert);
-    ecrireFichier(programme + "/PARAM.INI", parametresInstalles);
-    ecrireFichier(programme + "/ressources/bases/aromes.txt", deuxAromes);
-    ecrireFichier(programme + "/ressources/bases/bases.txt", uneBase);
-    ecrireFichier(programme + "/ressources/bases/alcools.txt", unAdditif);
-    QVERIFY(QDir().mkpath(programme + "/ressources/img"));
-    QVERIFY(QFile::copy(":/eliquid.png", programme + "/ressources/img/eliquid.png"));
-    if (fichierIllisible) {
-        ecrireFichier(programme + "/ressources/img/secret.png", "illisible");
+    poserInstallationReelle(base, fichierIllisible);
+    QVERIFY(QFileInfo(programme + "/ressources/img/eliquid.png").isFile());
+    if (fichierIllisible)
         fixerPermissions(programme + "/ressources/img/secret.png", {});
-        ecrireFichier(programme + "/ressources/img/prive/carnet.png", "carnet");
-    }
-    ecrireFichier(base + "/sauvegarde/Brumelle_save/bases/aromes.txt", aromeSauvegarde);
 
     // Everyone may read everything but the unreadable file (and folder, made
     // so when the child starts). Who may write
@@ -562,24 +620,12 @@ void TestInstallationProtegee::installationReelle()
     QByteArray sortie;
     QVERIFY2(demarrer(false, sortie), sortie.constData());
 
-    // The data folder the child worked in: its catalogue saved, then the
-    // backup restored over it, the data from before kept aside beside it.
-    const QString application = portable ? programme : utilisateur;
-    QCOMPARE(lireFichier(application + "/ressources/bases/aromes.txt"), aromeSauvegarde);
-    QCOMPARE(lireFichier(application + "/PARAM.INI"), parametresInstalles);
-    const QStringList misesDeCote =
-        QDir(application).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden);
-    QCOMPARE(misesDeCote.size(), 1);
-    QVERIFY(lireFichier(application + "/" + misesDeCote[0] + "/bases/aromes.txt").contains("[NOM]=Cassis"));
-
-    if (portable) {
-        QVERIFY(!QFileInfo::exists(utilisateur));
-    } else {
+    verifierInstallationReelle(programme, utilisateur, portable);
+    if (QTest::currentTestFailed())
+        return;
+    if (!portable) {
         // The installation is exactly as it was laid.
         QCOMPARE(contenu(programme), installation);
-        QCOMPARE(lireFichier(utilisateur + "/ressources/bases/bases.txt"), uneBase);
-        QVERIFY(QFileInfo(utilisateur + "/ressources/img/eliquid.png").isFile());
-        QCOMPARE(QFileInfo::exists(utilisateur + "/ressources/img/secret.png"), false);
         if (root)
             QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
     }
