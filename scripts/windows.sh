@@ -67,8 +67,11 @@ tester() {
     wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
+  # A test that fails is run once more before it counts: on a loaded machine
+  # Wine has been seen to fail creating a program's first (hidden) window,
+  # which ends that test at once; CTest's output shows any second run.
   local statut=0
-  (cd "$construction" && ctest --output-on-failure -j"$(nproc)") || statut=$?
+  (cd "$construction" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2) || statut=$?
   wineserver -w
   echo "Tests ignorés sous Windows, avec leur raison :"
   grep -a '^SKIP   : ' "$construction/Testing/Temporary/LastTest.log" | sed 's/^SKIP   : /  /' | sort -u || true

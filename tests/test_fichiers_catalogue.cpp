@@ -756,7 +756,7 @@ void TestFichiersCatalogue::fichiersNonLus()
             QSKIP("root reads every file (test_catalogues_illisibles runs this case as nobody)");
 #else
         QSKIP("taking the right to read a file away needs Windows access-control lists, which Wine "
-              "does not apply: Windows' unreadable file is the row « tenu ouvert par un autre programme »");
+              "does not apply: Windows' unreadable file is the row \"tenu ouvert par un autre programme\"");
 #endif
         dossier.ecrire(alcoolsTxt, contenu);
         QVERIFY(QFile::setPermissions(chemin, QFileDevice::WriteOwner));

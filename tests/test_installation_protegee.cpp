@@ -415,13 +415,21 @@ void TestInstallationProtegee::copieIncompleteReprise()
 
 void TestInstallationProtegee::dispositionImposee()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("points the user's data location at a temporary folder through XDG_DATA_HOME");
+    // The user's data location points at a folder of the test's own: a
+    // temporary XDG_DATA_HOME on Linux; on Windows, Qt's test locations,
+    // "qttest" under %LOCALAPPDATA%.
+#ifdef Q_OS_WIN
+    QStandardPaths::setTestModeEnabled(true);
+    const QString utilisateur = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Brumelle";
+    QVERIFY2(utilisateur.startsWith(QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + "/"),
+             qPrintable(utilisateur));
+    QVERIFY(QDir(utilisateur).removeRecursively());
 #else
     QTemporaryDir partage;
     const QByteArray ancien = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(partage.path()));
     const QString utilisateur = partage.path() + "/Brumelle";
+#endif
     QCOMPARE(Emplacements::dossierUtilisateur(), utilisateur);
 
     Emplacements::imposerInstallationPortable(false);
@@ -442,6 +450,10 @@ void TestInstallationProtegee::dispositionImposee()
     QCOMPARE(Emplacements::dossierApplication(), QCoreApplication::applicationDirPath());
     QCOMPARE(Emplacements::fichierParametres(), QCoreApplication::applicationDirPath() + "/PARAM.INI");
 
+#ifdef Q_OS_WIN
+    QDir(utilisateur).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+#else
     if (ancien.isNull())
         qunsetenv("XDG_DATA_HOME");
     else

@@ -716,7 +716,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
 
     if (panne == tmpfsPlein && !montagesPrives)
         QSKIP("a full tmpfs needs Linux, root and a mount namespace of the test's own; the full disk "
-              "is still tested under a file size limit, in the rows « disque plein »");
+              "is still tested under a file size limit, in the rows \"disque plein\"");
 
     QTemporaryDir dossier;
     const QString racine = dossier.path();
@@ -763,9 +763,9 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
     } else {
 #ifdef Q_OS_WIN
         if (lectureSeule(panne))
-            QSKIP("the read-only attribute of a folder does not stop writes on Windows, and Wine lets a "
-                  "file with that attribute be replaced where Windows refuses: a read-only case could not "
-                  "fail here; the file held open by another program is Windows' own row");
+            QSKIP("on Windows the read-only attribute stops no write into a folder, and under Wine a "
+                  "file with that attribute can still be replaced, where Windows refuses: a read-only row "
+                  "could not fail here; Windows' own row is the file held open by another program");
 #endif
         erreur = ecrireEtVerifierLesBoites(ecriture, panne, racine);
     }
