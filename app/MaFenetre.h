@@ -5,9 +5,11 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/ProtectionCatalogue.h"
+#include "catalogue/SuiviCatalogue.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class MyQSpinBox;
@@ -20,6 +22,7 @@ class QDoubleSpinBox;
 class QFile;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QPixmap;
 class QPushButton;
 class QSpinBox;
@@ -35,8 +38,9 @@ public:
     MaFenetre();
     ~MaFenetre() override;
 
-    // True when start-up was cut short (unreadable PARAM.INI): the window must
-    // not be shown and the program ends.
+    // True when start-up was cut short (unreadable PARAM.INI, or the user
+    // chose not to open a second window on data already open): the window
+    // must not be shown and the program ends.
     bool demarrageInterrompu() const;
 
 public slots:
@@ -140,6 +144,17 @@ private:
     ProtectionCatalogue protectionAromes;
     ProtectionCatalogue protectionBases;
     ProtectionCatalogue protectionAlcools;
+
+    // What each catalogue file held when this window last read or wrote it:
+    // a save over a file that changed since asks first
+    // (catalogue/SuiviCatalogue).
+    SuiviCatalogue suiviAromes;
+    SuiviCatalogue suiviBases;
+    SuiviCatalogue suiviAlcools;
+
+    // Tells a second start on the same data that this window has it open
+    // (app/VerrouDonnees); empty when the lock could not be taken.
+    std::unique_ptr<QLockFile> verrouDonnees;
 
     // Backup and restore, once the folder is chosen; the copy of a folder with
     // its progress window, returning one line per file or folder not copied.

@@ -8,16 +8,25 @@ namespace {
 
 // Writes one catalogue and tells the user the outcome. The file is replaced
 // only by a complete new copy: on any failure the old file stays whole and
-// the list in memory keeps its changes, so the user can try again. A file
-// that could not be read at start-up is replaced only once the user agrees.
+// the list in memory keeps its changes, so the user can try again.
+//
+// Before that, one question at most: a file that could not be read at
+// start-up is replaced only once the user agrees; otherwise, so is a file
+// that changed since this window last read or wrote it. Refused, nothing is
+// written.
 bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCatalogue& protection,
-                     const QString& liste, int entrees, const QString& texte,
+                     SuiviCatalogue& suivi, const QString& liste, int entrees, const QString& texte,
                      const QString& texteReussite)
 {
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
-    if (!protection.accepterRemplacement(cheminFichier, liste, entrees, fenetre))
+    if (protection.active()) {
+        if (!protection.accepterRemplacement(cheminFichier, liste, entrees, fenetre))
+            return false;
+    } else if (!suivi.accepterRemplacement(cheminFichier, liste, entrees, fenetre)) {
         return false;
-    if (!ecrireFichierCatalogue(cheminFichier, texte)) {
+    }
+    EmpreinteFichier ecrite;
+    if (!ecrireFichierCatalogue(cheminFichier, texte, &ecrite)) {
         QMessageBox::critical(fenetre, fenetre->windowTitle(),
                               MaFenetre::tr("Modification non prise en compte, vérifier l'accès au fichier ")
                                   + cheminFichier,
@@ -25,6 +34,7 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
         return false;
     }
     protection.lever();
+    suivi.apresEcriture(cheminFichier, ecrite);
     QMessageBox::information(fenetre, QStringLiteral("Modification effectuée"), texteReussite,
                              QMessageBox::Ok);
     return true;
@@ -34,7 +44,7 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
 
 void MaFenetre::sauverListeAromes()
 {
-    if (sauverCatalogue(this, cheminAromes, protectionAromes, QStringLiteral("la liste d'arômes"),
+    if (sauverCatalogue(this, cheminAromes, protectionAromes, suiviAromes, QStringLiteral("la liste d'arômes"),
                         listeAromes.taille(),
                         texteAromes(listeAromes, QString::fromUtf8(dossierImages.c_str())),
                         QStringLiteral("Liste d'arômes enregistrée.")))
@@ -43,7 +53,7 @@ void MaFenetre::sauverListeAromes()
 
 void MaFenetre::sauverListeBases()
 {
-    if (sauverCatalogue(this, cheminBases, protectionBases, QStringLiteral("la liste de bases"),
+    if (sauverCatalogue(this, cheminBases, protectionBases, suiviBases, QStringLiteral("la liste de bases"),
                         listeBases.taille(), texteBases(listeBases),
                         QStringLiteral("Liste de bases enregistrée.")))
         basesNonEnregistrees = false;
@@ -51,7 +61,7 @@ void MaFenetre::sauverListeBases()
 
 void MaFenetre::sauverListeAlcools()
 {
-    if (sauverCatalogue(this, cheminAlcools, protectionAlcools, QStringLiteral("la liste d'additifs"),
+    if (sauverCatalogue(this, cheminAlcools, protectionAlcools, suiviAlcools, QStringLiteral("la liste d'additifs"),
                         listeAlcools.taille(), texteAlcools(listeAlcools),
                         QStringLiteral("Liste d'additifs enregistrée.")))
         alcoolsNonEnregistres = false;
