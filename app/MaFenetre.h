@@ -26,6 +26,7 @@ class QLockFile;
 class QPixmap;
 class QPushButton;
 class QSpinBox;
+struct RapportCopie;
 
 // The main window: owns the settings, the data paths, the three catalogues and
 // every widget. The constructor runs the whole start-up; everything else the
@@ -146,21 +147,33 @@ private:
     ProtectionCatalogue protectionAlcools;
 
     // What each catalogue file held when this window last read or wrote it:
-    // a save over a file that changed since asks first
-    // (catalogue/SuiviCatalogue).
+    // a save over a file that changed since asks first, and a file that a
+    // restore changed gets its own question (catalogue/SuiviCatalogue).
     SuiviCatalogue suiviAromes;
     SuiviCatalogue suiviBases;
     SuiviCatalogue suiviAlcools;
 
+    // A restore copied data over the data folder during this run: the lists
+    // in memory predate it, and closing no longer saves them by default.
+    bool donneesRestaurees = false;
+
     // Tells a second start on the same data that this window has it open
     // (app/VerrouDonnees); empty when the lock could not be taken.
     std::unique_ptr<QLockFile> verrouDonnees;
+
+    // The saves behind the three save slots. With `restaurationAccordee`,
+    // the user already agreed, when closing, to replace restored files.
+    void enregistrerAromes(bool restaurationAccordee);
+    void enregistrerBases(bool restaurationAccordee);
+    void enregistrerAlcools(bool restaurationAccordee);
 
     // Backup and restore, once the folder is chosen; the copy of a folder with
     // its progress window, returning one line per file or folder not copied.
     void exporterVers(const QString& dossierChoisi);
     void restaurerDepuis(const QString& dossierChoisi);
     QStringList copierDossier(QString source, QString destination, QString filtre, QString recursif);
+    // After the copy of a restore from `dossierChoisi`, complete or not.
+    void noterRestauration(const QString& dossierChoisi, const RapportCopie& rapport);
 
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;
@@ -186,7 +199,8 @@ private:
     QPixmap imageDeSecours(const QString& chemin, int index);
 
 protected:
-    // Closing with unsaved changes asks whether to save them first.
+    // Closing with unsaved changes asks whether to save them first; after a
+    // restore, not saving them is the default.
     void closeEvent(QCloseEvent* evenement) override;
 };
 

@@ -10,16 +10,20 @@ namespace {
 // only by a complete new copy: on any failure the old file stays whole and
 // the list in memory keeps its changes, so the user can try again.
 //
-// Before that, one question at most: a file that could not be read at
-// start-up is replaced only once the user agrees; otherwise, so is a file
-// that changed since this window last read or wrote it. Refused, nothing is
-// written.
+// Before that, one question at most, the one that fits the file best: a file
+// that a restore changed (unless `restaurationAccordee`: the user already
+// agreed to replace the restored data), then a file that could not be read
+// at start-up, then a file that changed since this window last read or wrote
+// it. Refused, nothing is written.
 bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCatalogue& protection,
-                     SuiviCatalogue& suivi, const QString& liste, int entrees, const QString& texte,
-                     const QString& texteReussite)
+                     SuiviCatalogue& suivi, bool restaurationAccordee, const QString& liste, int entrees,
+                     const QString& texte, const QString& texteReussite)
 {
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
-    if (protection.active()) {
+    if (suivi.restaure()) {
+        if (!restaurationAccordee && !suivi.accepterRemplacementRestaure(cheminFichier, liste, entrees, fenetre))
+            return false;
+    } else if (protection.active()) {
         if (!protection.accepterRemplacement(cheminFichier, liste, entrees, fenetre))
             return false;
     } else if (!suivi.accepterRemplacement(cheminFichier, liste, entrees, fenetre)) {
@@ -44,25 +48,40 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
 
 void MaFenetre::sauverListeAromes()
 {
-    if (sauverCatalogue(this, cheminAromes, protectionAromes, suiviAromes, QStringLiteral("la liste d'arômes"),
-                        listeAromes.taille(),
+    enregistrerAromes(false);
+}
+
+void MaFenetre::sauverListeBases()
+{
+    enregistrerBases(false);
+}
+
+void MaFenetre::sauverListeAlcools()
+{
+    enregistrerAlcools(false);
+}
+
+void MaFenetre::enregistrerAromes(bool restaurationAccordee)
+{
+    if (sauverCatalogue(this, cheminAromes, protectionAromes, suiviAromes, restaurationAccordee,
+                        QStringLiteral("la liste d'arômes"), listeAromes.taille(),
                         texteAromes(listeAromes, QString::fromUtf8(dossierImages.c_str())),
                         QStringLiteral("Liste d'arômes enregistrée.")))
         aromesNonEnregistres = false;
 }
 
-void MaFenetre::sauverListeBases()
+void MaFenetre::enregistrerBases(bool restaurationAccordee)
 {
-    if (sauverCatalogue(this, cheminBases, protectionBases, suiviBases, QStringLiteral("la liste de bases"),
-                        listeBases.taille(), texteBases(listeBases),
+    if (sauverCatalogue(this, cheminBases, protectionBases, suiviBases, restaurationAccordee,
+                        QStringLiteral("la liste de bases"), listeBases.taille(), texteBases(listeBases),
                         QStringLiteral("Liste de bases enregistrée.")))
         basesNonEnregistrees = false;
 }
 
-void MaFenetre::sauverListeAlcools()
+void MaFenetre::enregistrerAlcools(bool restaurationAccordee)
 {
-    if (sauverCatalogue(this, cheminAlcools, protectionAlcools, suiviAlcools, QStringLiteral("la liste d'additifs"),
-                        listeAlcools.taille(), texteAlcools(listeAlcools),
+    if (sauverCatalogue(this, cheminAlcools, protectionAlcools, suiviAlcools, restaurationAccordee,
+                        QStringLiteral("la liste d'additifs"), listeAlcools.taille(), texteAlcools(listeAlcools),
                         QStringLiteral("Liste d'additifs enregistrée.")))
         alcoolsNonEnregistres = false;
 }

@@ -26,11 +26,25 @@ bool demanderRemplacement(const QString& titre, const QString& texte, QWidget* p
 void SuiviCatalogue::apresChargement(const EmpreinteFichier& lue)
 {
     connue = lue;
+    dossierRestaure.clear();
 }
 
 void SuiviCatalogue::apresEcriture(const QString& chemin, const EmpreinteFichier& ecrite)
 {
     connue = QFileInfo(chemin).isReadable() ? ecrite : EmpreinteFichier::nonLu(Resultat::Illisible);
+    dossierRestaure.clear();
+}
+
+bool SuiviCatalogue::apresRestauration(const QString& chemin, const QString& dossier)
+{
+    if (comparer(connue, EmpreinteFichier::lire(chemin)) != Changement::Aucun)
+        dossierRestaure = dossier;
+    return restaure();
+}
+
+bool SuiviCatalogue::restaure() const
+{
+    return !dossierRestaure.isEmpty();
 }
 
 bool SuiviCatalogue::accepterRemplacement(const QString& chemin, const QString& liste, int entrees,
@@ -40,6 +54,13 @@ bool SuiviCatalogue::accepterRemplacement(const QString& chemin, const QString& 
     if (changement == Changement::Aucun)
         return true;
     return demanderRemplacement(titreQuestion(), texteQuestion(changement, chemin, liste, entrees), parent);
+}
+
+bool SuiviCatalogue::accepterRemplacementRestaure(const QString& chemin, const QString& liste, int entrees,
+                                                  QWidget* parent) const
+{
+    return demanderRemplacement(titreRestauration(), texteRestauration(chemin, dossierRestaure, liste, entrees),
+                                parent);
 }
 
 SuiviCatalogue::Changement SuiviCatalogue::comparer(const EmpreinteFichier& connue,
@@ -92,4 +113,28 @@ QString SuiviCatalogue::texteQuestion(Changement changement, const QString& chem
         return QString();
     }
     return texte + QStringLiteral("\n\nRemplacer ce fichier ?");
+}
+
+QString SuiviCatalogue::titreRestauration()
+{
+    return QStringLiteral("Remplacer des données restaurées ?");
+}
+
+QString SuiviCatalogue::texteRestauration(const QString& chemin, const QString& dossier, const QString& liste,
+                                          int entrees)
+{
+    QString par;
+    if (entrees == 0)
+        par = QStringLiteral("une liste vide");
+    else if (entrees == 1)
+        par = QStringLiteral("son unique entrée");
+    else
+        par = QStringLiteral("ses %1 entrées").arg(entrees);
+    return QStringLiteral("Le fichier ") + chemin + QStringLiteral(" vient de la restauration de ") + dossier
+           + QStringLiteral(". ") + TextesCatalogue::avecMajuscule(liste)
+           + QStringLiteral(" affichée date d'avant cette restauration.\n\nL'enregistrer maintenant remplacera "
+                            "le catalogue restauré par ")
+           + par
+           + QStringLiteral(".\n\nPour retrouver les données restaurées, annulez, puis quittez Brumelle sans "
+                            "enregistrer et redémarrez-le.\n\nRemplacer ce fichier ?");
 }
