@@ -9,6 +9,7 @@
 // scripts/echantillons-impression.sh builds it, runs it and renders both
 // files at 300 dpi with pdftoppm.
 
+#include "app/HauteDensite.h"
 #include "label/EcriturePdf.h"
 #include "label/ImpressionEtiquette.h"
 #include "label/ReglagesPlanche.h"
@@ -24,6 +25,8 @@
 
 int main(int argc, char* argv[])
 {
+    // As the program runs: the label's texts sized as on a screen at 100 %.
+    activerHauteDensite();
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 2) {
