@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QtMath>
 
 namespace {
@@ -16,32 +15,28 @@ const QString modeleEtiquette = QStringLiteral(":/etiquette.png");
 // this picture enlarged by the device.
 constexpr int coteImageMaximal = 2048;
 
-// Largest template drawn on a device, in pixels across: a label of 400 mm
-// at 500 dpi. A larger one gets it enlarged by the device.
-constexpr int largeurModeleMaximale = 8000;
+// Largest template drawn on a device, in pixels across (24 MB): a label of
+// 87 mm at 1200 dpi, or of 400 mm at 260 dpi. A larger one gets it enlarged
+// by the device.
+constexpr int largeurModeleMaximale = 4096;
 
 // The template enlarged to the device pixels the label covers, each of its
 // pixels a sharp block (so that a viewer or a printer driver has nothing to
 // blur), with an alpha channel so that a PDF keeps it lossless rather than
-// as a JPEG. Kept between calls, so that the labels of a sheet share one
-// picture and a PDF holds it once.
-QPixmap modeleSurAppareil(const QPixmap& modele, const QPainter& peintre)
+// as a JPEG. The last one made is kept, so that the labels of a sheet share
+// it and a PDF holds it once; it is a QImage, which may outlive the
+// application object.
+QImage modeleSurAppareil(const QPixmap& modele, const QPainter& peintre)
 {
+    static QImage agrandi;
     const QRectF cadre = peintre.deviceTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(modele.size())));
     QSize taille(qMax(1, qRound(cadre.width())), qMax(1, qRound(cadre.height())));
     if (taille.width() > largeurModeleMaximale)
         taille.scale(largeurModeleMaximale, largeurModeleMaximale, Qt::KeepAspectRatio);
-    if (taille == modele.size())
-        return modele;
-
-    const QString cle = QStringLiteral("brumelle-modele-etiquette-%1x%2").arg(taille.width()).arg(taille.height());
-    QPixmap agrandi;
-    if (!QPixmapCache::find(cle, &agrandi)) {
-        agrandi = QPixmap::fromImage(modele.toImage()
-                                         .convertToFormat(QImage::Format_ARGB32)
-                                         .scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        QPixmapCache::insert(cle, agrandi);
-    }
+    if (agrandi.size() != taille)
+        agrandi = modele.toImage()
+                      .convertToFormat(QImage::Format_ARGB32)
+                      .scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return agrandi;
 }
 
@@ -77,8 +72,8 @@ void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteCom
     peintre.save();
     peintre.translate(cadre.topLeft());
     peintre.scale(cadre.width() / modele.width(), cadre.height() / modele.height());
-    const QPixmap fond = modeleSurAppareil(modele, peintre);
-    peintre.drawPixmap(QRectF(QPointF(0, 0), QSizeF(modele.size())), fond, QRectF(fond.rect()));
+    const QImage fond = modeleSurAppareil(modele, peintre);
+    peintre.drawImage(QRectF(QPointF(0, 0), QSizeF(modele.size())), fond, QRectF(fond.rect()));
     if (!etiquette.nue) {
         const QPixmap image = ChargeurImage::chargerEtireeLisse(etiquette.cheminImage, tailleImageSurAppareil(peintre));
         dessinerEtiquette(peintre, etiquette.contenu, image, modele.logicalDpiY());
