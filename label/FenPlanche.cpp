@@ -173,10 +173,8 @@ void FenPlanche::dessinerApercu(QPrinter* imprimanteApercu)
 void FenPlanche::imprimer()
 {
     QPrintDialog dialogue(&imprimante, this);
-    dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
-    const DispositionPlanche avant = disposerPlancheSur(imprimante, reglages());
-    dialogue.setMinMax(1, qMax(1, avant.pages.size()));
+    // A range of pages may be chosen among those of the preview.
+    dialogue.setMinMax(1, qMax(1, disposerPlancheSur(imprimante, reglages()).pages.size()));
     const int reponse = dialogue.exec();
     // The paper may have changed in the dialog.
     mettreAJour();

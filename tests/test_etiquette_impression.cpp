@@ -154,6 +154,7 @@ private slots:
     void imprimanteSansSortie();
     void planche_data();
     void planche();
+    void plageDePages();
     void pdfEntierOuRien_data();
     void pdfEntierOuRien();
 };
@@ -360,6 +361,35 @@ void TestEtiquetteImpression::planche()
         const QRect encre = cadreEncre(page, 250);
         QVERIFY2(interieur.contains(encre), qPrintable(QStringLiteral("encre hors des marges, page %1").arg(p + 1)));
     }
+}
+
+// A range of pages chosen in the print dialog prints those pages and only
+// them, with their own labels.
+void TestEtiquetteImpression::plageDePages()
+{
+    QTemporaryDir dossier;
+    const EtiquetteComposee etiquette = etiquetteType(imageRouge(dossier));
+    ReglagesPlanche reglages = reglagesPlancheParDefaut();
+    reglages.nombre = 80;   // 39 + 39 + 2
+    const QString pdf = dossier.filePath(QStringLiteral("pages.pdf"));
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(pdf);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setFullPage(true);
+    imprimante.setPrintRange(QPrinter::PageRange);
+    imprimante.setFromTo(2, 3);
+    QVERIFY(imprimerPlanche(imprimante, reglages, etiquette));
+
+    const QVector<QImage> pages = pagesPdf(pdf, 50, false);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(textePdf(pdf).count(QStringLiteral("Fraise des bois")), 41);
+    // The last page holds the last two labels, side by side.
+    const qreal pixelsParMm = 50 / 25.4;
+    auto image = [&](int colonne) {
+        return pages[1].pixel(qRound((10 + colonne * 54.4 + 9.4) * pixelsParMm), qRound((10 + 9.4) * pixelsParMm));
+    };
+    QVERIFY(rouge(image(0)) && rouge(image(1)) && !rouge(image(2)));
 }
 
 void TestEtiquetteImpression::pdfEntierOuRien_data()
