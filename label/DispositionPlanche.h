@@ -14,8 +14,8 @@ struct MesuresPlanche
 {
     QSizeF page = QSizeF(210, 297);          // the whole paper (A4 portrait)
     QSizeF etiquette = QSizeF(52.4, 18.8);   // the place of one label
-    qreal margeHautBas = 10;    // paper edge to the first row; the last row keeps as much free below
-    qreal margeCotes = 10;      // paper edge to the first column; the last one keeps as much free
+    qreal margeHautBas = 10;    // paper edge to the first row; below the last row, at least as much
+    qreal margeCotes = 10;      // paper edge to the first column; right of the last, at least as much
     qreal ecartColonnes = 2;    // between two labels of a row
     qreal ecartLignes = 2;      // between two rows
 };

@@ -35,7 +35,7 @@ QDoubleSpinBox* saisieMm(const char* nom, qreal minimum, qreal maximum, qreal va
     return saisie;
 }
 
-QString pluriel(int nombre, const QString& singulier, const QString& pluriel)
+QString compter(int nombre, const QString& singulier, const QString& pluriel)
 {
     return QString::number(nombre) + QLatin1Char(' ') + (nombre > 1 ? pluriel : singulier);
 }
@@ -144,13 +144,13 @@ void FenPlanche::mettreAJour()
     const DispositionPlanche disposition = disposerPlancheSur(imprimante, reglages());
     const bool possible = !disposition.pages.isEmpty();
     if (possible)
-        texteDisposition->setText(pluriel(disposition.parPage(), QStringLiteral("étiquette"), QStringLiteral("étiquettes"))
+        texteDisposition->setText(compter(disposition.parPage(), QStringLiteral("étiquette"), QStringLiteral("étiquettes"))
                                   + QStringLiteral(" par page (")
-                                  + pluriel(disposition.colonnes, QStringLiteral("colonne"), QStringLiteral("colonnes"))
+                                  + compter(disposition.colonnes, QStringLiteral("colonne"), QStringLiteral("colonnes"))
                                   + QStringLiteral(" × ")
-                                  + pluriel(disposition.lignes, QStringLiteral("ligne"), QStringLiteral("lignes"))
+                                  + compter(disposition.lignes, QStringLiteral("ligne"), QStringLiteral("lignes"))
                                   + QStringLiteral("), ")
-                                  + pluriel(disposition.pages.size(), QStringLiteral("page"), QStringLiteral("pages"))
+                                  + compter(disposition.pages.size(), QStringLiteral("page"), QStringLiteral("pages"))
                                   + QLatin1Char('.'));
     else
         texteDisposition->setText(disposition.erreur);
