@@ -120,6 +120,7 @@ void MaFenetre::connecterSignaux()
     connect(boutonListeCommande, &QPushButton::clicked, this, &MaFenetre::getListeCommande);
     connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);
+    connect(boutonPlanche, &QPushButton::clicked, this, &MaFenetre::imprimerPlanche);
     connect(boutonExporter, &QPushButton::clicked, this, &MaFenetre::exporterBase);
     connect(boutonRestaurer, &QPushButton::clicked, this, &MaFenetre::importerBase);
     connect(boutonOptions, &QPushButton::clicked, this, &MaFenetre::modifierOptions);

@@ -6,6 +6,7 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/ProtectionCatalogue.h"
 #include "catalogue/SuiviCatalogue.h"
+#include "label/RenduEtiquette.h"
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class QLineEdit;
 class QLockFile;
 class QPixmap;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
 struct RapportCopie;
 
@@ -48,6 +50,7 @@ public slots:
     bool creerEtiquette();
     void enregistrer();
     void imprimer();
+    void imprimerPlanche();
     void getListeCommande();
     void afficherArome(int index);
     void afficherBase(int index);
@@ -86,6 +89,7 @@ private:
     QPushButton* boutonListeCommande = nullptr;
     QPushButton* boutonEnregistrer = nullptr;
     QPushButton* boutonImprimer = nullptr;
+    QPushButton* boutonPlanche = nullptr;
     QLabel* apercuEtiquette = nullptr;
     QPushButton* boutonExporter = nullptr;
     QPushButton* boutonRestaurer = nullptr;
@@ -195,13 +199,23 @@ private:
     float calculNicotine() const;
     EntreesMelange entreesMelange() const;
     ContenuEtiquette contenuEtiquette() const;
-    QPixmap imageEtiquette(int index);
-    QPixmap imageDeSecours(const QString& chemin, int index);
+    QString cheminImageEtiquette(int index);
+    QString imageDeSecours(const QString& chemin, int index);
+
+    // The label last composed, to be drawn again at any resolution: the
+    // preview at the screen's pixel ratio, the printed label and the sheet.
+    EtiquetteComposee etiquetteComposee;
+    // Shows the label last composed in apercuEtiquette, drawn at the pixel
+    // ratio of the screen the window is on.
+    void montrerApercu();
 
 protected:
     // Closing with unsaved changes asks whether to save them first; after a
     // restore, not saving them is the default.
     void closeEvent(QCloseEvent* evenement) override;
+    // Once shown, the label preview follows the pixel ratio of the screen
+    // the window is on.
+    void showEvent(QShowEvent* evenement) override;
 };
 
 #endif

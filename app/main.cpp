@@ -1,3 +1,4 @@
+#include "app/HauteDensite.h"
 #include "app/MaFenetre.h"
 #include "app/TraductionQt.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    activerHauteDensite();
     QApplication application(argc, argv);
     installerTraductionQt(application);
 
