@@ -224,6 +224,8 @@ void MaFenetre::creerInterface()
     colonneEtiquette->addWidget(boutonEnregistrer);
     CREER(boutonImprimer, new QPushButton(QStringLiteral("Imprimer l'étiquette")));
     colonneEtiquette->addWidget(boutonImprimer);
+    CREER(boutonPlanche, new QPushButton(QStringLiteral("Planche d'étiquettes")));
+    colonneEtiquette->addWidget(boutonPlanche);
     CREER(boutonExporter, new QPushButton(QStringLiteral("Exporter la base")));
     colonneEtiquette->addWidget(boutonExporter);
     CREER(boutonRestaurer, new QPushButton(QStringLiteral("Restaurer la base")));

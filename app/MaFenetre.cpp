@@ -4,6 +4,7 @@
 #include "app/MessageCopieDepart.h"
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
+#include "app/VerrouDonnees.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,6 +37,13 @@ MaFenetre::MaFenetre()
     // Finding the paths above seeded the user's folder, in a protected
     // installation: what could not be copied is said before anything else.
     signalerCopieDepartIncomplete(this, Emplacements::dossierUtilisateur(), Emplacements::prendreCopieDepart());
+
+    // A second start on data that a running window has open asks first,
+    // before anything of the data is read or written.
+    if (!VerrouDonnees::prendre(verrouDonnees, this)) {
+        interrompu = true;
+        return;
+    }
 
     chargerParametres();
     if (interrompu)
@@ -111,6 +120,7 @@ void MaFenetre::connecterSignaux()
     connect(boutonListeCommande, &QPushButton::clicked, this, &MaFenetre::getListeCommande);
     connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);
+    connect(boutonPlanche, &QPushButton::clicked, this, &MaFenetre::imprimerPlanche);
     connect(boutonExporter, &QPushButton::clicked, this, &MaFenetre::exporterBase);
     connect(boutonRestaurer, &QPushButton::clicked, this, &MaFenetre::importerBase);
     connect(boutonOptions, &QPushButton::clicked, this, &MaFenetre::modifierOptions);

@@ -5,9 +5,12 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/ProtectionCatalogue.h"
+#include "catalogue/SuiviCatalogue.h"
+#include "label/RenduEtiquette.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class MyQSpinBox;
@@ -20,9 +23,12 @@ class QDoubleSpinBox;
 class QFile;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QPixmap;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
+struct RapportCopie;
 
 // The main window: owns the settings, the data paths, the three catalogues and
 // every widget. The constructor runs the whole start-up; everything else the
@@ -35,14 +41,16 @@ public:
     MaFenetre();
     ~MaFenetre() override;
 
-    // True when start-up was cut short (unreadable PARAM.INI): the window must
-    // not be shown and the program ends.
+    // True when start-up was cut short (unreadable PARAM.INI, or the user
+    // chose not to open a second window on data already open): the window
+    // must not be shown and the program ends.
     bool demarrageInterrompu() const;
 
 public slots:
     bool creerEtiquette();
     void enregistrer();
     void imprimer();
+    void imprimerPlanche();
     void getListeCommande();
     void afficherArome(int index);
     void afficherBase(int index);
@@ -81,6 +89,7 @@ private:
     QPushButton* boutonListeCommande = nullptr;
     QPushButton* boutonEnregistrer = nullptr;
     QPushButton* boutonImprimer = nullptr;
+    QPushButton* boutonPlanche = nullptr;
     QLabel* apercuEtiquette = nullptr;
     QPushButton* boutonExporter = nullptr;
     QPushButton* boutonRestaurer = nullptr;
@@ -141,11 +150,34 @@ private:
     ProtectionCatalogue protectionBases;
     ProtectionCatalogue protectionAlcools;
 
+    // What each catalogue file held when this window last read or wrote it:
+    // a save over a file that changed since asks first, and a file that a
+    // restore changed gets its own question (catalogue/SuiviCatalogue).
+    SuiviCatalogue suiviAromes;
+    SuiviCatalogue suiviBases;
+    SuiviCatalogue suiviAlcools;
+
+    // A restore copied data over the data folder during this run: the lists
+    // in memory predate it, and closing no longer saves them by default.
+    bool donneesRestaurees = false;
+
+    // Tells a second start on the same data that this window has it open
+    // (app/VerrouDonnees); empty when the lock could not be taken.
+    std::unique_ptr<QLockFile> verrouDonnees;
+
+    // The saves behind the three save slots. With `restaurationAccordee`,
+    // the user already agreed, when closing, to replace restored files.
+    void enregistrerAromes(bool restaurationAccordee);
+    void enregistrerBases(bool restaurationAccordee);
+    void enregistrerAlcools(bool restaurationAccordee);
+
     // Backup and restore, once the folder is chosen; the copy of a folder with
     // its progress window, returning one line per file or folder not copied.
     void exporterVers(const QString& dossierChoisi);
     void restaurerDepuis(const QString& dossierChoisi);
     QStringList copierDossier(QString source, QString destination, QString filtre, QString recursif);
+    // After the copy of a restore from `dossierChoisi`, complete or not.
+    void noterRestauration(const QString& dossierChoisi, const RapportCopie& rapport);
 
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;
@@ -167,12 +199,23 @@ private:
     float calculNicotine() const;
     EntreesMelange entreesMelange() const;
     ContenuEtiquette contenuEtiquette() const;
-    QPixmap imageEtiquette(int index);
-    QPixmap imageDeSecours(const QString& chemin, int index);
+    QString cheminImageEtiquette(int index);
+    QString imageDeSecours(const QString& chemin, int index);
+
+    // The label last composed, to be drawn again at any resolution: the
+    // preview at the screen's pixel ratio, the printed label and the sheet.
+    EtiquetteComposee etiquetteComposee;
+    // Shows the label last composed in apercuEtiquette, drawn at the pixel
+    // ratio of the screen the window is on.
+    void montrerApercu();
 
 protected:
-    // Closing with unsaved changes asks whether to save them first.
+    // Closing with unsaved changes asks whether to save them first; after a
+    // restore, not saving them is the default.
     void closeEvent(QCloseEvent* evenement) override;
+    // Once shown, the label preview follows the pixel ratio of the screen
+    // the window is on.
+    void showEvent(QShowEvent* evenement) override;
 };
 
 #endif

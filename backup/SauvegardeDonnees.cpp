@@ -181,6 +181,7 @@ void MaFenetre::restaurerDepuis(const QString& dossierChoisi)
     }
 
     const RapportCopie rapport = copierAvecProgression(this, dossierChoisi, donnees, intouchables);
+    noterRestauration(dossierChoisi, rapport);
     const QString suite = texteCopieAvant(copieAvant, laissesEnPlace) + texteLiensRemplaces(rapport.liensRemplaces);
     if (!rapport.complet()) {
         QMessageBox::critical(this, QStringLiteral("Restauration incomplète"),
@@ -195,6 +196,18 @@ void MaFenetre::restaurerDepuis(const QString& dossierChoisi)
                                  + QStringLiteral(" a été restauré.\nRedémarrer Brumelle pour charger ces données")
                                  + suite,
                              QMessageBox::Ok);
+}
+
+void MaFenetre::noterRestauration(const QString& dossierChoisi, const RapportCopie& rapport)
+{
+    // Whatever the restore copied, all of it or a part, is newer than the
+    // lists in memory. A catalogue file it changed is marked as restored:
+    // saving its list over it asks in words of its own.
+    const bool aromes = suiviAromes.apresRestauration(QString::fromUtf8(cheminAromes.c_str()), dossierChoisi);
+    const bool bases = suiviBases.apresRestauration(QString::fromUtf8(cheminBases.c_str()), dossierChoisi);
+    const bool alcools = suiviAlcools.apresRestauration(QString::fromUtf8(cheminAlcools.c_str()), dossierChoisi);
+    if (rapport.fichiersCopies > 0 || aromes || bases || alcools)
+        donneesRestaurees = true;
 }
 
 QStringList MaFenetre::copierDossier(QString source, QString destination, QString filtre, QString recursif)

@@ -7,6 +7,7 @@
 
 #include "app/Emplacements.h"
 #include "catalogue/CheminImageCatalogue.h"
+#include "catalogue/EmpreinteFichier.h"
 #include "catalogue/LectureCatalogue.h"
 #include "catalogue/LectureFichier.h"
 #include "catalogue/ListeAlcools.h"
@@ -29,12 +30,18 @@ QString cheminQt(const std::string& chemin)
 
 // Reads the catalogue file `chemin` (UTF-8 path) and, when it could be read
 // whole, loads its bytes with `charger`. The bytes are held once, and only
-// while they are walked.
+// while they are walked. `lue`, when given, gets the fingerprint of what was
+// read: the very bytes loaded, so that no change made meanwhile slips in.
 template <typename Charger>
-EtatChargement chargerFichier(const std::string& chemin, Charger charger)
+EtatChargement chargerFichier(const std::string& chemin, EmpreinteFichier* lue, Charger charger)
 {
     QByteArray octets;
-    switch (LectureFichier::lire(cheminQt(chemin), LectureCatalogue::tailleMaximale, octets)) {
+    const LectureFichier::Resultat resultat =
+        LectureFichier::lire(cheminQt(chemin), LectureCatalogue::tailleMaximale, octets);
+    if (lue)
+        *lue = resultat == LectureFichier::Resultat::Lu ? EmpreinteFichier::deOctets(octets)
+                                                        : EmpreinteFichier::nonLu(resultat);
+    switch (resultat) {
     case LectureFichier::Resultat::Lu: break;
     case LectureFichier::Resultat::Absent: return EtatChargement::Absent;
     case LectureFichier::Resultat::PasUnFichier: return EtatChargement::PasUnFichier;
@@ -81,9 +88,9 @@ bool drapeauLu(const QString& valeur)
 
 } // namespace
 
-EtatChargement ListeAromes::charger(std::string chemin)
+EtatChargement ListeAromes::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
         return chargerDepuisOctets(octets, taille);
     });
 }
@@ -93,9 +100,9 @@ EtatChargement ListeAromes::chargerDepuisOctets(const std::string& octets)
     return chargerDepuisOctets(octets.data(), octets.size());
 }
 
-EtatChargement ListeBases::charger(std::string chemin)
+EtatChargement ListeBases::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
         return chargerDepuisOctets(octets, taille);
     });
 }
@@ -105,9 +112,9 @@ EtatChargement ListeBases::chargerDepuisOctets(const std::string& octets)
     return chargerDepuisOctets(octets.data(), octets.size());
 }
 
-EtatChargement ListeAlcools::charger(std::string chemin)
+EtatChargement ListeAlcools::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, [this](const char* octets, std::size_t taille) {
+    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
         return chargerDepuisOctets(octets, taille);
     });
 }

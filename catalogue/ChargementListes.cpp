@@ -4,11 +4,19 @@
 // additives. A file that is there but could not be read, or in which no
 // record was found although it is not blank, is reported once, here, and
 // protected against a save that would overwrite it (ProtectionCatalogue).
+// What each file held is kept, so that a save can tell whether anything
+// else wrote there since (SuiviCatalogue).
 void MaFenetre::chargerCatalogues()
 {
-    const EtatChargement aromes = listeAromes.charger(cheminAromes);
-    const EtatChargement bases = listeBases.charger(cheminBases);
-    const EtatChargement alcools = listeAlcools.charger(cheminAlcools);
+    EmpreinteFichier aromesLus;
+    EmpreinteFichier basesLues;
+    EmpreinteFichier alcoolsLus;
+    const EtatChargement aromes = listeAromes.charger(cheminAromes, &aromesLus);
+    const EtatChargement bases = listeBases.charger(cheminBases, &basesLues);
+    const EtatChargement alcools = listeAlcools.charger(cheminAlcools, &alcoolsLus);
+    suiviAromes.apresChargement(aromesLus);
+    suiviBases.apresChargement(basesLues);
+    suiviAlcools.apresChargement(alcoolsLus);
 
     protectionAromes.apresChargement(aromes, QString::fromUtf8(cheminAromes.c_str()),
                                      QStringLiteral("la liste d'arômes"), this);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class EmpreinteFichier;
 class ListeAlcools;
 class ListeAromes;
 class ListeBases;
@@ -26,7 +27,8 @@ QString texteAlcools(const ListeAlcools& liste);
 // cannot hold whole is written in UTF-8, without a byte-order mark, which
 // the reader recognises. The file is replaced whole or not at all: on any failure
 // (missing folder, a folder at that path, a disk that fills up) the old file
-// stays as it was and the result is false.
-bool ecrireFichierCatalogue(const QString& chemin, const QString& texte);
+// stays as it was and the result is false. On success, `ecrite`, when given,
+// receives the fingerprint of the bytes written: what the file now holds.
+bool ecrireFichierCatalogue(const QString& chemin, const QString& texte, EmpreinteFichier* ecrite = nullptr);
 
 #endif

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class EmpreinteFichier;
+
 // The nicotine base catalogue. A new base is numbered with the list size at
 // the moment it is appended.
 class ListeBases
@@ -20,8 +22,9 @@ public:
 
     // Appends the records of the file `chemin` (UTF-8) and sorts the list by
     // name. Says what became of the file: a file that could not be read (see
-    // EtatChargement) leaves the list as it was.
-    EtatChargement charger(std::string chemin);
+    // EtatChargement) leaves the list as it was. `lue`, when given, receives
+    // the fingerprint of the file as it was read.
+    EtatChargement charger(std::string chemin, EmpreinteFichier* lue = nullptr);
     // Same as charger, from the bytes of a catalogue file: Charge, or
     // Incompris for bytes that are not blank but hold no record.
     EtatChargement chargerDepuisOctets(const std::string& octets);

@@ -1,6 +1,7 @@
 #include "catalogue/ProtectionCatalogue.h"
 
 #include "catalogue/LectureCatalogue.h"
+#include "catalogue/TextesCatalogue.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -18,13 +19,6 @@ QString octets(qint64 nombre)
     return nombre == 1 ? QStringLiteral("1 octet") : QStringLiteral("%1 octets").arg(nombre);
 }
 
-QString avecMajuscule(QString texte)
-{
-    if (!texte.isEmpty())
-        texte[0] = texte.at(0).toUpper();
-    return texte;
-}
-
 // Why the file was not read, as the end of a sentence.
 QString raison(EtatChargement etat)
 {
@@ -37,15 +31,6 @@ QString raison(EtatChargement etat)
     case EtatChargement::Absent: break;
     }
     return QString();
-}
-
-QString entreesDe(const QString& liste, int entrees)
-{
-    if (entrees == 0)
-        return liste + QStringLiteral(", qui est vide,");
-    if (entrees == 1)
-        return QStringLiteral("l'unique entrée de ") + liste;
-    return QStringLiteral("les %1 entrées de ").arg(entrees) + liste;
 }
 
 } // namespace
@@ -118,7 +103,7 @@ QString ProtectionCatalogue::texteAvertissement(EtatChargement etat, const QStri
     case EtatChargement::Absent:
         return QString();
     }
-    return texte + QStringLiteral("\n\n") + avecMajuscule(liste)
+    return texte + QStringLiteral("\n\n") + TextesCatalogue::avecMajuscule(liste)
            + QStringLiteral(" commence donc vide. Ce fichier ne sera remplacé par un enregistrement "
                             "de cette liste que si vous le confirmez.");
 }
@@ -136,7 +121,7 @@ QString ProtectionCatalogue::texteQuestion(EtatChargement etat, const QString& c
                               : QStringLiteral("tout ce qu'il contient (") + octets(taille)
                                     + QStringLiteral("), que le programme n'a pas pu lire, sera perdu.");
     return QStringLiteral("Le fichier ") + chemin + QStringLiteral(" n'a pas pu être lu au démarrage : ")
-           + raison(etat) + QStringLiteral(".\n\nEnregistrer maintenant ") + entreesDe(liste, entrees)
+           + raison(etat) + QStringLiteral(".\n\nEnregistrer maintenant ") + TextesCatalogue::entreesDe(liste, entrees)
            + QStringLiteral(" remplacera ce fichier : ") + perte
            + QStringLiteral("\n\nRemplacer ce fichier ?");
 }

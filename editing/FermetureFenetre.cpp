@@ -1,5 +1,7 @@
 // Closing the main window: changes made since the last save of a catalogue
-// are not lost without the user's word.
+// are not lost without the user's word. After a restore they predate the
+// restored data, and what the user would expect is the restored data at the
+// next start: not saving them becomes the default, and the question says why.
 
 #include "app/MaFenetre.h"
 
@@ -16,14 +18,18 @@ void MaFenetre::closeEvent(QCloseEvent* evenement)
         return;
     }
 
-    QMessageBox question(QMessageBox::Warning, ModificationsNonEnregistrees::titre(),
-                         ModificationsNonEnregistrees::texte(aromesNonEnregistres, basesNonEnregistrees,
-                                                             alcoolsNonEnregistres),
+    const bool apresRestauration = donneesRestaurees;
+    const QString texte =
+        apresRestauration ? ModificationsNonEnregistrees::texteApresRestauration(
+                                aromesNonEnregistres, basesNonEnregistrees, alcoolsNonEnregistres)
+                          : ModificationsNonEnregistrees::texte(aromesNonEnregistres, basesNonEnregistrees,
+                                                                alcoolsNonEnregistres);
+    QMessageBox question(QMessageBox::Warning, ModificationsNonEnregistrees::titre(), texte,
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));
     question.button(QMessageBox::Discard)->setText(QStringLiteral("Quitter sans enregistrer"));
     question.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    question.setDefaultButton(QMessageBox::Save);
+    question.setDefaultButton(apresRestauration ? QMessageBox::Discard : QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     const int reponse = question.exec();
 
@@ -36,13 +42,16 @@ void MaFenetre::closeEvent(QCloseEvent* evenement)
         return;
     }
 
-    // Each save shows its own outcome and clears its flag only on success.
+    // Each save shows its own outcome and clears its flag only on success; a
+    // save refused at its own question keeps the window open too. After a
+    // restore, "Enregistrer" was chosen against a question that said the
+    // restored data would be replaced: it is not asked again.
     if (aromesNonEnregistres)
-        sauverListeAromes();
+        enregistrerAromes(apresRestauration);
     if (basesNonEnregistrees)
-        sauverListeBases();
+        enregistrerBases(apresRestauration);
     if (alcoolsNonEnregistres)
-        sauverListeAlcools();
+        enregistrerAlcools(apresRestauration);
 
     if (aromesNonEnregistres || basesNonEnregistrees || alcoolsNonEnregistres)
         evenement->ignore();

@@ -13,6 +13,11 @@ QString titre();
 // empty when none is.
 QString texte(bool aromes, bool bases, bool alcools);
 
+// The same question once a restore has copied data over the data folder:
+// the changes predate the restore, and saving them would replace restored
+// data. Empty when no catalogue is concerned.
+QString texteApresRestauration(bool aromes, bool bases, bool alcools);
+
 } // namespace ModificationsNonEnregistrees
 
 #endif

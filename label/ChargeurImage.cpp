@@ -20,7 +20,7 @@ namespace {
 // of the small pictures the panel and the label show.
 constexpr qint64 tailleCache = 96LL * 1024 * 1024;
 
-enum class Forme { Entiere, Ajustee, Etiree };
+enum class Forme { Entiere, Ajustee, Etiree, EtireeLisse };
 
 CacheImages& cache()
 {
@@ -47,6 +47,7 @@ QSize tailleMontree(Forme forme, const QSize& cadre, const QSize& annoncee)
     case Forme::Ajustee:
         return annoncee.scaled(cadre, Qt::KeepAspectRatio);
     case Forme::Etiree:
+    case Forme::EtireeLisse:
         return cadre;
     case Forme::Entiere:
         break;
@@ -62,7 +63,8 @@ QPixmap mettreEnForme(const QImage& image, Forme forme, const QSize& cadre)
         return QPixmap::fromImage(image);
     return QPixmap::fromImage(image.scaled(cadre,
                                            forme == Forme::Ajustee ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation));
+                                           forme == Forme::EtireeLisse ? Qt::SmoothTransformation
+                                                                       : Qt::FastTransformation));
 }
 
 // The bytes of an open file: mapped where the file system allows it, read
@@ -164,6 +166,11 @@ QPixmap chargerAjustee(const QString& chemin, int cote)
 QPixmap chargerEtiree(const QString& chemin, const QSize& taille)
 {
     return lire(chemin, Forme::Etiree, taille);
+}
+
+QPixmap chargerEtireeLisse(const QString& chemin, const QSize& taille)
+{
+    return lire(chemin, Forme::EtireeLisse, taille);
 }
 
 QPixmap ajuster(const QPixmap& image, int cote)

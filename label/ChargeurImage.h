@@ -41,6 +41,10 @@ QPixmap chargerAjustee(const QString& chemin, int cote = 100);
 // drawn into a frame of that size; null when the picture cannot be loaded.
 QPixmap chargerEtiree(const QString& chemin, const QSize& taille);
 
+// The same, smoothly scaled: for a frame drawn at more pixels than the
+// screen label's (a high-density screen, a printer).
+QPixmap chargerEtireeLisse(const QString& chemin, const QSize& taille);
+
 // Scales a picture to fit a `cote` x `cote` box, aspect ratio kept, fast
 // transformation.
 QPixmap ajuster(const QPixmap& image, int cote = 100);

@@ -3,15 +3,18 @@
 #include "app/MyQSpinBox.h"
 #include "label/DessinEtiquette.h"
 #include "label/Melange.h"
+#include "label/RenduEtiquette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QWindow>
 
 // Composes the label on a fresh copy of the template, keeps it in
 // pixmapEtiquette and shows it. The result tells whether the composition has
@@ -23,26 +26,40 @@ bool MaFenetre::creerEtiquette()
 {
     const int index = choixArome->currentIndex();
 
-    delete pixmapEtiquette;
-    pixmapEtiquette = new QPixmap(QStringLiteral(":/etiquette.png"));
-
+    EtiquetteComposee etiquette;
     // No flavour to print (an empty catalogue, or no entry selected): the
     // bare template.
-    if (listeAromes.taille() <= 0 || index < 0 || index >= listeAromes.taille()) {
-        apercuEtiquette->setPixmap(*pixmapEtiquette);
-        return false;
+    if (listeAromes.taille() > 0 && index >= 0 && index < listeAromes.taille()) {
+        // The picture first: its message runs while no painter is open on
+        // the label.
+        etiquette.cheminImage = cheminImageEtiquette(index);
+        etiquette.contenu = contenuEtiquette();
+        etiquette.nue = false;
     }
+    etiquetteComposee = etiquette;
 
-    // The picture first: its message runs while no painter is open on the
-    // label.
-    const QPixmap image = imageEtiquette(index);
-
-    QPainter peintre(pixmapEtiquette);
-    dessinerEtiquette(peintre, contenuEtiquette(), image);
-    peintre.end();
-
-    apercuEtiquette->setPixmap(*pixmapEtiquette);
+    delete pixmapEtiquette;
+    pixmapEtiquette = new QPixmap(rendreEtiquette(etiquetteComposee));
+    montrerApercu();
     return false;
+}
+
+void MaFenetre::montrerApercu()
+{
+    // On an ordinary screen the preview is the exported label itself.
+    const qreal ratio = apercuEtiquette->devicePixelRatioF();
+    if (ratio == 1.0)
+        apercuEtiquette->setPixmap(*pixmapEtiquette);
+    else
+        apercuEtiquette->setPixmap(rendreEtiquette(etiquetteComposee, ratio));
+}
+
+void MaFenetre::showEvent(QShowEvent* evenement)
+{
+    QWidget::showEvent(evenement);
+    if (QWindow* fenetre = windowHandle())
+        connect(fenetre, &QWindow::screenChanged, this, &MaFenetre::montrerApercu, Qt::UniqueConnection);
+    montrerApercu();
 }
 
 EntreesMelange MaFenetre::entreesMelange() const

@@ -34,6 +34,12 @@ constexpr int longueurNomPleineTaille = 17;
 // it is on, the PG/VG ratio and the nicotine. Each text stands with the left
 // end of its baseline on its point, in "Arial" at its own point size; nothing
 // is clipped. The painter's font is changed; its pen is used as it is.
-void dessinerEtiquette(QPainter& peintre, const ContenuEtiquette& contenu, const QPixmap& imageArome);
+//
+// Point sizes are resolved against the device's own dots per inch, unless
+// `resolutionTextes` (dots per inch, 0: the device's) says otherwise: drawn
+// through a scaled painter on a printer, the texts are sized for the
+// template's resolution, so that they keep their size within the label.
+void dessinerEtiquette(QPainter& peintre, const ContenuEtiquette& contenu, const QPixmap& imageArome,
+                       int resolutionTextes = 0);
 
 #endif

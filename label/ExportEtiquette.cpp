@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString extension = QStringLiteral(".jpg");
-
 // Longest file name most file systems take (ext4, NTFS...), in bytes.
 const int octetsNomMaximum = 255;
 
@@ -68,7 +66,7 @@ CheminsExport cheminsExport(const QString& profil, const QString& separateur)
     return chemins;
 }
 
-QString nomFichierEtiquette(const QString& nomArome)
+QString nomFichierEtiquette(const QString& nomArome, const QString& extension)
 {
     QString radical = nomArome;
     for (QChar& c : radical) {
@@ -96,9 +94,10 @@ QString nomFichierEtiquette(const QString& nomArome)
     return radical + extension;
 }
 
-QString nomEtiquettePropose(const CheminsExport& chemins, const QString& separateur, const QString& nomArome)
+QString nomEtiquettePropose(const CheminsExport& chemins, const QString& separateur, const QString& nomArome,
+                            const QString& extension)
 {
-    return chemins.dossierExports + separateur + nomFichierEtiquette(nomArome);
+    return chemins.dossierExports + separateur + nomFichierEtiquette(nomArome, extension);
 }
 
 void creerDossierExport(const CheminsExport& chemins)

@@ -17,19 +17,22 @@ struct CheminsExport
 CheminsExport cheminsExport(const QString& profil, const QString& separateur);
 
 // The file name of a label: the flavour name made fit for a file name on
-// Windows as on Linux, and ".jpg". Each character a file name cannot hold
+// Windows as on Linux, and `extension` (".jpg" for the picture, ".pdf" for a
+// sheet of labels). Each character a file name cannot hold
 // ("\ / : * ? " < > |" and the control characters) becomes "_", so that no
 // name can point into another folder; the blanks at either end and the dots
 // at the end go; a name that Windows reserves for a device (CON, PRN, AUX,
 // NUL, COM0 to COM9, LPT0 to LPT9, before any dot) gets a "_" after it; and a
 // name too long is cut, between two characters, so that the file name holds
 // in 255 bytes of UTF-8 (and so in 255 UTF-16 units on NTFS). An empty name
-// gives ".jpg".
-QString nomFichierEtiquette(const QString& nomArome);
+// gives the extension alone.
+QString nomFichierEtiquette(const QString& nomArome, const QString& extension = QStringLiteral(".jpg"));
 
 // The name proposed for a label: the export folder, the separator and
-// nomFichierEtiquette(nomArome), always a file of the export folder.
-QString nomEtiquettePropose(const CheminsExport& chemins, const QString& separateur, const QString& nomArome);
+// nomFichierEtiquette(nomArome, extension), always a file of the export
+// folder.
+QString nomEtiquettePropose(const CheminsExport& chemins, const QString& separateur, const QString& nomArome,
+                            const QString& extension = QStringLiteral(".jpg"));
 
 // Creates the export folder when it is missing, the Brumelle folder first.
 void creerDossierExport(const CheminsExport& chemins);

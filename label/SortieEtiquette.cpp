@@ -2,6 +2,7 @@
 
 #include "app/Emplacements.h"
 #include "label/ExportEtiquette.h"
+#include "label/FenPlanche.h"
 #include "label/ImpressionEtiquette.h"
 
 #include <QDialog>
@@ -32,12 +33,22 @@ void MaFenetre::enregistrer()
                               QMessageBox::Ok);
 }
 
-// Prints the label last composed on one page, unscaled, at screen resolution.
+// Prints the label last composed on one page, at its own printed size, drawn
+// at the printer's resolution. A print that cannot be done is reported.
 void MaFenetre::imprimer()
 {
-    QPrinter imprimante(QPrinter::ScreenResolution);
+    QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    imprimerEtiquette(imprimante, *pixmapEtiquette);
+    if (!imprimerEtiquette(imprimante, etiquetteComposee))
+        QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
+}
+
+// Opens the sheet of labels on the label last composed.
+void MaFenetre::imprimerPlanche()
+{
+    auto* fenetre = new FenPlanche(etiquetteComposee, nomArome->text(), this);
+    fenetre->exec();
+    delete fenetre;
 }

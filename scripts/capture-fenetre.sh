@@ -2,6 +2,8 @@
 # Starts Brumelle in a virtual X server from a temporary copy of its folder
 # (starter data), waits for its window and writes a screenshot.
 # Usage: scripts/capture-fenetre.sh [file.png]   (default: build/capture-fenetre.png)
+# The virtual screen is a 96-dpi screen at 100 %; QT_SCALE_FACTOR=1.5 or 2 in
+# the environment shows the window as on a screen at 150 % or 200 %.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 sortie="$(realpath -m "${1:-$racine/build/capture-fenetre.png}")"
@@ -16,7 +18,7 @@ cp -r "$racine/donnees/ressources" "$temporaire/ressources"
 cp "$racine/resources/PARAM.INI" "$temporaire/PARAM.INI"
 
 ecran=:$(( 90 + RANDOM % 100 ))
-Xvfb "$ecran" -screen 0 1280x900x24 -nolisten tcp &
+Xvfb "$ecran" -screen 0 2800x2100x24 -dpi 96 -nolisten tcp &
 pid_xvfb=$!
 export DISPLAY="$ecran"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

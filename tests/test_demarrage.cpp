@@ -1,5 +1,6 @@
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
+#include "catalogue/SuiviCatalogue.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -147,6 +148,9 @@ void TestDemarrage::sauvegardeImpossibleGardeLaListe()
     QVERIFY(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).removeRecursively());
     const QString chemin = dossier.cheminDe(QStringLiteral("ressources/bases/aromes.txt"));
     RepondeurDialogues repondeur;
+    // The file went with it: each save asks first, and is agreed to.
+    repondeur.attendreBoiteCommencant(SuiviCatalogue::titreQuestion(), QString(), QMessageBox::Warning,
+                                      QMessageBox::Yes);
     repondeur.attendreBoite(QString(),
                             QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ") + chemin,
                             QMessageBox::Critical);
@@ -156,6 +160,8 @@ void TestDemarrage::sauvegardeImpossibleGardeLaListe()
 
     // The list kept its records: once the folder is back, the same save works.
     QVERIFY(QDir().mkpath(dossier.cheminDe(QStringLiteral("ressources/bases"))));
+    repondeur.attendreBoiteCommencant(SuiviCatalogue::titreQuestion(), QString(), QMessageBox::Warning,
+                                      QMessageBox::Yes);
     repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
                             QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();

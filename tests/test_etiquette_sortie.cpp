@@ -1,11 +1,10 @@
-// The label going out: the export folder and proposed name, the JPEG file
-// (whatever its name says, and reported when it cannot be written), and the
-// printed page, rendered back from a PDF.
+// The label going out as a picture: the export folder and proposed name, the
+// JPEG file (whatever its name says, and reported when it cannot be
+// written). Printing is tested in test_etiquette_impression.
 
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "label/ExportEtiquette.h"
-#include "label/ImpressionEtiquette.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 
@@ -16,10 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,21 +77,6 @@ QImage etiquetteMontree(const MaFenetre& fenetre)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Mean difference per channel between two pictures of the same size.
-double ecartMoyen(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double somme = 0;
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j);
-            const QRgb q = y.pixel(i, j);
-            somme += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return somme / (3.0 * x.width() * x.height());
-}
-
 // A label-like picture: white field, black frame, some black text.
 QPixmap etiquetteEssai()
 {
@@ -105,17 +85,6 @@ QPixmap etiquetteEssai()
     peintre.fillRect(QRect(1, 1, 69, 69), Qt::blue);
     peintre.drawText(QPointF(75, 40), QStringLiteral("10% = 3.00ml ≈ 120gts"));
     return etiquette;
-}
-
-// Smallest rectangle holding every pixel that is not white.
-QRect cadreEncre(const QImage& page)
-{
-    QRect cadre;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 200)
-                cadre |= QRect(x, y, 1, 1);
-    return cadre;
 }
 
 } // namespace
@@ -136,8 +105,6 @@ private slots:
     void echecDEcritureSignale();
     void ecritureImpossible_data();
     void ecritureImpossible();
-    void impressionNonMiseALEchelleEnHautAGauche();
-    void impressionAnnuleeRienNImprime();
 };
 
 void TestEtiquetteSortie::cheminsSousLeProfil_data()
@@ -417,82 +384,6 @@ void TestEtiquetteSortie::ecritureImpossible()
     QCOMPARE(ecrit, cas == QLatin1String("possible"));
     if (ecrit)
         QCOMPARE(QImage(chemin).size(), QSize(198, 71));
-}
-
-// One page, the label at its own size in the top left corner of the
-// printable area, at screen resolution.
-void TestEtiquetteSortie::impressionNonMiseALEchelleEnHautAGauche()
-{
-#ifdef Q_OS_WIN
-    QSKIP("the printed page is read back with pdftoppm (poppler), which this Windows build does not "
-          "have; the page comes from Qt's own PDF writer, the same as on Linux, where this is tested");
-#endif
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        QFAIL("pdftoppm est nécessaire pour relire la page imprimée (paquet poppler-utils)");
-
-    QTemporaryDir dossier;
-    const QString pdf = dossier.filePath(QStringLiteral("etiquette.pdf"));
-    QPrinter imprimante(QPrinter::ScreenResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(pdf);
-    const QPixmap etiquette = etiquetteEssai();
-    QVERIFY(imprimerEtiquette(imprimante, etiquette));
-
-    const int resolution = imprimante.resolution();
-    const QRect zone = imprimante.pageLayout().paintRectPixels(resolution);
-    QProcess rendu;
-    rendu.start(pdftoppm, {QStringLiteral("-r"), QString::number(resolution), QStringLiteral("-aa"),
-                           QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                           QStringLiteral("-png"), pdf, dossier.filePath(QStringLiteral("page"))});
-    QVERIFY(rendu.waitForFinished(30000));
-    QCOMPARE(rendu.exitCode(), 0);
-
-    const QStringList pages = QDir(dossier.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
-    QCOMPARE(pages.size(), 1);
-    const QImage page = QImage(dossier.filePath(pages.first())).convertToFormat(QImage::Format_RGB32);
-
-    // The ink on the page is the label, and nothing else.
-    const QRect encre = cadreEncre(page);
-    QVERIFY2(qAbs(encre.left() - zone.left()) <= 1 && qAbs(encre.top() - zone.top()) <= 1,
-             qPrintable(QStringLiteral("étiquette à %1,%2 au lieu de %3,%4")
-                            .arg(encre.left()).arg(encre.top()).arg(zone.left()).arg(zone.top())));
-    QVERIFY2(qAbs(encre.width() - 198) <= 1 && qAbs(encre.height() - 71) <= 1,
-             qPrintable(QStringLiteral("étiquette de %1 x %2").arg(encre.width()).arg(encre.height())));
-    // Its content is the label's, up to the JPEG compression of the PDF and
-    // the rendering's rounding at the edges (a page without the label's
-    // picture differs by about 60).
-    double ecart = 255;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            ecart = qMin(ecart, ecartMoyen(page.copy(QRect(encre.topLeft() + QPoint(dx, dy), QSize(198, 71))),
-                                           etiquette.toImage()));
-    QVERIFY2(ecart < 12.0, qPrintable(QString::number(ecart)));
-}
-
-void TestEtiquetteSortie::impressionAnnuleeRienNImprime()
-{
-#ifdef Q_OS_WIN
-    QSKIP("the print dialog is Windows' own, outside Qt's widgets: the test cannot answer it");
-#endif
-    DossierApplicationTemporaire dossier;
-    preparer(dossier);
-    MaFenetre fenetre;
-
-    RepondeurDialogues repondeur;
-    bool dialogueDImpression = false;
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QPrintDialog*>(w);
-        dialogueDImpression = dialogue && dialogue->parentWidget() == &fenetre
-                              && dialogue->printer()->resolution() == QPrinter(QPrinter::ScreenResolution).resolution();
-        if (dialogue)
-            dialogue->reject();
-        else
-            w->close();
-    });
-    fenetre.imprimer();
-    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QVERIFY(dialogueDImpression);
 }
 
 QTEST_MAIN(TestEtiquetteSortie)

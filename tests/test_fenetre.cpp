@@ -144,6 +144,7 @@ void TestFenetre::arbreDesWidgets_data()
     texte("boutonListeCommande", "QPushButton", "Afficher la liste de commande", true);
     texte("boutonEnregistrer", "QPushButton", "Enregistrer l'étiquette", false);
     texte("boutonImprimer", "QPushButton", "Imprimer l'étiquette", false);
+    texte("boutonPlanche", "QPushButton", "Planche d'étiquettes", false);
     texte("boutonExporter", "QPushButton", "Exporter la base", false);
     texte("boutonRestaurer", "QPushButton", "Restaurer la base", false);
     texte("boutonOptions", "QPushButton", "Options", false);

@@ -2,6 +2,7 @@
 // answers, and a save that fails on the way out.
 
 #include "app/MaFenetre.h"
+#include "catalogue/SuiviCatalogue.h"
 #include "editing/ModificationsNonEnregistrees.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
@@ -242,6 +243,9 @@ void TestFermeture::enregistrementQuiEchoue()
 
     repondeur.attendreBoite(ModificationsNonEnregistrees::titre(), question(true, true, false),
                             QMessageBox::Warning, QMessageBox::Save);
+    // The folder is a change to the file: replacing it is agreed to.
+    repondeur.attendreBoiteCommencant(SuiviCatalogue::titreQuestion(), QString(), QMessageBox::Warning,
+                                      QMessageBox::Yes);
     repondeur.attendreBoite(QString(),
                             QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
                                 + dossier.cheminDe(fichierAromes),
@@ -255,6 +259,8 @@ void TestFermeture::enregistrementQuiEchoue()
     QVERIFY(QDir(dossier.cheminDe(fichierAromes)).removeRecursively());
     repondeur.attendreBoite(ModificationsNonEnregistrees::titre(), question(true, false, false),
                             QMessageBox::Warning, QMessageBox::Save);
+    repondeur.attendreBoiteCommencant(SuiviCatalogue::titreQuestion(), QString(), QMessageBox::Warning,
+                                      QMessageBox::Yes);
     repondeur.attendreBoite(titreModification, QStringLiteral("Liste d'arômes enregistrée."),
                             QMessageBox::Information);
     QVERIFY(fenetre.close());

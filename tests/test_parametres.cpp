@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <memory>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -171,14 +173,15 @@ void TestParametres::imageParDefautPoseeDansLeDossier()
     // Data sub-folders lost: start-up lays them again and puts the default
     // picture in place, writable.
     QVERIFY(QDir(dossier.cheminDe(QStringLiteral("ressources"))).removeRecursively());
-    MaFenetre fenetre;
+    auto fenetre = std::make_unique<MaFenetre>();
     const QString image = dossier.cheminDe(QStringLiteral("ressources/img/eliquid.png"));
     QVERIFY(QFileInfo(image).isFile());
     QVERIFY(QFileInfo(image).permissions() & QFile::WriteOwner);
     QVERIFY(QFileInfo(dossier.cheminDe(QStringLiteral("ressources/bases"))).isDir());
     QVERIFY(!QImage(image).isNull());
 
-    // An existing picture of that name is left as it is.
+    // At the next start, an existing picture of that name is left as it is.
+    fenetre.reset();
     dossier.ecrire(QStringLiteral("ressources/img/eliquid.png"), QByteArrayLiteral("à moi"));
     MaFenetre seconde;
     QCOMPARE(dossier.lire(QStringLiteral("ressources/img/eliquid.png")), QByteArrayLiteral("à moi"));

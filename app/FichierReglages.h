@@ -1,0 +1,37 @@
+#ifndef FICHIERREGLAGES_H
+#define FICHIERREGLAGES_H
+
+#include <QMap>
+#include <QString>
+
+// A small settings file of the program's own in the data folder, apart from
+// PARAM.INI: one "key=value" line per setting, UTF-8, "\n" line ends, an
+// optional first line of comment starting with "#". Such a file is a
+// convenience: reading it never fails loudly, and whoever writes it decides
+// what to say when that fails.
+namespace FichierReglages {
+
+// Largest file that is read, in bytes (the ones the program writes hold a
+// few hundred).
+constexpr qint64 tailleMaximale = 64 * 1024;
+
+// The file `nom` of the data folder.
+QString chemin(const QString& nom);
+
+// The settings of the file `chemin`, keys and values without their blanks at
+// either end. Lines without "=", with an empty key, or starting with "#" are
+// left out; a key given twice keeps its last value. A missing file, one that
+// cannot be read, one that is not a regular file or one over tailleMaximale
+// gives no settings at all.
+QMap<QString, QString> lire(const QString& chemin);
+
+// Replaces the file `chemin` with `reglages`, one line per key in key order,
+// after `commentaire` as a first "# " line when it is not empty. Keys and
+// values must hold neither "=" in a key nor a line break. The file is replaced
+// whole or not at all: false, and the former file left as it was, when it
+// cannot be written (a missing folder, a folder at that name, a full disk).
+bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const QString& commentaire = QString());
+
+} // namespace FichierReglages
+
+#endif

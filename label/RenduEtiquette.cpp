@@ -1,0 +1,105 @@
+#include "label/RenduEtiquette.h"
+
+#include "label/ChargeurImage.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+const QString modeleEtiquette = QStringLiteral(":/etiquette.png");
+
+// Longest side, in pixels, the flavour picture is scaled to for a printer:
+// a 70 mm frame at about 740 dpi, 16 MB once decoded. A larger frame gets
+// this picture enlarged by the device.
+constexpr int coteImageMaximal = 2048;
+
+// Largest template drawn on a device, in pixels across (24 MB): a label of
+// 87 mm at 1200 dpi, or of 400 mm at 260 dpi. A larger one gets it enlarged
+// by the device.
+constexpr int largeurModeleMaximale = 4096;
+
+// The template enlarged to the device pixels the label covers, each of its
+// pixels a sharp block (so that a viewer or a printer driver has nothing to
+// blur), with an alpha channel so that a PDF keeps it lossless rather than
+// as a JPEG. The last one made is kept, so that the labels of a sheet share
+// it and a PDF holds it once; it is a QImage, which may outlive the
+// application object.
+QImage modeleSurAppareil(const QPixmap& modele, const QPainter& peintre)
+{
+    static QImage agrandi;
+    const QRectF cadre = peintre.deviceTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(modele.size())));
+    QSize taille(qMax(1, qRound(cadre.width())), qMax(1, qRound(cadre.height())));
+    if (taille.width() > largeurModeleMaximale)
+        taille.scale(largeurModeleMaximale, largeurModeleMaximale, Qt::KeepAspectRatio);
+    if (agrandi.size() != taille)
+        agrandi = modele.toImage()
+                      .convertToFormat(QImage::Format_ARGB32)
+                      .scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return agrandi;
+}
+
+// The device pixels the picture frame covers, through the painter's current
+// transformation (a screen's pixel ratio included).
+QSize tailleImageSurAppareil(const QPainter& peintre)
+{
+    const QRectF cadre = peintre.deviceTransform().mapRect(QRectF(cadreImageEtiquette));
+    QSize taille(qMax(1, qCeil(cadre.width() - 0.01)), qMax(1, qCeil(cadre.height() - 0.01)));
+    if (taille.width() > coteImageMaximal || taille.height() > coteImageMaximal)
+        taille.scale(coteImageMaximal, coteImageMaximal, Qt::KeepAspectRatio);
+    return taille;
+}
+
+} // namespace
+
+QSize tailleEtiquettePixels()
+{
+    return QPixmap(modeleEtiquette).size();
+}
+
+QSizeF tailleEtiquetteMm()
+{
+    return QSizeF(tailleEtiquettePixels()) * (25.4 / resolutionEtiquette);
+}
+
+void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette)
+{
+    const QPixmap modele(modeleEtiquette);
+    if (modele.isNull() || cadre.isEmpty())
+        return;
+
+    peintre.save();
+    peintre.translate(cadre.topLeft());
+    peintre.scale(cadre.width() / modele.width(), cadre.height() / modele.height());
+    const QImage fond = modeleSurAppareil(modele, peintre);
+    peintre.drawImage(QRectF(QPointF(0, 0), QSizeF(modele.size())), fond, QRectF(fond.rect()));
+    if (!etiquette.nue) {
+        const QPixmap image = ChargeurImage::chargerEtireeLisse(etiquette.cheminImage, tailleImageSurAppareil(peintre));
+        dessinerEtiquette(peintre, etiquette.contenu, image, modele.logicalDpiY());
+    }
+    peintre.restore();
+}
+
+QPixmap rendreEtiquette(const EtiquetteComposee& etiquette, qreal ratio)
+{
+    QPixmap modele(modeleEtiquette);
+    if (!(ratio > 0) || ratio == 1.0) {
+        // The label of the JPEG export, as it has always been drawn.
+        if (!etiquette.nue) {
+            QPainter peintre(&modele);
+            dessinerEtiquette(peintre, etiquette.contenu,
+                              ChargeurImage::chargerEtiree(etiquette.cheminImage, cadreImageEtiquette.size()));
+        }
+        return modele;
+    }
+
+    const QSize pixels(qMax(1, qRound(modele.width() * ratio)), qMax(1, qRound(modele.height() * ratio)));
+    QPixmap rendu(pixels);
+    rendu.setDevicePixelRatio(ratio);
+    rendu.fill(Qt::white);
+    QPainter peintre(&rendu);
+    peindreEtiquette(peintre, QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), etiquette);
+    peintre.end();
+    return rendu;
+}

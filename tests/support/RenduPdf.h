@@ -1,0 +1,22 @@
+#ifndef RENDUPDF_H
+#define RENDUPDF_H
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// The pages of a PDF file as pictures, rendered by pdftoppm (poppler-utils,
+// which scripts/installer-dependances.sh installs) at `resolution` dots per
+// inch. With `net`, without any anti-aliasing: every edge falls on whole
+// pixels, as a printer's dots do. On failure (no pdftoppm, a file it cannot
+// read) the list is empty and `erreur` says why.
+QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* erreur = nullptr);
+
+// The text of a PDF file, as pdftotext (poppler-utils) extracts it; empty
+// on failure, with `erreur` saying why.
+QString textePdf(const QString& pdf, QString* erreur = nullptr);
+
+// Smallest rectangle holding every pixel darker than `seuil` (grey level).
+QRect cadreEncre(const QImage& image, int seuil = 200);
+
+#endif

@@ -1,0 +1,76 @@
+// Writes two sample prints of a typical label, made by the program's own
+// printing code, so that their sharpness can be looked at:
+//   etiquette.pdf   the label alone, as "Imprimer l'étiquette" prints it
+//                   (into a PDF printer: its own size, top left corner);
+//   planche-24.pdf  a sheet of 24 labels with the default settings, as
+//                   "Planche d'étiquettes" writes it with "Enregistrer en PDF".
+//
+// Usage: echantillons_impression <output folder>
+// scripts/echantillons-impression.sh builds it, runs it and renders both
+// files at 300 dpi with pdftoppm.
+
+#include "app/HauteDensite.h"
+#include "label/EcriturePdf.h"
+#include "label/ImpressionEtiquette.h"
+#include "label/ReglagesPlanche.h"
+#include "label/RenduEtiquette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    // As the program runs: the label's texts sized as on a screen at 100 %.
+    activerHauteDensite();
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: echantillons_impression <dossier de sortie>\n";
+        return 2;
+    }
+    const QDir dossier(arguments.at(1));
+    if (!QDir().mkpath(dossier.path())) {
+        QTextStream(stderr) << dossier.path() << " : dossier impossible à créer\n";
+        return 1;
+    }
+
+    EtiquetteComposee etiquette;
+    etiquette.nue = false;
+    etiquette.cheminImage = QStringLiteral(":/eliquid.png");
+    ContenuEtiquette& contenu = etiquette.contenu;
+    contenu.nomArome = QStringLiteral("Fraise des bois");
+    contenu.affichageArome = 0;
+    contenu.numeroArome = 12;
+    contenu.additifActif = true;
+    contenu.nomAlcool = QStringLiteral("Menthol");
+    contenu.melange.quantite = 30;
+    contenu.melange.pourcentageArome = 10;
+    contenu.melange.pourcentageAlcool = 5;
+    contenu.melange.tauxPGBase = 50;
+    contenu.melange.tauxVGBase = 50;
+    contenu.melange.nicotineBase = 6;
+    contenu.melange.volumeGoutte = 0.025f;
+
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setOutputFileName(dossier.filePath(QStringLiteral("etiquette.pdf")));
+    bool reussi = imprimerEtiquette(imprimante, etiquette);
+
+    ReglagesPlanche reglages = reglagesPlancheParDefaut();
+    reglages.nombre = 24;
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+    reussi = ecrirePdf(dossier.filePath(QStringLiteral("planche-24.pdf")), a4, QStringLiteral("Planche d'étiquettes"),
+                       [&](QPainter& peintre, QPdfWriter& pdf) {
+                           return peindrePlanche(peintre, pdf, reglages, etiquette);
+                       })
+             && reussi;
+    if (!reussi)
+        QTextStream(stderr) << "échec de l'écriture des échantillons\n";
+    return reussi ? 0 : 1;
+}
