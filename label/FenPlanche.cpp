@@ -172,6 +172,10 @@ void FenPlanche::dessinerApercu(QPrinter* imprimanteApercu)
 
 void FenPlanche::imprimer()
 {
+    if (!dialogueImpressionPossible(imprimante)) {
+        QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
+        return;
+    }
     QPrintDialog dialogue(&imprimante, this);
     // A range of pages may be chosen among those of the preview.
     dialogue.setMinMax(1, qMax(1, disposerPlancheSur(imprimante, reglages()).pages.size()));

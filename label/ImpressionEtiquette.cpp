@@ -119,6 +119,16 @@ bool imprimerPlanche(QPrinter& imprimante, const ReglagesPlanche& reglages, cons
     return peintre.end() && peinte && !imprimanteEnEchec(imprimante);
 }
 
+bool dialogueImpressionPossible(const QPrinter& imprimante)
+{
+#ifdef Q_OS_WIN
+    return imprimante.outputFormat() == QPrinter::NativeFormat;
+#else
+    Q_UNUSED(imprimante)
+    return true;
+#endif
+}
+
 QString messageEchecImpression(const QPrinter& imprimante)
 {
     if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())

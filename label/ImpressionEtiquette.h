@@ -46,6 +46,13 @@ bool peindrePlanche(QPainter& peintre, QPagedPaintDevice& appareil, const Reglag
 // disposerPlancheSur for the reason to give).
 bool imprimerPlanche(QPrinter& imprimante, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette);
 
+// Whether the print dialog can open on `imprimante`. Windows' own dialog
+// takes only an installed printer; with none installed, Qt's printer prints
+// to PDF and the dialog would not open at all, a click left without an
+// answer: say so instead (messageEchecImpression). Elsewhere Qt's own dialog
+// always opens, offering a PDF file when no printer is installed.
+bool dialogueImpressionPossible(const QPrinter& imprimante);
+
 // What to tell the user when printing on `imprimante` could not be done,
 // naming the file of a printer that prints to a file.
 QString messageEchecImpression(const QPrinter& imprimante);

@@ -38,6 +38,10 @@ void MaFenetre::enregistrer()
 void MaFenetre::imprimer()
 {
     QPrinter imprimante(QPrinter::HighResolution);
+    if (!dialogueImpressionPossible(imprimante)) {
+        QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
+        return;
+    }
     QPrintDialog dialogue(&imprimante, this);
     if (dialogue.exec() != QDialog::Accepted)
         return;

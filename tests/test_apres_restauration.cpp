@@ -10,6 +10,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
 #include "support/TrouverWidget.h"
 
 #include <QDir>
@@ -191,7 +192,7 @@ void TestApresRestauration::reponsesALaFermeture()
                                 QMessageBox::Information);
     QCOMPARE(fenetre.close(), fermee);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(dossier.lire(fichierAromes), fermee ? arome(2, QStringLiteral("Banane")) : aromesSauvegardes);
+    QCOMPARE(dossier.lire(fichierAromes), fermee ? texteSurDisque(arome(2, QStringLiteral("Banane"))) : aromesSauvegardes);
 }
 
 // Agreed at the save button: the list replaces the restored file, which is
@@ -215,7 +216,7 @@ void TestApresRestauration::remplacerLesDonneesRestaurees()
     cliquer(fenetre, "boutonSauverAromes");
     QVERIFY(fenetre.close());
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(dossier.lire(fichierAromes), arome(2, QStringLiteral("Banane")));
+    QCOMPARE(dossier.lire(fichierAromes), texteSurDisque(arome(2, QStringLiteral("Banane"))));
 }
 
 QTEST_MAIN(TestApresRestauration)

@@ -18,6 +18,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
 #include "support/TrouverWidget.h"
 
 #include <QApplication>
@@ -152,8 +153,8 @@ void TestCataloguesModifiesAilleurs::deuxFenetres()
     cliquer(a, "boutonSauverAromes");
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     const QByteArray deA = dossier.lire(fichierAromes);
-    QVERIFY(deA.contains("\n[NOM]=Cerise noire\n"));
-    QVERIFY(deA.contains("\n[NOM]=Banane\n"));
+    QVERIFY(deA.contains(texteSurDisque("\n[NOM]=Cerise noire\n")));
+    QVERIFY(deA.contains(texteSurDisque("\n[NOM]=Banane\n")));
 
     repondeur.attendreBoite(vue.titre, SuiviCatalogue::texteQuestion(Changement::Modifie, chemin, listeAromes, 2),
                             QMessageBox::Warning, QMessageBox::Cancel);
@@ -224,7 +225,7 @@ void TestCataloguesModifiesAilleurs::changementsVus()
         repondeur.attendreBoite(titreModification, aromesEnregistres, QMessageBox::Information);
         cliquer(fenetre, "boutonSauverAromes");
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-        QVERIFY(dossier.lire(fichierAromes).startsWith("[NUMERO]=1\n[NOM]=Abricot\n"));
+        QVERIFY(dossier.lire(fichierAromes).startsWith(texteSurDisque("[NUMERO]=1\n[NOM]=Abricot\n")));
         return;
     }
     repondeur.attendreBoite(SuiviCatalogue::titreQuestion(),
@@ -248,7 +249,8 @@ void TestCataloguesModifiesAilleurs::secondeOuverture()
     enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentEnfant), dossier.chemin()});
     QVERIFY(enfant.waitForReadyRead(60000));
-    QCOMPARE(enfant.readLine(), QByteArray("ouverte\n"));
+    // A Windows console writes its line end as CR LF.
+    QCOMPARE(enfant.readLine().trimmed(), QByteArray("ouverte"));
 
     {
         RepondeurDialogues repondeur;

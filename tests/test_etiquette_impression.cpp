@@ -174,6 +174,7 @@ void TestEtiquetteImpression::etiquetteNetteEnHautAGauche()
     QVERIFY(imprimerEtiquette(imprimante, etiquette));
 
     QString erreur;
+    SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(pdf, 300, true, &erreur);
     QVERIFY2(!pages.isEmpty(), qPrintable(erreur));
     QCOMPARE(pages.size(), 1);
@@ -225,6 +226,21 @@ void TestEtiquetteImpression::impressionAnnuleeRienNImprime()
 {
     DossierApplicationTemporaire dossier;
     MaFenetre fenetre;
+#ifdef Q_OS_WIN
+    if (QPrinter(QPrinter::HighResolution).outputFormat() == QPrinter::NativeFormat)
+        QSKIP("a printer is installed: Windows shows its own print dialog, outside Qt's widgets, which a test "
+              "cannot answer");
+    // With no printer installed, Windows has no print dialog to show: the
+    // click is answered all the same.
+    {
+        RepondeurDialogues repondeur;
+        repondeur.attendreBoite(QString(), QStringLiteral("Impression impossible : aucune imprimante n'est disponible."),
+                                QMessageBox::Critical);
+        fenetre.imprimer();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        return;
+    }
+#endif
 
     RepondeurDialogues repondeur;
     bool dialogueDImpression = false;
@@ -262,6 +278,9 @@ void TestEtiquetteImpression::impressionImpossibleSignalee()
 {
     QFETCH(QString, fichier);
     QFETCH(QString, message);
+#ifdef Q_OS_WIN
+    QSKIP("the file to print into is typed in Qt's own print dialog, which Windows replaces by its own");
+#endif
 
     DossierApplicationTemporaire dossier;
     MaFenetre fenetre;
@@ -331,6 +350,7 @@ void TestEtiquetteImpression::planche()
 
     const int dpi = 100;
     QString erreur;
+    SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> rendues = pagesPdf(pdf, dpi, false, &erreur);
     QVERIFY2(!rendues.isEmpty(), qPrintable(erreur));
     QCOMPARE(rendues.size(), pages);
@@ -381,6 +401,7 @@ void TestEtiquetteImpression::plageDePages()
     imprimante.setFromTo(2, 3);
     QVERIFY(imprimerPlanche(imprimante, reglages, etiquette));
 
+    SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(pdf, 50, false);
     QCOMPARE(pages.size(), 2);
     QCOMPARE(textePdf(pdf).count(QStringLiteral("Fraise des bois")), 41);
@@ -454,6 +475,7 @@ void TestEtiquetteImpression::pdfEntierOuRien()
     QCOMPARE(ecrit, cas == QLatin1String("possible"));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
     if (ecrit) {
+        SAUTER_SANS_RELECTURE_PDF();
         QCOMPARE(pagesPdf(chemin, 20, false).size(), 3);
     } else if (cas != QLatin1String("manquant") && cas != QLatin1String("dossier")) {
         QCOMPARE(contenuDe(chemin), ancien);

@@ -480,6 +480,7 @@ void TestEtiquettePlanche::pdfNommeDApresLArome()
         return;
     }
     QString erreur;
+    SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(chemin, 20, false, &erreur);
     QVERIFY2(!pages.isEmpty(), qPrintable(erreur));
     QCOMPARE(pages.size(), 2);
@@ -503,6 +504,10 @@ void TestEtiquettePlanche::impressionParLeDialogue_data()
 void TestEtiquettePlanche::impressionParLeDialogue()
 {
     QFETCH(bool, possible);
+#ifdef Q_OS_WIN
+    QSKIP("the file to print into is typed in Qt's own print dialog, which Windows replaces by its own "
+          "(with no printer installed, the window's own print test checks the message given instead)");
+#endif
 
     DossierApplicationTemporaire dossier;
     preparer(dossier);

@@ -16,6 +16,18 @@ QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* 
 // on failure, with `erreur` saying why.
 QString textePdf(const QString& pdf, QString* erreur = nullptr);
 
+// Poppler's tools are Linux programs, which the Windows build run under Wine
+// cannot start: a test that reads a PDF back stops there, skipped with its
+// reason. The PDF itself comes from Qt's own writer, the same code as on
+// Linux, where it is read back.
+#ifdef Q_OS_WIN
+#define SAUTER_SANS_RELECTURE_PDF()                                                                               \
+    QSKIP("the PDF is read back with poppler's pdftoppm and pdftotext, Linux programs that the Windows build "    \
+          "cannot run; Qt's PDF writer is the same code on Linux, where this is checked")
+#else
+#define SAUTER_SANS_RELECTURE_PDF() static_cast<void>(0)
+#endif
+
 // Smallest rectangle holding every pixel darker than `seuil` (grey level).
 QRect cadreEncre(const QImage& image, int seuil = 200);
 
