@@ -420,6 +420,7 @@ void TestPreparation::boostersDansLaFenetre()
 {
     DossierApplicationTemporaire dossier;
     preparer(dossier);
+    const QByteArray parametres = dossier.lire(QStringLiteral("PARAM.INI"));
     MaFenetre fenetre;
     RepondeurDialogues repondeur;
     QStringList vus;
@@ -461,6 +462,8 @@ void TestPreparation::boostersDansLaFenetre()
                       QStringLiteral("Boosters : 18 mg/ml, 30/70 (1,8 flacon) | 9,00 | 10,74 | 360"),
                       QStringLiteral("Base sans nicotine : 60/40 | 18,00 | 20,27 | 720")}));
     QCOMPARE(lireReglagesBoosters(cheminReglagesBoosters()), (ReglagesBoosters{true, 18, 30, 5}));
+    // In a file of their own: PARAM.INI keeps its bytes.
+    QCOMPARE(dossier.lire(QStringLiteral("PARAM.INI")), parametres);
 
     // A folder where the file goes: said as the dialog closes.
     QVERIFY(QFile::remove(cheminReglagesBoosters()));
