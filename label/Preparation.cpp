@@ -108,11 +108,11 @@ void baseParBoosters(const EntreesPreparation& entrees, double mlBase, FichePrep
                             .arg(nicotine);
         if (partBoosters < 1)
             texte += QStringLiteral("la base sans nicotine devrait avoir %1 % de PG. "
-                                    "Ratio le plus proche possible : %2 (base sans nicotine %3).")
+                                    "Ratio de base le plus proche possible : %2 (base sans nicotine %3).")
                          .arg(courte(tauxPGSansNicotine, 1), ratio(tropBas ? tauxPGMinimum : tauxPGMaximum),
                               ratio(tropBas ? 0 : 100));
         else
-            texte += QStringLiteral("il n'y a que des boosters. Ratio le plus proche possible : %1.")
+            texte += QStringLiteral("il n'y a que des boosters. Ratio de base le plus proche possible : %1.")
                          .arg(ratio(boosters.tauxPG));
         fiche.empechement = texte;
         return;

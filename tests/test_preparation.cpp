@@ -197,13 +197,13 @@ void TestPreparation::fiche_data()
         << 30 << 10.0 << -1.0 << 0 << 100 << 6 << 0.025f << 20
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 0/100 à 6 mg/ml, la base sans nicotine devrait avoir "
-               "-21,4 % de PG. Ratio le plus proche possible : 15/85 (base sans nicotine 0/100).")}
+               "-21,4 % de PG. Ratio de base le plus proche possible : 15/85 (base sans nicotine 0/100).")}
         << QString();
     QTest::newRow("base 100/0 à 6 mg : impossible de l'autre côté")
         << 30 << 10.0 << -1.0 << 100 << 0 << 6 << 0.025f << 20
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 100/0 à 6 mg/ml, la base sans nicotine devrait avoir "
-               "121,4 % de PG. Ratio le plus proche possible : 85/15 (base sans nicotine 100/0).")}
+               "121,4 % de PG. Ratio de base le plus proche possible : 85/15 (base sans nicotine 100/0).")}
         << QString();
     QTest::newRow("nicotine au-delà de la force des boosters")
         << 30 << 10.0 << -1.0 << 50 << 50 << 24 << 0.025f << 20
@@ -221,7 +221,7 @@ void TestPreparation::fiche_data()
     QTest::newRow("nicotine égale à la force, autre ratio")
         << 10 << 0.0 << -1.0 << 30 << 70 << 20 << 0.025f << 20
         << QStringList{QStringLiteral("Impossible avec ces boosters : pour une base 30/70 à 20 mg/ml, il n'y a que "
-                                      "des boosters. Ratio le plus proche possible : 50/50.")}
+                                      "des boosters. Ratio de base le plus proche possible : 50/50.")}
         << QString();
     QTest::newRow("base sans nicotine : pas de boosters")
         << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20
