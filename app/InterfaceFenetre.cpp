@@ -226,6 +226,9 @@ void MaFenetre::creerInterface()
     colonneEtiquette->addWidget(boutonImprimer);
     CREER(boutonPlanche, new QPushButton(QStringLiteral("Planche d'étiquettes")));
     colonneEtiquette->addWidget(boutonPlanche);
+    CREER(boutonPreparation, new QPushButton(QIcon(QPixmap(QStringLiteral(":preparation.png"))),
+                                             QStringLiteral("Fiche de préparation")));
+    colonneEtiquette->addWidget(boutonPreparation);
     CREER(boutonExporter, new QPushButton(QStringLiteral("Exporter la base")));
     colonneEtiquette->addWidget(boutonExporter);
     CREER(boutonRestaurer, new QPushButton(QStringLiteral("Restaurer la base")));

@@ -121,6 +121,7 @@ void MaFenetre::connecterSignaux()
     connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);
     connect(boutonPlanche, &QPushButton::clicked, this, &MaFenetre::imprimerPlanche);
+    connect(boutonPreparation, &QPushButton::clicked, this, &MaFenetre::afficherPreparation);
     connect(boutonExporter, &QPushButton::clicked, this, &MaFenetre::exporterBase);
     connect(boutonRestaurer, &QPushButton::clicked, this, &MaFenetre::importerBase);
     connect(boutonOptions, &QPushButton::clicked, this, &MaFenetre::modifierOptions);

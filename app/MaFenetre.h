@@ -51,6 +51,7 @@ public slots:
     void enregistrer();
     void imprimer();
     void imprimerPlanche();
+    void afficherPreparation();
     void getListeCommande();
     void afficherArome(int index);
     void afficherBase(int index);
@@ -90,6 +91,7 @@ private:
     QPushButton* boutonEnregistrer = nullptr;
     QPushButton* boutonImprimer = nullptr;
     QPushButton* boutonPlanche = nullptr;
+    QPushButton* boutonPreparation = nullptr;
     QLabel* apercuEtiquette = nullptr;
     QPushButton* boutonExporter = nullptr;
     QPushButton* boutonRestaurer = nullptr;

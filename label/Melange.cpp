@@ -7,13 +7,6 @@ namespace {
 // Quantity on which the shares are worked out when no quantity is given.
 constexpr int quantiteDeReference = 100;
 
-// float(Q - flavour ml): what the base fills.
-float resteBase(const EntreesMelange& entrees)
-{
-    return static_cast<float>(static_cast<double>(entrees.quantite)
-                              - static_cast<double>(calculMlArome(entrees)));
-}
-
 } // namespace
 
 float calculMlArome(const EntreesMelange& entrees)
@@ -26,15 +19,20 @@ float calculMlAlcool(const EntreesMelange& entrees)
     return static_cast<float>(entrees.quantite * entrees.pourcentageAlcool / 100.0);
 }
 
+float calculMlBase(const EntreesMelange& entrees)
+{
+    return static_cast<float>(static_cast<double>(entrees.quantite) - static_cast<double>(calculMlArome(entrees)));
+}
+
 double calculMlPG(const EntreesMelange& entrees)
 {
-    const double reste = resteBase(entrees);
+    const double reste = calculMlBase(entrees);
     return static_cast<double>(calculMlArome(entrees)) + entrees.tauxPGBase * reste / 100.0;
 }
 
 double calculMlVG(const EntreesMelange& entrees)
 {
-    const double reste = resteBase(entrees);
+    const double reste = calculMlBase(entrees);
     return entrees.tauxVGBase * reste / 100.0;
 }
 

@@ -28,11 +28,13 @@ float calculMlArome(const EntreesMelange& entrees);
 // float(Q x pX / 100): the additive, in ml.
 float calculMlAlcool(const EntreesMelange& entrees);
 
-// Flavour ml + PG x R / 100, with R = float(Q - flavour ml): the PG of the
-// bottle, in ml.
+// float(Q - flavour ml): R, what the base fills, in ml.
+float calculMlBase(const EntreesMelange& entrees);
+
+// Flavour ml + PG x R / 100: the PG of the bottle, in ml.
 double calculMlPG(const EntreesMelange& entrees);
 
-// VG x R / 100, with the same R: the VG of the bottle, in ml.
+// VG x R / 100: the VG of the bottle, in ml.
 double calculMlVG(const EntreesMelange& entrees);
 
 // 100 x P / (VG ml + P), truncated toward zero, with P = float(PG ml).

@@ -3,8 +3,11 @@
 #include "app/Emplacements.h"
 #include "label/ExportEtiquette.h"
 #include "label/FenPlanche.h"
+#include "label/FenPreparation.h"
 #include "label/ImpressionEtiquette.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -53,6 +56,30 @@ void MaFenetre::imprimer()
 void MaFenetre::imprimerPlanche()
 {
     auto* fenetre = new FenPlanche(etiquetteComposee, nomArome->text(), this);
+    fenetre->exec();
+    delete fenetre;
+}
+
+// Opens the preparation sheet of the bottle the label describes, from the
+// fields as they are now (unapplied edits included), with that label to
+// print at the top of its page.
+void MaFenetre::afficherPreparation()
+{
+    const int index = choixArome->currentIndex();
+    EntreesPreparation entrees;
+    entrees.aromeChoisi = index >= 0 && index < listeAromes.taille();
+    const ContenuEtiquette contenu = contenuEtiquette();
+    entrees.nomArome = contenu.nomArome;
+    entrees.nomBase = nomBase->text();
+    entrees.additifActif = contenu.additifActif;
+    entrees.nomAlcool = contenu.nomAlcool;
+    entrees.melange = contenu.melange;
+
+    EtiquetteComposee etiquette = etiquetteComposee;
+    if (!etiquette.nue)
+        etiquette.contenu = contenu;
+
+    auto* fenetre = new FenPreparation(entrees, etiquette, this);
     fenetre->exec();
     delete fenetre;
 }

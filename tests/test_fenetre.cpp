@@ -145,6 +145,7 @@ void TestFenetre::arbreDesWidgets_data()
     texte("boutonEnregistrer", "QPushButton", "Enregistrer l'étiquette", false);
     texte("boutonImprimer", "QPushButton", "Imprimer l'étiquette", false);
     texte("boutonPlanche", "QPushButton", "Planche d'étiquettes", false);
+    texte("boutonPreparation", "QPushButton", "Fiche de préparation", true);
     texte("boutonExporter", "QPushButton", "Exporter la base", false);
     texte("boutonRestaurer", "QPushButton", "Restaurer la base", false);
     texte("boutonOptions", "QPushButton", "Options", false);

@@ -41,6 +41,7 @@ void TestRessources::imagesPresentes_data()
     QTest::newRow("save") << QStringLiteral("save.png") << QSize(32, 32) << true;
     QTest::newRow("apply") << QStringLiteral("apply.png") << QSize(32, 32) << true;
     QTest::newRow("order") << QStringLiteral("order.png") << QSize(32, 32) << true;
+    QTest::newRow("preparation") << QStringLiteral("preparation.png") << QSize(32, 32) << true;
 }
 
 // Each picture is a PNG of its size, reached the same way with or without the

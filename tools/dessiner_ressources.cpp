@@ -311,6 +311,47 @@ QImage dessinerCommande()
     return image;
 }
 
+// The preparation sheet: a page with a folded corner, three lines of
+// figures, and a blue drop over its lower corner.
+QImage dessinerPreparation()
+{
+    QImage image = imageTransparente(32);
+    QPainter peintre(&image);
+    preparerPeintre(peintre);
+    QPainterPath page;
+    page.moveTo(5, 2);
+    page.lineTo(19, 2);
+    page.lineTo(26, 9);
+    page.lineTo(26, 29);
+    page.quadTo(26, 30, 25, 30);
+    page.lineTo(6, 30);
+    page.quadTo(5, 30, 5, 29);
+    page.closeSubpath();
+    peintre.setPen(QPen(gris, 1.2));
+    peintre.setBrush(Qt::white);
+    peintre.drawPath(page);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(grisClair);
+    QPainterPath coin;
+    coin.moveTo(19, 2.6);
+    coin.lineTo(19, 9);
+    coin.lineTo(25.4, 9);
+    coin.closeSubpath();
+    peintre.drawPath(coin);
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 12 + i * 5.0;
+        peintre.setBrush(gris);
+        peintre.drawRect(QRectF(8.5, y, 8, 2));
+        peintre.setBrush(bleuFonce);
+        peintre.drawRect(QRectF(18.5, y, 4, 2));
+    }
+    peintre.setBrush(bleu);
+    peintre.drawPath(goutte(QPointF(24, 25.5), 5, 11));
+    peintre.setBrush(reflet);
+    peintre.drawEllipse(QPointF(22.3, 25.5), 1.3, 1.9);
+    return image;
+}
+
 // The program's icon: a white dropper bottle in a teal square, a little mist
 // rising beside its bulb.
 QImage dessinerIconeProgramme()
@@ -376,6 +417,7 @@ int main(int argc, char* argv[])
         {"save.png", dessinerSauver},
         {"apply.png", dessinerAppliquer},
         {"order.png", dessinerCommande},
+        {"preparation.png", dessinerPreparation},
         {"brumelle.png", dessinerIconeProgramme},
     };
 

@@ -1,9 +1,11 @@
-// Writes two sample prints of a typical label, made by the program's own
+// Writes sample prints of a typical label, made by the program's own
 // printing code, so that their sharpness can be looked at:
 //   etiquette.pdf   the label alone, as "Imprimer l'étiquette" prints it
 //                   (into a PDF printer: its own size, top left corner);
 //   planche-24.pdf  a sheet of 24 labels with the default settings, as
-//                   "Planche d'étiquettes" writes it with "Enregistrer en PDF".
+//                   "Planche d'étiquettes" writes it with "Enregistrer en PDF";
+//   preparation.pdf its preparation sheet with boosters of 20 mg/ml 50/50, as
+//                   "Fiche de préparation" writes it with "Enregistrer en PDF".
 //
 // Usage: echantillons_impression <output folder>
 // scripts/echantillons-impression.sh builds it, runs it and renders both
@@ -11,11 +13,14 @@
 
 #include "app/HauteDensite.h"
 #include "label/EcriturePdf.h"
+#include "label/ImpressionPreparation.h"
 #include "label/ImpressionEtiquette.h"
+#include "label/Preparation.h"
 #include "label/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -68,6 +73,22 @@ int main(int argc, char* argv[])
     reussi = ecrirePdf(dossier.filePath(QStringLiteral("planche-24.pdf")), a4, QStringLiteral("Planche d'étiquettes"),
                        [&](QPainter& peintre, QPdfWriter& pdf) {
                            return peindrePlanche(peintre, pdf, reglages, etiquette);
+                       })
+             && reussi;
+
+    EntreesPreparation entrees;
+    entrees.nomArome = contenu.nomArome;
+    entrees.nomBase = QStringLiteral("Base 50/50 6 mg");
+    entrees.additifActif = contenu.additifActif;
+    entrees.nomAlcool = contenu.nomAlcool;
+    entrees.melange = contenu.melange;
+    entrees.boosters.actifs = true;
+    const FichePreparation fiche = calculerPreparation(entrees);
+    reussi = ecrirePdf(dossier.filePath(QStringLiteral("preparation.pdf")), miseEnPageFichePreparation(),
+                       QStringLiteral("Fiche de préparation"),
+                       [&](QPainter& peintre, QPdfWriter& pdf) {
+                           peindreFichePreparation(peintre, pdf, fiche, etiquette, QDate::currentDate());
+                           return true;
                        })
              && reussi;
     if (!reussi)

@@ -1,0 +1,266 @@
+#include "label/FenPreparation.h"
+
+#include "app/Emplacements.h"
+#include "app/NomsWidgets.h"
+#include "label/EcriturePdf.h"
+#include "label/ExportEtiquette.h"
+#include "label/ImpressionEtiquette.h"
+#include "label/ImpressionPreparation.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Colonne { colonneIngredient, colonneMl, colonneGrammes, colonneGouttes, nombreColonnes };
+
+QSpinBox* saisieEntiere(const char* nom, int minimum, int maximum, int valeur, const QString& suffixe)
+{
+    auto* saisie = nomme(new QSpinBox, nom);
+    saisie->setRange(minimum, maximum);
+    saisie->setSuffix(suffixe);
+    saisie->setValue(valeur);
+    return saisie;
+}
+
+// A read-only cell.
+QTableWidgetItem* cellule(const QString& texte, bool chiffre, bool gras)
+{
+    auto* item = new QTableWidgetItem(texte);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(int(chiffre ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (gras) {
+        QFont police = item->font();
+        police.setBold(true);
+        item->setFont(police);
+    }
+    return item;
+}
+
+} // namespace
+
+FenPreparation::FenPreparation(const EntreesPreparation& entrees, const EtiquetteComposee& etiquette,
+                               QWidget* parent)
+    : QDialog(parent),
+      entrees(entrees),
+      etiquette(etiquette),
+      reglagesLus(lireReglagesBoosters(cheminReglagesBoosters()))
+{
+    setWindowTitle(QStringLiteral("Fiche de préparation"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    texteTitre = nomme(new QLabel, "texteTitre");
+    QFont policeTitre = texteTitre->font();
+    policeTitre.setBold(true);
+    policeTitre.setPointSizeF(policeTitre.pointSizeF() * 1.2);
+    texteTitre->setFont(policeTitre);
+
+    caseBoosters = nomme(new QCheckBox(QStringLiteral("Nicotine par boosters")), "caseBoosters");
+    caseBoosters->setChecked(reglagesLus.actifs);
+    auto* formulaire = new QFormLayout;
+    saisieForceBooster = saisieEntiere("saisieForceBooster", forceBoosterMinimum, forceBoosterMaximum,
+                                       reglagesLus.force, QStringLiteral(" mg/ml"));
+    formulaire->addRow(QStringLiteral("Force des boosters : "), saisieForceBooster);
+    saisiePGBooster = saisieEntiere("saisiePGBooster", 0, 100, reglagesLus.tauxPG, QStringLiteral(" %"));
+    formulaire->addRow(QStringLiteral("PG des boosters : "), saisiePGBooster);
+    saisieFlaconBooster = saisieEntiere("saisieFlaconBooster", flaconBoosterMinimum, flaconBoosterMaximum,
+                                        reglagesLus.flacon, QStringLiteral(" ml"));
+    formulaire->addRow(QStringLiteral("Contenance d'un flacon : "), saisieFlaconBooster);
+
+    texteMessage = nomme(new QLabel, "texteMessage");
+    texteMessage->setWordWrap(true);
+    // Wide enough that a sentence keeps its figures and units on one line.
+    texteMessage->setMinimumWidth(texteMessage->fontMetrics().averageCharWidth() * 64);
+
+    tablePreparation = nomme(new QTableWidget(0, nombreColonnes), "tablePreparation");
+    tablePreparation->setHorizontalHeaderLabels(
+        {QStringLiteral("Ingrédient"), QStringLiteral("ml"), QStringLiteral("g"), QStringLiteral("gouttes")});
+    tablePreparation->verticalHeader()->hide();
+    tablePreparation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tablePreparation->setSelectionMode(QAbstractItemView::NoSelection);
+    tablePreparation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tablePreparation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tablePreparation->horizontalHeader()->setSectionResizeMode(colonneIngredient, QHeaderView::Stretch);
+    for (int colonne = colonneMl; colonne < nombreColonnes; ++colonne)
+        tablePreparation->horizontalHeader()->setSectionResizeMode(colonne, QHeaderView::Fixed);
+
+    texteResume = nomme(new QLabel, "texteResume");
+
+    boutonCopier = boutonSansDefaut(QStringLiteral("Copier"), "boutonCopier");
+    boutonImprimer = boutonSansDefaut(QStringLiteral("Imprimer"), "boutonImprimer");
+    boutonPdf = boutonSansDefaut(QStringLiteral("Enregistrer en PDF"), "boutonPdf");
+    boutonFermer = boutonSansDefaut(QStringLiteral("Fermer"), "boutonFermer");
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(boutonCopier);
+    boutons->addWidget(boutonImprimer);
+    boutons->addWidget(boutonPdf);
+    boutons->addStretch(1);
+    boutons->addWidget(boutonFermer);
+
+    auto* disposition = new QVBoxLayout;
+    disposition->addWidget(texteTitre);
+    disposition->addWidget(caseBoosters);
+    disposition->addLayout(formulaire);
+    disposition->addWidget(texteMessage);
+    disposition->addWidget(tablePreparation);
+    disposition->addWidget(texteResume);
+    disposition->addStretch(1);
+    disposition->addLayout(boutons);
+    setLayout(disposition);
+
+    connect(caseBoosters, &QCheckBox::toggled, this, &FenPreparation::mettreAJour);
+    const auto valeurEntiere = QOverload<int>::of(&QSpinBox::valueChanged);
+    for (QSpinBox* saisie : {saisieForceBooster, saisiePGBooster, saisieFlaconBooster})
+        connect(saisie, valeurEntiere, this, &FenPreparation::mettreAJour);
+    connect(boutonCopier, &QPushButton::clicked, this, &FenPreparation::copier);
+    connect(boutonImprimer, &QPushButton::clicked, this, &FenPreparation::imprimer);
+    connect(boutonPdf, &QPushButton::clicked, this, &FenPreparation::enregistrerPdf);
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+
+    mettreAJour();
+}
+
+FichePreparation FenPreparation::fiche() const
+{
+    return ficheAffichee;
+}
+
+ReglagesBoosters FenPreparation::reglagesBoosters() const
+{
+    ReglagesBoosters reglages;
+    reglages.actifs = caseBoosters->isChecked();
+    reglages.force = saisieForceBooster->value();
+    reglages.tauxPG = saisiePGBooster->value();
+    reglages.flacon = saisieFlaconBooster->value();
+    return reglages;
+}
+
+// Works the sheet out again from the boosters of the fields and shows it:
+// its rows, or the sentence that says why it cannot be made.
+void FenPreparation::mettreAJour()
+{
+    entrees.boosters = reglagesBoosters();
+    ficheAffichee = calculerPreparation(entrees);
+    const bool possible = ficheAffichee.possible();
+
+    for (QSpinBox* saisie : {saisieForceBooster, saisiePGBooster, saisieFlaconBooster})
+        saisie->setEnabled(entrees.boosters.actifs);
+    texteTitre->setText(ficheAffichee.titre);
+    const QString message = possible ? ficheAffichee.remarque : ficheAffichee.empechement;
+    texteMessage->setText(message);
+    texteMessage->setVisible(!message.isEmpty());
+    texteResume->setText(ficheAffichee.resume);
+    texteResume->setVisible(possible);
+    tablePreparation->setVisible(possible);
+    for (QPushButton* bouton : {boutonCopier, boutonImprimer, boutonPdf})
+        bouton->setEnabled(possible);
+
+    QVector<LignePreparation> lignes = ficheAffichee.ingredients;
+    if (possible)
+        lignes << ficheAffichee.total;
+    tablePreparation->setRowCount(lignes.size());
+    for (int rang = 0; rang < lignes.size(); ++rang) {
+        const LignePreparation& ligne = lignes.at(rang);
+        const bool total = possible && rang == lignes.size() - 1;
+        tablePreparation->setItem(rang, colonneIngredient, cellule(ligne.ingredient, false, total));
+        tablePreparation->setItem(rang, colonneMl, cellule(texteVolume(ligne.ml), true, total));
+        tablePreparation->setItem(rang, colonneGrammes, cellule(texteGrammes(ligne.grammes), true, total));
+        tablePreparation->setItem(
+            rang, colonneGouttes, cellule(ligne.avecGouttes ? texteGouttes(ligne.gouttes) : QString(), true, total));
+    }
+
+    // Every row and every name in view, without scroll bars.
+    QHeaderView* entete = tablePreparation->horizontalHeader();
+    entete->setSectionResizeMode(colonneIngredient, QHeaderView::Interactive);
+    int largeur = 0;
+    for (int colonne = colonneIngredient; colonne < nombreColonnes; ++colonne) {
+        tablePreparation->resizeColumnToContents(colonne);
+        largeur += entete->sectionSize(colonne);
+    }
+    entete->setSectionResizeMode(colonneIngredient, QHeaderView::Stretch);
+    tablePreparation->resizeRowsToContents();
+    const int cadre = 2 * tablePreparation->frameWidth();
+    tablePreparation->setMinimumWidth(largeur + cadre + 8);
+    tablePreparation->setFixedHeight(entete->sizeHint().height() + tablePreparation->verticalHeader()->length() + cadre);
+}
+
+void FenPreparation::copier()
+{
+    if (!ficheAffichee.possible())
+        return;
+    QGuiApplication::clipboard()->setText(texteFichePreparation(ficheAffichee));
+}
+
+void FenPreparation::imprimer()
+{
+    if (!ficheAffichee.possible())
+        return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(windowTitle());
+    QPrintDialog dialogue(&imprimante, this);
+    // One page, always.
+    dialogue.setMinMax(1, 1);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    if (!imprimerFichePreparation(imprimante, ficheAffichee, etiquette, QDate::currentDate()))
+        QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
+}
+
+void FenPreparation::enregistrerPdf()
+{
+    if (!ficheAffichee.possible())
+        return;
+    const QString separateur = Emplacements::separateurProfil();
+    const CheminsExport chemins = cheminsExport(Emplacements::dossierProfil(), separateur);
+    creerDossierExport(chemins);
+    const QString nom = entrees.nomArome.trimmed().isEmpty() ? QStringLiteral("Préparation")
+                                                             : entrees.nomArome + QStringLiteral(" - préparation");
+    const QString chemin =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer en PDF"),
+                                     nomEtiquettePropose(chemins, separateur, nom, QStringLiteral(".pdf")),
+                                     QStringLiteral("PDF (*.pdf)"));
+    if (chemin.isEmpty())
+        return;
+
+    const FichePreparation ficheEcrite = ficheAffichee;
+    const QDate date = QDate::currentDate();
+    const QString titre = windowTitle() + QStringLiteral(" : ") + ficheEcrite.titre;
+    const bool ecrit = ecrirePdf(chemin, miseEnPageFichePreparation(), titre, [&](QPainter& peintre, QPdfWriter& pdf) {
+        peindreFichePreparation(peintre, pdf, ficheEcrite, etiquette, date);
+        return true;
+    });
+    if (!ecrit)
+        QMessageBox::critical(this, windowTitle(), messageEchecPdf(chemin), QMessageBox::Ok);
+}
+
+void FenPreparation::done(int resultat)
+{
+    const ReglagesBoosters valeurs = reglagesBoosters();
+    if (valeurs != reglagesLus) {
+        const QString chemin = cheminReglagesBoosters();
+        if (ecrireReglagesBoosters(chemin, valeurs))
+            reglagesLus = valeurs;
+        else
+            QMessageBox::critical(this, windowTitle(),
+                                  QStringLiteral("Réglages des boosters non enregistrés, vérifier l'accès au fichier ")
+                                      + chemin,
+                                  QMessageBox::Ok);
+    }
+    QDialog::done(resultat);
+}

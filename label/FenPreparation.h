@@ -1,0 +1,75 @@
+#ifndef FENPREPARATION_H
+#define FENPREPARATION_H
+
+#include "label/Preparation.h"
+#include "label/RenduEtiquette.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+// "Fiche de préparation": what to pour for the bottle of the label, in
+// pouring order, in ml, g and drops (label/Preparation.h), read-only, with
+// the finished liquid under it. With "Nicotine par boosters" the base is made
+// of boosters and a nicotine-free base; what cannot be made that way is said
+// in the dialog, in place of the rows. "Copier" puts the sheet on the
+// clipboard as plain text; "Imprimer" prints it on one page through Qt's
+// print dialog, with the label; "Enregistrer en PDF" writes the same page to
+// a PDF named after the flavour in the label export folder. A print that
+// cannot start and a PDF that cannot be written are reported, naming the
+// printer or the file. A sheet that cannot be made cannot be copied,
+// printed or saved.
+//
+// The booster fields start from "boosters.ini" in the data folder
+// (label/ReglagesBoosters.h); they are written back there when the dialog
+// closes, if they changed, and a failure to write them is reported.
+class FenPreparation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `entrees`: the label's inputs at this moment (their boosters are
+    // ignored: the dialog's own are used); `etiquette`: the label to print
+    // at the top of the page.
+    FenPreparation(const EntreesPreparation& entrees, const EtiquetteComposee& etiquette, QWidget* parent);
+
+    // The sheet as the dialog shows it.
+    FichePreparation fiche() const;
+
+    // The boosters as the fields give them.
+    ReglagesBoosters reglagesBoosters() const;
+
+public slots:
+    void copier();
+    void imprimer();
+    void enregistrerPdf();
+    void done(int resultat) override;
+
+private slots:
+    void mettreAJour();
+
+private:
+    EntreesPreparation entrees;
+    EtiquetteComposee etiquette;
+    ReglagesBoosters reglagesLus;
+    FichePreparation ficheAffichee;
+
+    QLabel* texteTitre = nullptr;
+    QCheckBox* caseBoosters = nullptr;
+    QSpinBox* saisieForceBooster = nullptr;
+    QSpinBox* saisiePGBooster = nullptr;
+    QSpinBox* saisieFlaconBooster = nullptr;
+    QLabel* texteMessage = nullptr;
+    QTableWidget* tablePreparation = nullptr;
+    QLabel* texteResume = nullptr;
+    QPushButton* boutonCopier = nullptr;
+    QPushButton* boutonImprimer = nullptr;
+    QPushButton* boutonPdf = nullptr;
+    QPushButton* boutonFermer = nullptr;
+};
+
+#endif

@@ -1,0 +1,48 @@
+#ifndef REGLAGESBOOSTERS_H
+#define REGLAGESBOOSTERS_H
+
+#include <QString>
+
+// The nicotine boosters the user makes bases with, remembered from one run to
+// the next in the data folder's "boosters.ini" (app/FichierReglages.h), apart
+// from PARAM.INI:
+//
+//   # Boosters de nicotine de Brumelle
+//   actifs=1
+//   flacon=10
+//   force=20
+//   taux_pg=50
+//
+// A setting that is missing or not a whole number keeps its default; one out
+// of its range is brought to the nearest bound, so that the file can never
+// give a booster the dialog could not.
+struct ReglagesBoosters
+{
+    bool actifs = false;   // the nicotine is made from boosters
+    int force = 20;        // nicotine of a booster, mg/ml
+    int tauxPG = 50;       // PG share of a booster, percent (the rest is VG)
+    int flacon = 10;       // content of one booster bottle, ml
+
+    bool operator==(const ReglagesBoosters& autre) const;
+    bool operator!=(const ReglagesBoosters& autre) const { return !(*this == autre); }
+};
+
+// Ranges of the settings, the dialog's as the file's. In France boosters are
+// sold at 20 mg/ml at most; stronger nicotine is sold elsewhere up to 72.
+constexpr int forceBoosterMinimum = 1;
+constexpr int forceBoosterMaximum = 72;
+constexpr int flaconBoosterMinimum = 1;
+constexpr int flaconBoosterMaximum = 1000;
+
+// The file "boosters.ini" of the data folder.
+QString cheminReglagesBoosters();
+
+// The settings of the file `chemin`: the defaults, for what the file does not
+// give (all of them when it is missing, unreadable or not a file).
+ReglagesBoosters lireReglagesBoosters(const QString& chemin);
+
+// Replaces the file `chemin` with `reglages`, whole or not at all; false when
+// it cannot be written.
+bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& reglages);
+
+#endif
