@@ -213,6 +213,10 @@ void FenPreparation::imprimer()
         return;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setDocName(windowTitle());
+    if (!dialogueImpressionPossible(imprimante)) {
+        QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
+        return;
+    }
     QPrintDialog dialogue(&imprimante, this);
     // One page, always.
     dialogue.setMinMax(1, 1);

@@ -586,6 +586,7 @@ void TestPreparation::pdfDeLaFiche()
         return;
     }
 
+    SAUTER_SANS_RELECTURE_PDF();
     QString erreur;
     const QVector<QImage> pages = pagesPdf(chemin, 50, false, &erreur);
     QVERIFY2(!pages.isEmpty(), qPrintable(erreur));
@@ -636,6 +637,10 @@ void TestPreparation::impressionParLeDialogue_data()
 void TestPreparation::impressionParLeDialogue()
 {
     QFETCH(bool, possible);
+#ifdef Q_OS_WIN
+    QSKIP("the file to print into is typed in Qt's own print dialog, which Windows replaces by its own "
+          "(with no printer installed, the window's own print test checks the message given instead)");
+#endif
 
     DossierApplicationTemporaire dossier;
     preparer(dossier);
