@@ -88,11 +88,12 @@ void TestHauteDensite::apercuAuRatioDeLEcran()
     QCOMPARE(jpeg.size(), QSize(198, 71));
 
     // The same label: brought down to 198 x 71, the preview is the JPEG up
-    // to the rendering of the edges (a few per cent of the pixels; the bare
-    // template differs by more than a third).
+    // to the rendering of the edges (a few per cent of the pixels, up to 9 %
+    // with the Windows font engine at 150 %, whose glyph edges fall
+    // elsewhere; the bare template differs by more than a third).
     const QImage dense = montree.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage reduite = dense.scaled(198, 71, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QVERIFY2(partDifferente(reduite, jpeg) < 0.06, qPrintable(QString::number(partDifferente(reduite, jpeg))));
+    QVERIFY2(partDifferente(reduite, jpeg) < 0.12, qPrintable(QString::number(partDifferente(reduite, jpeg))));
     // Drawn at the screen's density: the 198 x 71 label enlarged differs
     // from it all along the edges of the texts and the picture.
     const QImage agrandie = jpeg.scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);

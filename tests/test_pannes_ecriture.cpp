@@ -24,6 +24,7 @@
 #include "app/Emplacements.h"
 #include "app/FenOptions.h"
 #include "app/MaFenetre.h"
+#include "catalogue/SuiviCatalogue.h"
 #include "editing/FenAddArome.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/ImagesHostiles.h"
@@ -31,6 +32,7 @@
 #include "support/TrouverWidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -409,6 +411,15 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
     RepondeurDialogues repondeur;
     if (ecriture == QLatin1String("catalogue")) {
         MaFenetre fenetre;
+        // A file held open with its reading shared with no one can no longer
+        // be compared with what this window read: the save asks first, and
+        // the write agreed to fails.
+        if (panne == fichierTenuOuvert)
+            repondeur.attendreBoite(SuiviCatalogue::titreQuestion(),
+                                    SuiviCatalogue::texteQuestion(SuiviCatalogue::Changement::Illisible, catalogueAromes(racine),
+                                                                  QStringLiteral("la liste d'arômes"),
+                                                                  fenetre.findChild<QComboBox*>(QStringLiteral("choixArome"))->count()),
+                                    QMessageBox::Warning, QMessageBox::Yes);
         if (echec)
             repondeur.attendreBoite(QString(),
                                     QStringLiteral("Modification non prise en compte, vérifier l'accès au fichier ")
