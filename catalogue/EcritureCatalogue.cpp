@@ -7,6 +7,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QTextStream>
 
@@ -24,18 +25,18 @@ QString surUneLigne(QString texte)
 // A zero-width no-break space (a stray byte-order mark) at the start of a
 // text is dropped, as the reader drops it: QString::fromUtf8 would drop only
 // the first one, and the text would change at every save.
-QString texteQt(const std::string& texte)
+QString texteSansMarques(const std::string& texte)
 {
     static const std::string marque = "\xEF\xBB\xBF";
     std::size_t debut = 0;
     while (texte.compare(debut, marque.size(), marque) == 0)
         debut += marque.size();
-    return QString::fromUtf8(texte.data() + debut, static_cast<int>(texte.size() - debut));
+    return TexteUtf8::depuisUtf8(texte.substr(debut));
 }
 
 QString valeurTexte(const std::string& texte)
 {
-    return surUneLigne(texteQt(texte));
+    return surUneLigne(texteSansMarques(texte));
 }
 
 int drapeau(bool valeur)
@@ -64,7 +65,7 @@ QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
     QTextStream flux(&texte);
     for (int i = 0; i < liste.taille(); ++i) {
         const QString image = surUneLigne(
-            CheminImageCatalogue::valeurDepuisChemin(texteQt(liste.getImage(i)), dossierImages));
+            CheminImageCatalogue::valeurDepuisChemin(texteSansMarques(liste.getImage(i)), dossierImages));
         flux << "[NUMERO]=" << liste.getNumero(i)
              << "\n[NOM]=" << valeurTexte(liste.getNom(i))
              << "\n[FABRICANT]=" << valeurTexte(liste.getFabricant(i))

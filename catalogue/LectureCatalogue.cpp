@@ -276,7 +276,7 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
     tampon.vider();
 }
 
-// Cuts a text handed in pieces into lines, as decouperLignes says, and calls
+// Cuts a text handed in pieces into lines, as lireEnregistrements says, and calls
 // `surLigne(QStringView)` with each line, without its end.
 template <typename SurLigne>
 class Decoupeur
@@ -388,7 +388,7 @@ bool estBlanche(QStringView ligne)
     return true;
 }
 
-// The record walk of parcourirEnregistrements, one line at a time.
+// The record walk of lireEnregistrements, one line at a time.
 struct Parcours {
     const QStringList& cles;
     const std::function<void(int, const QString&)>& surCle;
@@ -429,31 +429,6 @@ QString decoderOctets(const QByteArray& octets)
     QString texte;
     decoder(octets.constData(), octets.size(), [&texte](QStringView morceau) { texte.append(morceau); });
     return texte;
-}
-
-QStringList decouperLignes(const QString& texte)
-{
-    QStringList lignes;
-    auto ajouter = [&lignes](QStringView ligne) { lignes.append(ligne.toString()); };
-    Decoupeur<decltype(ajouter)> decoupeur(ajouter);
-    decoupeur.morceau(texte);
-    decoupeur.finir();
-    return lignes;
-}
-
-int cleDeLigne(const QString& ligne, const QStringList& cles, QString& valeur)
-{
-    return cleDeVue(ligne, cles, valeur);
-}
-
-void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles,
-                              const std::function<void(int, const QString&)>& surCle,
-                              const std::function<void()>& surFin)
-{
-    Parcours parcours{cles, surCle, surFin, false, {}};
-    for (const QString& ligne : lignes)
-        parcours.ligne(ligne);
-    parcours.finir();
 }
 
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,

@@ -7,6 +7,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/TexteSurDisque.h"
@@ -22,6 +23,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+using TexteUtf8::depuisUtf8;
+using TexteUtf8::enUtf8;
 
 namespace {
 
@@ -44,16 +48,6 @@ int ecritureVolumineuse(const QString& chemin)
     return ecrireFichierCatalogue(chemin, texteVolumineux())
                ? 0
                : codeEcritureRefusee;
-}
-
-QString q(const std::string& texte)
-{
-    return QString::fromStdString(texte);
-}
-
-std::string s(const QString& texte)
-{
-    return texte.toUtf8().toStdString();
 }
 
 const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
@@ -87,7 +81,7 @@ QStringList noms(const ListeAlcools& liste)
 {
     QStringList resultat;
     for (int i = 0; i < liste.taille(); ++i)
-        resultat << q(liste.getNom(i));
+        resultat << depuisUtf8(liste.getNom(i));
     return resultat;
 }
 
@@ -165,19 +159,19 @@ void TestFichiersCatalogue::valeursDeDepartEtReport()
     dossier.ecrire(alcoolsTxt, "[COMMANDE]=1\n\n");
 
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     QCOMPARE(aromes.taille(), 3);
     // Sorted: "Fraise", "Menthe", then the last record that kept "Menthe".
-    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Fraise"));
+    QCOMPARE(depuisUtf8(aromes.getNom(0)), QStringLiteral("Fraise"));
     QCOMPARE(aromes.getNumero(0), 3);
-    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("temp"));
-    QCOMPARE(q(aromes.getImage(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(aromes.getFabricant(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(aromes.getImage(0)), QStringLiteral("temp"));
     QCOMPARE(aromes.getPourcentage(0), 12.5f);
     QVERIFY(aromes.getEpuise(0));
     QVERIFY(!aromes.getCommande(0));
     QCOMPARE(aromes.getNote(0), 0);
     for (int i : {1, 2}) {
-        QCOMPARE(q(aromes.getNom(i)), QStringLiteral("Menthe"));
+        QCOMPARE(depuisUtf8(aromes.getNom(i)), QStringLiteral("Menthe"));
         QCOMPARE(aromes.getPourcentage(i), 12.5f);
         QVERIFY(aromes.getEpuise(i));
         QVERIFY(aromes.getCommande(i));
@@ -187,18 +181,18 @@ void TestFichiersCatalogue::valeursDeDepartEtReport()
 
     // A record without a name keeps the start value, not upper-cased.
     ListeBases bases;
-    bases.charger(s(dossier.cheminDe(basesTxt)));
+    bases.charger(enUtf8(dossier.cheminDe(basesTxt)));
     QCOMPARE(bases.taille(), 1);
-    QCOMPARE(q(bases.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(bases.getNom(0)), QStringLiteral("temp"));
     QCOMPARE(bases.getTauxPG(0), 0);
     QCOMPARE(bases.getTauxVG(0), 100);
     QCOMPARE(bases.getTauxNico(0), 6);
     QVERIFY(!bases.getEpuise(0));
 
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
     QCOMPARE(alcools.taille(), 1);
-    QCOMPARE(q(alcools.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(alcools.getNom(0)), QStringLiteral("temp"));
     QCOMPARE(alcools.getPourcentage(0), 0.0f);
     QVERIFY(alcools.getCommande(0));
 }
@@ -236,7 +230,7 @@ void TestFichiersCatalogue::conversions()
 
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(fichier, ligne + "\n\n");
-    const std::string chemin = s(dossier.cheminDe(fichier));
+    const std::string chemin = enUtf8(dossier.cheminDe(fichier));
 
     QString lu;
     if (fichier == aromesTxt) {
@@ -252,7 +246,7 @@ void TestFichiersCatalogue::conversions()
         else if (champ == QLatin1String("epuise"))
             lu = QString::number(liste.getEpuise(0));
         else if (champ == QLatin1String("nom"))
-            lu = q(liste.getNom(0));
+            lu = depuisUtf8(liste.getNom(0));
     } else if (fichier == basesTxt) {
         ListeBases liste;
         liste.charger(chemin);
@@ -264,7 +258,7 @@ void TestFichiersCatalogue::conversions()
         else if (champ == QLatin1String("commande"))
             lu = QString::number(liste.getCommande(0));
         else if (champ == QLatin1String("nom"))
-            lu = q(liste.getNom(0));
+            lu = depuisUtf8(liste.getNom(0));
     } else {
         ListeAlcools liste;
         liste.charger(chemin);
@@ -285,7 +279,7 @@ void TestFichiersCatalogue::triDesNoms()
 
     ListeAlcools alcools;
     alcools.ajouter("Banane", 1.0f, false, false); // already there: sorted in too
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     // Byte order of UTF-8: upper case before lower case, an accented capital
     // after every ASCII letter.
@@ -301,14 +295,14 @@ void TestFichiersCatalogue::numerosDesBasesSelonLaPosition()
                              "[NUMERO]=9\n[NOM]=Banane\n\n");
 
     ListeBases bases;
-    bases.charger(s(dossier.cheminDe(basesTxt)));
+    bases.charger(enUtf8(dossier.cheminDe(basesTxt)));
 
     QCOMPARE(bases.taille(), 3);
-    QCOMPARE(q(bases.getNom(0)), QStringLiteral("Abricot"));
+    QCOMPARE(depuisUtf8(bases.getNom(0)), QStringLiteral("Abricot"));
     QCOMPARE(bases.getNumero(0), 1);
-    QCOMPARE(q(bases.getNom(1)), QStringLiteral("Banane"));
+    QCOMPARE(depuisUtf8(bases.getNom(1)), QStringLiteral("Banane"));
     QCOMPARE(bases.getNumero(1), 2);
-    QCOMPARE(q(bases.getNom(2)), QStringLiteral("Cerise"));
+    QCOMPARE(depuisUtf8(bases.getNom(2)), QStringLiteral("Cerise"));
     QCOMPARE(bases.getNumero(2), 0);
 }
 
@@ -319,8 +313,8 @@ void TestFichiersCatalogue::fichierAbsentLaisseLaListe()
     alcools.ajouter("zeste", 1.0f, false, false);
     alcools.ajouter("Abricot", 1.0f, false, false);
 
-    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases/absent.txt"))));
-    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases"))));
+    alcools.charger(enUtf8(dossier.cheminDe(QStringLiteral("ressources/bases/absent.txt"))));
+    alcools.charger(enUtf8(dossier.cheminDe(QStringLiteral("ressources/bases"))));
 
     // Neither loaded nor sorted.
     QCOMPARE(noms(alcools), QStringList({QStringLiteral("zeste"), QStringLiteral("Abricot")}));
@@ -340,12 +334,12 @@ void TestFichiersCatalogue::clesSeulementEnDebutDeLigne()
                               "\n");
 
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
 
     QCOMPARE(aromes.taille(), 1);
     QCOMPARE(aromes.getNumero(0), 4);
-    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Le [NUMERO]=8 gagnant"));
-    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("Maison [NOM]"));
+    QCOMPARE(depuisUtf8(aromes.getNom(0)), QStringLiteral("Le [NUMERO]=8 gagnant"));
+    QCOMPARE(depuisUtf8(aromes.getFabricant(0)), QStringLiteral("Maison [NOM]"));
     QCOMPARE(aromes.getNote(0), 0);
     QCOMPARE(aromes.getPourcentage(0), 5.0f);
 }
@@ -381,11 +375,11 @@ void TestFichiersCatalogue::finsEnregistrement()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, contenu);
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QStringList lus;
     for (int i = 0; i < alcools.taille(); ++i)
-        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+        lus << depuisUtf8(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
     QCOMPARE(lus, attendus);
 }
 
@@ -416,10 +410,10 @@ void TestFichiersCatalogue::imageLueResteDansLeDossier()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(aromesTxt, "[NOM]=Fraise\n[IMAGE]=" + valeur + "\n\n");
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
 
     QCOMPARE(aromes.taille(), 1);
-    QCOMPARE(q(aromes.getImage(0)), Emplacements::dossierImages() + dansLeDossier);
+    QCOMPARE(depuisUtf8(aromes.getImage(0)), Emplacements::dossierImages() + dansLeDossier);
     QVERIFY(Emplacements::dossierImages().startsWith(dossier.chemin()));
 }
 
@@ -443,7 +437,7 @@ void TestFichiersCatalogue::imageEcriteRelativeAuDossier()
     const QString dossierImages = QStringLiteral("/app/ressources/img/");
     image.replace(QLatin1Char('@'), dossierImages);
     ListeAromes aromes;
-    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, s(image), 0);
+    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, enUtf8(image), 0);
 
     const QStringList lignes = texteAromes(aromes, dossierImages).split(QLatin1Char('\n'));
     QVERIFY(lignes.contains(QStringLiteral("[IMAGE]=") + ecrite));
@@ -491,12 +485,12 @@ void TestFichiersCatalogue::finsDeLigne()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, contenu);
     ListeAlcools alcools;
-    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    QCOMPARE(alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
 
     QStringList lus;
     for (int i = 0; i < alcools.taille(); ++i) {
-        QVERIFY2(!q(alcools.getNom(i)).contains(QLatin1Char('\r')), alcools.getNom(i).c_str());
-        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+        QVERIFY2(!depuisUtf8(alcools.getNom(i)).contains(QLatin1Char('\r')), alcools.getNom(i).c_str());
+        lus << depuisUtf8(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
     }
     QCOMPARE(lus, attendus);
 
@@ -505,34 +499,44 @@ void TestFichiersCatalogue::finsDeLigne()
     QVERIFY(!texteAlcools(alcools).contains(QLatin1Char('\r')));
 }
 
-// The lines themselves. An LF followed by a CR is one line end: the file of
-// LF CR lines below has an empty line only where the records end.
+// The lines themselves, as the walk of a catalogue's records meets them:
+// each letter of the text below is a key line of its own ("K=a"), "|" a
+// record end (an empty line after key lines, or the end of the text). An LF
+// followed by a CR is one line end: the file of LF CR lines below has an
+// empty line only where the records end.
 void TestFichiersCatalogue::lignesDecoupees_data()
 {
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QString>("parcours");
 
-    QTest::newRow("LF") << "a\nb\n\nc" << QStringList{"a", "b", "", "c"};
-    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << QStringList{"a", "b", ""};
-    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << QStringList{"a", "b", ""};
-    QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << QStringList{"a", "b"};
-    QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << QStringList{"a", "b", ""};
-    QTest::newRow("CR") << "a\rb\r\rc\r" << QStringList{"a", "b", "", "c"};
-    QTest::newRow("CR répétés sans LF") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
-    QTest::newRow("LF puis CR LF") << "a\n\r\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("CR LF puis CR") << "a\r\n\rb" << QStringList{"a", "", "b"};
-    QTest::newRow("CR final") << "a\r" << QStringList{"a"};
-    QTest::newRow("CR CR finaux") << "a\r\r" << QStringList{"a", ""};
-    QTest::newRow("sans fin finale") << "a\nb" << QStringList{"a", "b"};
-    QTest::newRow("vide") << "" << QStringList{};
-    QTest::newRow("une fin seule") << "\r\n" << QStringList{""};
+    QTest::newRow("LF") << "a\nb\n\nc" << "ab|c|";
+    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << "ab|";
+    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << "ab|";
+    QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << "ab|";
+    QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << "ab|";
+    QTest::newRow("CR") << "a\rb\r\rc\r" << "ab|c|";
+    QTest::newRow("CR répétés sans LF") << "a\r\r\rb" << "a|b|";
+    QTest::newRow("LF puis CR LF") << "a\n\r\nb" << "a|b|";
+    QTest::newRow("CR LF puis CR") << "a\r\n\rb" << "a|b|";
+    QTest::newRow("CR final") << "a\r" << "a|";
+    QTest::newRow("CR CR finaux") << "a\r\r" << "a|";
+    QTest::newRow("sans fin finale") << "a\nb" << "ab|";
+    QTest::newRow("vide") << "" << "";
+    QTest::newRow("une fin seule") << "\r\n" << "";
 }
 
 void TestFichiersCatalogue::lignesDecoupees()
 {
     QFETCH(QString, texte);
-    QFETCH(QStringList, lignes);
-    QCOMPARE(LectureCatalogue::decouperLignes(texte), lignes);
+    QFETCH(QString, parcours);
+    QByteArray octets = texte.toUtf8();
+    for (const char lettre : {'a', 'b', 'c'})
+        octets.replace(lettre, QByteArray("K=") + lettre);
+    QString vu;
+    LectureCatalogue::lireEnregistrements(
+        octets.constData(), octets.size(), {QStringLiteral("K")},
+        [&vu](int, const QString& valeur) { vu += valeur; }, [&vu]() { vu += QLatin1Char('|'); });
+    QCOMPARE(vu, parcours);
 }
 
 // The loaders decode a file piece by piece (32,768 characters at a time): a
@@ -583,7 +587,7 @@ void TestFichiersCatalogue::encodages()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QCOMPARE(noms(alcools), QStringList{QStringLiteral("Crème brûlée")});
 }
@@ -638,7 +642,7 @@ void TestFichiersCatalogue::encodagesMelanges()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
     ListeAlcools alcools;
-    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    QCOMPARE(alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
     QCOMPARE(::noms(alcools), noms);
 }
 
@@ -649,11 +653,11 @@ void TestFichiersCatalogue::utf8SousUneAutreLocale()
 
     dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toUtf8());
     ListeAlcools depuisUtf8;
-    depuisUtf8.charger(s(dossier.cheminDe(alcoolsTxt)));
+    depuisUtf8.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toLatin1());
     ListeAlcools depuisLatin1;
-    depuisLatin1.charger(s(dossier.cheminDe(alcoolsTxt)));
+    depuisLatin1.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QCOMPARE(noms(depuisUtf8), QStringList{QStringLiteral("Éclat")});
     QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
@@ -696,12 +700,12 @@ void TestFichiersCatalogue::ecritDansLEncodageLocal()
     const QString chemin = dossier.cheminDe(alcoolsTxt);
     ListeAlcools alcools;
     for (const QString& nom : noms)
-        alcools.ajouter(s(nom), 1.0f, false, false);
+        alcools.ajouter(enUtf8(nom), 1.0f, false, false);
     QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(alcools)));
     QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
 
     ListeAlcools lus;
-    QCOMPARE(lus.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(lus.charger(enUtf8(chemin)), EtatChargement::Charge);
     QCOMPARE(::noms(lus), noms);
     QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(lus)));
     QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
@@ -769,7 +773,7 @@ void TestFichiersCatalogue::fichiersNonLus()
     ListeAlcools alcools;
     alcools.ajouter("Zeste", 1.0f, false, false);
     alcools.ajouter("Abricot", 1.0f, false, false);
-    QCOMPARE(alcools.charger(s(chemin)), etat);
+    QCOMPARE(alcools.charger(enUtf8(chemin)), etat);
     // A file that was read sorts the list, records or not.
     if (etat == EtatChargement::Charge || etat == EtatChargement::Incompris)
         QCOMPARE(noms(alcools), QStringList({QStringLiteral("Abricot"), QStringLiteral("Zeste")}));
@@ -791,13 +795,13 @@ void TestFichiersCatalogue::limiteDeTaille()
     QFile fichier(chemin);
     QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale + 1));
     ListeAlcools tropGrand;
-    QCOMPARE(tropGrand.charger(s(chemin)), EtatChargement::TropGrand);
+    QCOMPARE(tropGrand.charger(enUtf8(chemin)), EtatChargement::TropGrand);
     QCOMPARE(tropGrand.taille(), 0);
 
     // At the limit: the record, then NUL bytes on a line of their own.
     QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale));
     ListeAlcools aLaLimite;
-    QCOMPARE(aLaLimite.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(aLaLimite.charger(enUtf8(chemin)), EtatChargement::Charge);
     QCOMPARE(noms(aLaLimite), QStringList{QStringLiteral("Koolada")});
 }
 
@@ -808,7 +812,7 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
 
     ListeAromes aromes;
     aromes.ajouter(7, "Fraise des bois", false, true, "Verger d'Odile", 12.3456789f,
-                   s(images + QStringLiteral("fruits/fraise.png")), 5);
+                   enUtf8(images + QStringLiteral("fruits/fraise.png")), 5);
     aromes.ajouter(2, "Menthe glaciale", true, false, "Givre & Cie", 8.0f, "temp", 0);
     ListeBases bases;
     bases.ajouter("Base 30/70 3 mg", false, false, 30, 3);
@@ -843,11 +847,11 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
     QCOMPARE(dossier.lire(alcoolsTxt), texteSurDisque(alcoolsAttendus));
 
     ListeAromes aromesLus;
-    aromesLus.charger(s(dossier.cheminDe(aromesTxt)));
+    aromesLus.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     ListeBases basesLues;
-    basesLues.charger(s(dossier.cheminDe(basesTxt)));
+    basesLues.charger(enUtf8(dossier.cheminDe(basesTxt)));
     ListeAlcools alcoolsLus;
-    alcoolsLus.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcoolsLus.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
     QCOMPARE(texteAromes(aromesLus, images).toUtf8(), aromesAttendus);
     QCOMPARE(texteBases(basesLues).toUtf8(), basesAttendues);
     QCOMPARE(texteAlcools(alcoolsLus).toUtf8(), alcoolsAttendus);
@@ -863,7 +867,7 @@ void TestFichiersCatalogue::sautDeLigneDansUnNomEcritEnBlanc()
     DossierApplicationTemporaire dossier(false);
     ListeAromes aromes;
     aromes.ajouter(1, "Fraise\n[NUMERO]=9\r\n", false, false, "Ver\rger", 10.0f,
-                   s(Emplacements::dossierImages() + QStringLiteral("a\nb.png")), 0);
+                   enUtf8(Emplacements::dossierImages() + QStringLiteral("a\nb.png")), 0);
 
     const QString texte = texteAromes(aromes, Emplacements::dossierImages());
     QVERIFY(texte.contains(QStringLiteral("\n[NOM]=Fraise [NUMERO]=9  \n")));
@@ -872,9 +876,9 @@ void TestFichiersCatalogue::sautDeLigneDansUnNomEcritEnBlanc()
 
     QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(aromesTxt), texte));
     ListeAromes lus;
-    lus.charger(s(dossier.cheminDe(aromesTxt)));
+    lus.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     QCOMPARE(lus.taille(), 1);
-    QCOMPARE(q(lus.getNom(0)), QStringLiteral("Fraise [NUMERO]=9  "));
+    QCOMPARE(depuisUtf8(lus.getNom(0)), QStringLiteral("Fraise [NUMERO]=9  "));
     QCOMPARE(lus.getNumero(0), 1);
 }
 
@@ -956,7 +960,7 @@ void TestFichiersCatalogue::donneesDeDepart()
     DossierApplicationTemporaire dossier(false);
     const QString relatif = QStringLiteral("ressources/bases/") + fichier;
     dossier.ecrire(relatif, octets);
-    const std::string chemin = s(dossier.cheminDe(relatif));
+    const std::string chemin = enUtf8(dossier.cheminDe(relatif));
 
     QString reecrit;
     int taille = 0;

@@ -8,6 +8,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 #include "support/AllerRetourFichiers.h"
 
 #include <QDir>
@@ -49,11 +50,6 @@ QByteArray fixture(const QString& relatif)
 std::string octets(const QByteArray& fichier)
 {
     return fichier.toStdString();
-}
-
-QString q(const std::string& texte)
-{
-    return QString::fromStdString(texte);
 }
 
 } // namespace
@@ -109,7 +105,7 @@ void TestRegressionsFuzz::imageAPlusieursLecteurs()
     ListeAromes lus;
     lus.chargerDepuisOctets(octets(fixture(QStringLiteral("fuzz_aromes/image_a_deux_lecteurs.txt"))));
     QCOMPARE(lus.taille(), 1);
-    QCOMPARE(q(lus.getImage(0)), Emplacements::dossierImages() + QStringLiteral("cassis.png"));
+    QCOMPARE(TexteUtf8::depuisUtf8(lus.getImage(0)), Emplacements::dossierImages() + QStringLiteral("cassis.png"));
     QVERIFY(texteAromes(lus, Emplacements::dossierImages()).contains(QStringLiteral("\n[IMAGE]=cassis.png\n")));
 }
 
