@@ -8,6 +8,7 @@
 
 #include "catalogue/EcritureFichier.h"
 #include "support/AppareilDefaillant.h"
+#include "support/Fichiers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,19 +31,6 @@ QByteArray octetsDeTaille(int taille)
     for (int i = 0; i < taille; ++i)
         octets[i] = static_cast<char>('a' + i % 26);
     return octets;
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile fichier(chemin);
-    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(fichier.write(octets), qint64(octets.size()));
 }
 
 #ifdef Q_OS_UNIX
@@ -188,7 +176,7 @@ void TestEcritureFichier::remplacer()
     QVERIFY(dossier.isValid());
     const QByteArray ancien = "ancien contenu\n";
     const QByteArray nouveau = octetsDeTaille(4000);
-    ecrire(dossier.filePath(QStringLiteral("fichier.txt")), ancien);
+    ecrireFichier(dossier.filePath(QStringLiteral("fichier.txt")), ancien);
     QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
     const QString chemin = dossier.filePath(relatif);
 
@@ -203,7 +191,7 @@ void TestEcritureFichier::remplacer()
     }
 
     QCOMPARE(resultat, reussie);
-    QCOMPARE(lire(dossier.filePath(QStringLiteral("fichier.txt"))), reussie ? nouveau : ancien);
+    QCOMPARE(lireFichier(dossier.filePath(QStringLiteral("fichier.txt"))), reussie ? nouveau : ancien);
     QVERIFY(QFileInfo(dossier.filePath(QStringLiteral("dossier"))).isDir());
     QCOMPARE(restes(dossier.path(), {QStringLiteral("fichier.txt"), QStringLiteral("dossier")}), QStringList());
 }
@@ -219,7 +207,7 @@ void TestEcritureFichier::copierNouveau()
                                             | QFileDevice::WriteUser;
 
     QVERIFY(EcritureFichier::copierNouveau(QStringLiteral(":/eliquid.png"), copie, droits));
-    QCOMPARE(lire(copie), lire(QStringLiteral(":/eliquid.png")));
+    QCOMPARE(lireFichier(copie), lireFichier(QStringLiteral(":/eliquid.png")));
 #ifdef Q_OS_UNIX
     QCOMPARE(QFile::permissions(copie), droits);
 #endif
@@ -257,18 +245,18 @@ void TestEcritureFichier::copierNouveauNeRemplaceRien()
     const QString source = dossier.filePath(QStringLiteral("source.txt"));
     const QString destination = dossier.filePath(QStringLiteral("destination.txt"));
     const QString pointe = dossier.filePath(QStringLiteral("pointe.txt"));
-    ecrire(source, "source\n");
+    ecrireFichier(source, "source\n");
     if (lien)
         QVERIFY(QFile::link(pointe, destination));
     else
-        ecrire(destination, "déjà là\n");
+        ecrireFichier(destination, "déjà là\n");
 
     QVERIFY(!EcritureFichier::copierNouveau(source, destination));
     if (lien) {
         QVERIFY(QFileInfo(destination).isSymLink());
         QVERIFY(!QFileInfo::exists(pointe));
     } else {
-        QCOMPARE(lire(destination), QByteArray("déjà là\n"));
+        QCOMPARE(lireFichier(destination), QByteArray("déjà là\n"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -49,40 +50,6 @@ const char* const variableUtilisateur = "BRUMELLE_TEST_INSTALLATION_UTILISATEUR"
 
 // The unprivileged user and group the child runs as when the test is root.
 const int utilisateurLimite = 65534;
-
-void ecrireFichier(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the fixture %s", qPrintable(chemin));
-    fichier.write(contenu);
-}
-
-QByteArray lireFichier(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-// Every file below `racine` with its content, folders with an empty content
-// and a trailing "/"; hidden entries included, links not followed.
-QMap<QString, QByteArray> contenu(const QString& racine)
-{
-    QMap<QString, QByteArray> entrees;
-    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(racine);
-    while (it.hasNext()) {
-        it.next();
-        const QString relatif = base.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir())
-            entrees.insert(relatif + QLatin1Char('/'), QByteArray());
-        else
-            entrees.insert(relatif, lireFichier(it.filePath()));
-    }
-    return entrees;
-}
 
 QStringList fichiersNonModifiables(const QString& racine)
 {
@@ -285,15 +252,15 @@ void TestInstallationProtegee::amorcage()
         ecrireFichier(utilisateur + "/ressources/bases/aromes.txt", "mes arômes");
     if (parametresDejaLa)
         ecrireFichier(utilisateur + "/PARAM.INI", "mes options");
-    const QMap<QString, QByteArray> installees = contenu(programme + "/ressources");
-    const QMap<QString, QByteArray> miennes = contenu(utilisateur + "/ressources");
+    const QMap<QString, QByteArray> installees = instantaneDossier(programme + "/ressources");
+    const QMap<QString, QByteArray> miennes = instantaneDossier(utilisateur + "/ressources");
 
     const CopieDepart copie = preparerDossierUtilisateur(programme, utilisateur);
     QCOMPARE(copie.nonCopies, QStringList());
     QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
 
     // What the user already has is kept as it is, nothing installed mixed in.
-    QCOMPARE(contenu(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
+    QCOMPARE(instantaneDossier(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
     const QByteArray parametres = parametresDejaLa      ? QByteArray("mes options")
                                   : parametresInstalles ? QByteArray("options installées")
                                                         : QByteArray("<absent>");
@@ -594,7 +561,7 @@ void TestInstallationProtegee::installationReelle()
             QVERIFY2(::chown(QFile::encodeName(chemin).constData(), utilisateurLimite, utilisateurLimite) == 0,
                      qPrintable(chemin));
     }
-    const QMap<QString, QByteArray> installation = contenu(programme);
+    const QMap<QString, QByteArray> installation = instantaneDossier(programme);
 
     // Starts the child and waits for its end; the installation's folders are
     // open again afterwards.
@@ -637,7 +604,7 @@ void TestInstallationProtegee::installationReelle()
         return;
     if (!portable) {
         // The installation is exactly as it was laid.
-        QCOMPARE(contenu(programme), installation);
+        QCOMPARE(instantaneDossier(programme), installation);
         if (root)
             QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
     }
@@ -647,11 +614,11 @@ void TestInstallationProtegee::installationReelle()
         // first one missed, and nothing else.
         QVERIFY(QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
         fixerPermissions(programme + "/ressources/img/secret.png", lectureSeule);
-        QMap<QString, QByteArray> attendu = contenu(utilisateur + "/ressources");
+        QMap<QString, QByteArray> attendu = instantaneDossier(utilisateur + "/ressources");
         attendu.insert("img/secret.png", "illisible");
         attendu.insert("img/prive/carnet.png", "carnet");
         QVERIFY2(demarrer(true, sortie), sortie.constData());
-        QCOMPARE(contenu(utilisateur + "/ressources"), attendu);
+        QCOMPARE(instantaneDossier(utilisateur + "/ressources"), attendu);
         QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
     }
 #endif

@@ -26,6 +26,7 @@
 #include "app/MaFenetre.h"
 #include "editing/FenAddArome.h"
 #include "support/FichierTenuOuvert.h"
+#include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -103,40 +104,12 @@ bool estRoot()
 
 // ---- Files -----------------------------------------------------------------
 
-void ecrire(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || fichier.write(contenu) != contenu.size())
-        qFatal("cannot lay the fixture %s", qPrintable(chemin));
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-// Every file and folder below `racine`, hidden ones included, with the bytes
-// of the files: what a write must leave as it was.
+// What a write must leave as it was below `racine`. Qt's own settings and
+// caches in the profile, which the file dialogs may write, are none of the
+// program's files.
 QMap<QString, QByteArray> etat(const QString& racine)
 {
-    QMap<QString, QByteArray> contenu;
-    // Qt's own settings and caches in the profile, which the file dialogs
-    // may write, are none of the program's files.
-    const QString reglagesQt = QStringLiteral("profil/.");
-    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(racine);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relatif = base.relativeFilePath(info.filePath());
-        if (!relatif.startsWith(reglagesQt))
-            contenu.insert(relatif, info.isDir() ? QByteArray("<dossier>") : lire(info.filePath()));
-    }
-    return contenu;
+    return instantaneDossier(racine, QStringLiteral("profil/."));
 }
 
 QString differences(const QMap<QString, QByteArray>& avant, const QMap<QString, QByteArray>& apres)
@@ -238,24 +211,24 @@ QByteArray pngVolumineux(const QSize& taille, const QString& marque)
 
 void poserDonnees(const QString& dossier, const QString& marque)
 {
-    ecrire(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
-    ecrire(dossier + QStringLiteral("/bases/bases.txt"),
+    ecrireFichier(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
+    ecrireFichier(dossier + QStringLiteral("/bases/bases.txt"),
            "[NUMERO]=0\n[NOM]=Base " + marque.toUtf8() + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-    ecrire(dossier + QStringLiteral("/bases/alcools.txt"),
+    ecrireFichier(dossier + QStringLiteral("/bases/alcools.txt"),
            "[NOM]=Menthol " + marque.toUtf8() + "\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-    ecrire(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
-    ecrire(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
+    ecrireFichier(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
+    ecrireFichier(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
 }
 
 // The program's folder as every write finds it: options, the three
 // catalogues, pictures; a picture to import, a label saved before, a backup.
 void poserInstallation(const QString& racine)
 {
-    ecrire(application(racine) + QStringLiteral("/PARAM.INI"),
+    ecrireFichier(application(racine) + QStringLiteral("/PARAM.INI"),
            "[QUANTITE]=45\r\n\r\n[VOLGOUTTE]=0.05\r\n\r\n[AFFICHAGE AROME]=1\r\n");
     poserDonnees(donnees(racine), QStringLiteral("actuelle"));
-    ecrire(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
-    ecrire(etiquette(racine), "une étiquette enregistrée avant");
+    ecrireFichier(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
+    ecrireFichier(etiquette(racine), "une étiquette enregistrée avant");
     poserDonnees(sauvegarde(racine), QStringLiteral("sauvegardée"));
 }
 
@@ -530,7 +503,7 @@ void poserPanne(const QString& ecriture, const QString& panne, const QString& ra
     } else if (panne == cibleDossier) {
         const QString cible = dossierImages(racine) + QStringLiteral("fraise.png");
         QFile::remove(cible);
-        ecrire(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
+        ecrireFichier(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
     } else if (lectureSeule(panne)) {
         // The child runs as another user: it must get through every folder.
         permissions(racine, tousDroits);
@@ -568,19 +541,19 @@ QString cibleProtegee(const QString& ecriture, const QString& racine)
 void verifierReussite(const QString& ecriture, const QString& racine)
 {
     if (ecriture == QLatin1String("catalogue")) {
-        const QByteArray ecrit = lire(catalogueAromes(racine));
+        const QByteArray ecrit = lireFichier(catalogueAromes(racine));
         QVERIFY(!ecrit.startsWith("# notes"));
         QCOMPARE(ecrit.count("[NOM]="), 30);
     } else if (ecriture == QLatin1String("options")) {
-        QVERIFY(lire(application(racine) + QStringLiteral("/PARAM.INI")).startsWith("[QUANTITE]=30"));
+        QVERIFY(lireFichier(application(racine) + QStringLiteral("/PARAM.INI")).startsWith("[QUANTITE]=30"));
     } else if (ecriture == QLatin1String("import")) {
-        QCOMPARE(lire(dossierImages(racine) + QStringLiteral("fraise.png")), lire(imageChoisie(racine)));
+        QCOMPARE(lireFichier(dossierImages(racine) + QStringLiteral("fraise.png")), lireFichier(imageChoisie(racine)));
     } else if (ecriture == QLatin1String("etiquette")) {
         QCOMPARE(QImage(etiquette(racine), "JPG").size(), QSize(198, 71));
     } else if (ecriture == QLatin1String("sauvegarde")) {
-        QCOMPARE(lire(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
+        QCOMPARE(lireFichier(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
     } else if (ecriture == QLatin1String("restauration")) {
-        QCOMPARE(lire(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
+        QCOMPARE(lireFichier(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
     }
 }
 
@@ -783,7 +756,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
         const QString dansSauvegarde = QStringLiteral("choisi/Brumelle_save/");
         for (auto it = apres.begin(); it != apres.end(); ++it)
             if (it.key().startsWith(dansSauvegarde) && avant.contains(it.key()) && it.value() != avant.value(it.key())
-                && it.value() == lire(donnees(racine) + QLatin1Char('/') + it.key().mid(dansSauvegarde.size())))
+                && it.value() == lireFichier(donnees(racine) + QLatin1Char('/') + it.key().mid(dansSauvegarde.size())))
                 it.value() = avant.value(it.key());
     }
     QVERIFY2(apres == avant, qPrintable(differences(avant, apres)));

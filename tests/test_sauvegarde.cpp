@@ -16,6 +16,7 @@
 #include "backup/EmplacementsSauvegarde.h"
 #include "backup/ProgressionCopie.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -51,21 +52,6 @@
 namespace {
 
 const char* const variableEnfant = "BRUMELLE_TEST_DOSSIER_ENFANT";
-
-void ecrireFichier(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the fixture %s", qPrintable(chemin));
-    fichier.write(contenu);
-}
-
-QByteArray lireFichier(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
 
 // Every file and folder below `racine`, hidden ones included, links not
 // followed; folders end with "/".
