@@ -276,7 +276,7 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
     tampon.vider();
 }
 
-// Cuts a text handed in pieces into lines, as lireEnregistrements says, and calls
+// Cuts a text handed in pieces into lines, as lireLignes says, and calls
 // `surLigne(QStringView)` with each line, without its end.
 template <typename SurLigne>
 class Decoupeur
@@ -431,15 +431,19 @@ QString decoderOctets(const QByteArray& octets)
     return texte;
 }
 
+void lireLignes(const char* octets, qsizetype taille, const std::function<void(QStringView)>& surLigne)
+{
+    Decoupeur<const std::function<void(QStringView)>> decoupeur(surLigne);
+    decoder(octets, taille, [&decoupeur](QStringView morceau) { decoupeur.morceau(morceau); });
+    decoupeur.finir();
+}
+
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin)
 {
     Parcours parcours{cles, surCle, surFin, false, {}};
-    auto surLigne = [&parcours](QStringView ligne) { parcours.ligne(ligne); };
-    Decoupeur<decltype(surLigne)> decoupeur(surLigne);
-    decoder(octets, taille, [&decoupeur](QStringView morceau) { decoupeur.morceau(morceau); });
-    decoupeur.finir();
+    lireLignes(octets, taille, [&parcours](QStringView ligne) { parcours.ligne(ligne); });
     parcours.finir();
     return parcours.bilan;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -42,16 +43,22 @@ struct Bilan
     bool nonBlanc = false;      // a line held something else than blanks
 };
 
-// Walks the records of a catalogue file's bytes, decoded as decoderOctets
-// says, one piece at a time: `surCle(index, valeur)` for each key line (the
-// index in `cles` of the first key that starts the line immediately followed
-// by "=", `valeur` everything after that "="), `surFin()` for each record
+// Walks the lines of a catalogue file's bytes, decoded as decoderOctets
+// says, one piece at a time: `surLigne(ligne)` for each line, without its
 // end. A line ends at a run of CRs followed by an LF (CR LF, and CR CR LF
 // from a Windows file converted twice), at an LF followed by one CR (LF CR),
 // at a lone LF and at any other CR (an old Mac file; each CR of a run not
-// followed by LF ends one line). A record ends at an empty line that follows
-// at least one key line since the last record ended, or at the end of the
-// bytes when key lines are still pending. Any other line is ignored.
+// followed by LF ends one line). The bytes after the last line end, if any,
+// are one more line; an end at the very end of the bytes opens none.
+void lireLignes(const char* octets, qsizetype taille, const std::function<void(QStringView)>& surLigne);
+
+// Walks the records of a catalogue file's bytes, in the lines lireLignes
+// cuts: `surCle(index, valeur)` for each key line (the index in `cles` of
+// the first key that starts the line immediately followed by "=", `valeur`
+// everything after that "="), `surFin()` for each record end. A record ends
+// at an empty line that follows at least one key line since the last record
+// ended, or at the end of the bytes when key lines are still pending. Any
+// other line is ignored.
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin);

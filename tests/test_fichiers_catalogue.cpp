@@ -499,44 +499,39 @@ void TestFichiersCatalogue::finsDeLigne()
     QVERIFY(!texteAlcools(alcools).contains(QLatin1Char('\r')));
 }
 
-// The lines themselves, as the walk of a catalogue's records meets them:
-// each letter of the text below is a key line of its own ("K=a"), "|" a
-// record end (an empty line after key lines, or the end of the text). An LF
-// followed by a CR is one line end: the file of LF CR lines below has an
-// empty line only where the records end.
+// The lines themselves, as the loaders' reader cuts them. An LF followed by
+// a CR is one line end: the file of LF CR lines below has an empty line only
+// where the records end.
 void TestFichiersCatalogue::lignesDecoupees_data()
 {
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("parcours");
+    QTest::addColumn<QStringList>("lignes");
 
-    QTest::newRow("LF") << "a\nb\n\nc" << "ab|c|";
-    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << "ab|";
-    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << "ab|";
-    QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << "ab|";
-    QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << "ab|";
-    QTest::newRow("CR") << "a\rb\r\rc\r" << "ab|c|";
-    QTest::newRow("CR répétés sans LF") << "a\r\r\rb" << "a|b|";
-    QTest::newRow("LF puis CR LF") << "a\n\r\nb" << "a|b|";
-    QTest::newRow("CR LF puis CR") << "a\r\n\rb" << "a|b|";
-    QTest::newRow("CR final") << "a\r" << "a|";
-    QTest::newRow("CR CR finaux") << "a\r\r" << "a|";
-    QTest::newRow("sans fin finale") << "a\nb" << "ab|";
-    QTest::newRow("vide") << "" << "";
-    QTest::newRow("une fin seule") << "\r\n" << "";
+    QTest::newRow("LF") << "a\nb\n\nc" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << QStringList{"a", "b", ""};
+    QTest::newRow("CR") << "a\rb\r\rc\r" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("CR répétés sans LF") << "a\r\r\rb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("LF puis CR LF") << "a\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF puis CR") << "a\r\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR final") << "a\r" << QStringList{"a"};
+    QTest::newRow("CR CR finaux") << "a\r\r" << QStringList{"a", ""};
+    QTest::newRow("sans fin finale") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("vide") << "" << QStringList{};
+    QTest::newRow("une fin seule") << "\r\n" << QStringList{""};
 }
 
 void TestFichiersCatalogue::lignesDecoupees()
 {
     QFETCH(QString, texte);
-    QFETCH(QString, parcours);
-    QByteArray octets = texte.toUtf8();
-    for (const char lettre : {'a', 'b', 'c'})
-        octets.replace(lettre, QByteArray("K=") + lettre);
-    QString vu;
-    LectureCatalogue::lireEnregistrements(
-        octets.constData(), octets.size(), {QStringLiteral("K")},
-        [&vu](int, const QString& valeur) { vu += valeur; }, [&vu]() { vu += QLatin1Char('|'); });
-    QCOMPARE(vu, parcours);
+    QFETCH(QStringList, lignes);
+    const QByteArray octets = texte.toUtf8();
+    QStringList lues;
+    LectureCatalogue::lireLignes(octets.constData(), octets.size(),
+                                 [&lues](QStringView ligne) { lues << ligne.toString(); });
+    QCOMPARE(lues, lignes);
 }
 
 // The loaders decode a file piece by piece (32,768 characters at a time): a
