@@ -10,6 +10,7 @@
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -22,7 +23,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -38,7 +38,6 @@
 
 namespace {
 
-const char* const variableEnfant = "BRUMELLE_TEST_INSTALLATION";
 // Set for a second start of the child, which only opens the window.
 const char* const variableDemarrageSuivant = "BRUMELLE_TEST_DEMARRAGE_SUIVANT";
 // Under Wine, the steps of this side that tests/windows/installation_protegee_wine.sh
@@ -49,7 +48,7 @@ const char* const variableEtape = "BRUMELLE_TEST_INSTALLATION_ETAPE";
 const char* const variableUtilisateur = "BRUMELLE_TEST_INSTALLATION_UTILISATEUR";
 
 // The unprivileged user and group the child runs as when the test is root.
-const int utilisateurLimite = 65534;
+const int utilisateurLimite = Enfant::utilisateurSansRoot;
 
 QStringList fichiersNonModifiables(const QString& racine)
 {
@@ -450,7 +449,7 @@ void TestInstallationProtegee::installationReelle()
     QFETCH(bool, portable);
     QFETCH(bool, fichierIllisible);
 
-    const QString racineEnfant = QDir::fromNativeSeparators(qEnvironmentVariable(variableEnfant));
+    const QString racineEnfant = Enfant::dossierEnfant();
     const QString etape = qEnvironmentVariable(variableEtape);
     if (etape == QLatin1String("poser")) {
         poserInstallationReelle(racineEnfant, fichierIllisible);
@@ -522,8 +521,7 @@ void TestInstallationProtegee::installationReelle()
           "installation_protegee_wine)");
 #else
     const bool root = ::geteuid() == 0;
-    const QString setpriv = QStandardPaths::findExecutable("setpriv");
-    if (root && setpriv.isEmpty())
+    if (Enfant::sansRootImpossible())
         QSKIP("as root, needs setpriv to run the child as an unprivileged user");
 
     QTemporaryDir racine;
@@ -572,29 +570,20 @@ void TestInstallationProtegee::installationReelle()
         }
         if (fichierIllisible && !demarrageSuivant)
             fixerPermissions(programme + "/ressources/img/prive", {});
-        QProcess enfant;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        Enfant::Limites limites;
+        limites.sansRoot = true;
+        limites.executable = executable;
         for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            environnement.remove(QLatin1String(variable));
-        environnement.insert("HOME", maison);
-        environnement.insert("QT_QPA_PLATFORM", "offscreen");
-        environnement.insert(variableEnfant, base);
+            limites.environnement.insert(QLatin1String(variable), QString());
+        limites.environnement.insert("HOME", maison);
         if (demarrageSuivant)
-            environnement.insert(variableDemarrageSuivant, "1");
-        enfant.setProcessEnvironment(environnement);
-        enfant.setProcessChannelMode(QProcess::MergedChannels);
-        const QString fonction = QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag());
-        if (root)
-            enfant.start(setpriv, {QStringLiteral("--reuid=%1").arg(utilisateurLimite),
-                                   QStringLiteral("--regid=%1").arg(utilisateurLimite), "--clear-groups",
-                                   executable, fonction});
-        else
-            enfant.start(executable, {fonction});
-        const bool fini = enfant.waitForFinished(60000);
-        sortie = enfant.readAll();
+            limites.environnement.insert(variableDemarrageSuivant, "1");
+        const QString erreur = Enfant::lancer(
+            {QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag())}, base, limites);
+        sortie = erreur.toUtf8();
         for (const QString& dossier : dossiersProgramme)
             fixerPermissions(dossier, dossierOuvert);
-        return fini && enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0;
+        return erreur.isEmpty();
     };
     QByteArray sortie;
     QVERIFY2(demarrer(false, sortie), sortie.constData());

@@ -6,7 +6,7 @@
 // announced.
 //
 // Full disks and permissions are real: the write runs in a child process,
-// this same executable started again with "--enfant", under a file size
+// this same executable started again (support/Enfant), under a file size
 // limit (`ulimit -f`, the signal it raises ignored, so that writes come back
 // short), or without root's rights (`setpriv` to the user nobody: root writes
 // through read-only files). The child opens the window or dialog, makes the
@@ -25,6 +25,7 @@
 #include "app/FenOptions.h"
 #include "app/MaFenetre.h"
 #include "editing/FenAddArome.h"
+#include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
@@ -37,13 +38,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -55,11 +54,6 @@
 #endif
 
 namespace {
-
-const char argumentEnfant[] = "--enfant";
-// Exit codes of the child, beside 0 for "every box as expected".
-const int codeBoitesInattendues = 3;
-const int codeToujoursRoot = 4;
 
 // How a write is made to fail.
 const QString sansPanne = QStringLiteral("sans panne");
@@ -93,14 +87,7 @@ bool plusDePlace(const QString& panne)
     return panne == disquePlein || panne == tmpfsPlein;
 }
 
-bool estRoot()
-{
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    return false;
-#endif
-}
+using Enfant::estRoot;
 
 // ---- Files -----------------------------------------------------------------
 
@@ -581,13 +568,9 @@ private slots:
 
 private:
     void ecrireEnPanne(const QString& ecriture);
-    QString lancerEnfant(const QStringList& enveloppe, const QString& ecriture, const QString& panne,
-                         const QString& racine);
+    static QString lancerEnfant(Enfant::Limites limites, const QString& ecriture, const QString& panne,
+                                const QString& racine);
 
-    // A copy of this executable that another user can run (the build folder
-    // may be closed to it).
-    QTemporaryDir copieExecutable;
-    QString executable;
     // The mounts of this test are its own, unseen by the rest of the system.
     bool montagesPrives = false;
 };
@@ -600,14 +583,6 @@ void TestPannesEcriture::initTestCase()
     montagesPrives = estRoot() && unshare(CLONE_NEWNS) == 0
                      && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 #endif
-    executable = QCoreApplication::applicationFilePath();
-    if (estRoot()) {
-        permissions(copieExecutable.path(), lectureExecution | QFileDevice::WriteOwner);
-        const QString copie = copieExecutable.filePath(QStringLiteral("test_pannes_ecriture"));
-        QVERIFY(QFile::copy(executable, copie));
-        permissions(copie, lectureExecution);
-        executable = copie;
-    }
 }
 
 void TestPannesEcriture::catalogue_data()
@@ -658,29 +633,12 @@ void TestPannesEcriture::restauration_data()
     sauvegarde_data();
 }
 
-QString TestPannesEcriture::lancerEnfant(const QStringList& enveloppe, const QString& ecriture,
+QString TestPannesEcriture::lancerEnfant(Enfant::Limites limites, const QString& ecriture,
                                          const QString& panne, const QString& racine)
 {
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environnement.insert(QStringLiteral("HOME"), racine + QStringLiteral("/profil"));
-    environnement.remove(QStringLiteral("USERPROFILE"));
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments = enveloppe.mid(1);
-    arguments << executable << QString::fromLatin1(argumentEnfant) << ecriture << panne << racine;
-    enfant.start(enveloppe.first(), arguments);
-    if (!enfant.waitForFinished(60000))
-        return QStringLiteral("l'enfant ne finit pas");
-    const QString sortie = QString::fromUtf8(enfant.readAll());
-    if (enfant.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("l'enfant s'est arrêté net :\n") + sortie;
-    if (enfant.exitCode() == codeToujoursRoot)
-        return QStringLiteral("l'enfant a gardé les droits de root");
-    if (enfant.exitCode() != 0)
-        return QStringLiteral("code %1 :\n").arg(enfant.exitCode()) + sortie;
-    return QString();
+    limites.environnement.insert(QStringLiteral("HOME"), racine + QStringLiteral("/profil"));
+    limites.environnement.insert(QStringLiteral("USERPROFILE"), QString());
+    return Enfant::lancer({ecriture, panne}, racine, limites);
 }
 
 void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
@@ -718,21 +676,20 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
 #else
         // One block: each file is cut off after its first 512 bytes or so;
         // none at all for the options, whose file is smaller than that.
-        const QString blocs = ecriture == QLatin1String("options") ? QStringLiteral("0") : QStringLiteral("1");
-        erreur = lancerEnfant({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                               QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(blocs)},
-                              ecriture, panne, racine);
+        const int blocs = ecriture == QLatin1String("options") ? 0 : 1;
+        Enfant::Limites limites;
+        limites.blocsFichier = blocs;
+        erreur = lancerEnfant(limites, ecriture, panne, racine);
 #endif
     } else if (lectureSeule(panne) && estRoot()) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty()) {
+        if (Enfant::sansRootImpossible()) {
             rendreEffacable(racine);
             QSKIP("running as root, which writes through read-only files, and setpriv is missing "
                   "to drop that right: the read-only case is NOT tested here");
         }
-        erreur = lancerEnfant({setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups")},
-                              ecriture, panne, racine);
+        Enfant::Limites limites;
+        limites.sansRoot = true;
+        erreur = lancerEnfant(limites, ecriture, panne, racine);
     } else {
 #ifdef Q_OS_WIN
         if (lectureSeule(panne))
@@ -777,15 +734,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
 
-    if (argc == 5 && qstrcmp(argv[1], argumentEnfant) == 0) {
+    const QString racine = Enfant::dossierEnfant();
+    if (!racine.isEmpty()) {
         const QStringList arguments = application.arguments();
-        if (lectureSeule(arguments[3]) && estRoot())
-            return codeToujoursRoot;
-        const QString erreur = ecrireEtVerifierLesBoites(arguments[2], arguments[3], arguments[4]);
-        if (erreur.isEmpty())
-            return 0;
-        fprintf(stderr, "%s\n", qPrintable(erreur));
-        return codeBoitesInattendues;
+        if (lectureSeule(arguments.value(2)) && estRoot())
+            return Enfant::codeToujoursRoot;
+        return Enfant::codeDeSortie(ecrireEtVerifierLesBoites(arguments.value(1), arguments.value(2), racine));
     }
 
     TestPannesEcriture test;
