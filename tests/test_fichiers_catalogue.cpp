@@ -9,13 +9,13 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/TexteUtf8.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/TexteSurDisque.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -29,11 +29,10 @@ using TexteUtf8::enUtf8;
 
 namespace {
 
-// Run as a child process with this argument and a path, the test binary
-// writes a large catalogue text there and exits with 0 on success, 3 on
-// failure: the parent runs it under a file-size limit to fill the "disk".
-const char argumentEcritureVolumineuse[] = "--ecrire-catalogue-volumineux";
-const int codeEcritureRefusee = 3;
+// Run as a child process (support/Enfant) with a path as its only argument,
+// the test binary writes a large catalogue text there and exits with 0 on
+// success, Enfant::codeEchec on failure: the parent runs it under a
+// file-size limit to fill the "disk".
 
 QString texteVolumineux()
 {
@@ -47,7 +46,7 @@ int ecritureVolumineuse(const QString& chemin)
 {
     return ecrireFichierCatalogue(chemin, texteVolumineux())
                ? 0
-               : codeEcritureRefusee;
+               : Enfant::codeEchec;
 }
 
 const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
@@ -910,26 +909,20 @@ void TestFichiersCatalogue::disquePleinGardeLAncienFichier()
 
     // The child writes some 300 kB; the limit stops it after a few kB, and
     // with SIGXFSZ ignored the write comes back short instead of killing it.
-    const auto ecrireSousLimite = [&](const QString& limite) {
-        QProcess enfant;
-        enfant.start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(limite),
-                      QCoreApplication::applicationFilePath(),
-                      QString::fromLatin1(argumentEcritureVolumineuse), chemin});
-        if (!enfant.waitForFinished(60000) || enfant.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return enfant.exitCode();
+    const auto ecrireSousLimite = [&](int blocs) {
+        Enfant::Limites limites;
+        limites.blocsFichier = blocs;
+        return Enfant::executer({chemin}, dossier.chemin(), limites).code;
     };
 
-    QCOMPARE(ecrireSousLimite(QStringLiteral("16")), codeEcritureRefusee);
+    QCOMPARE(ecrireSousLimite(16), Enfant::codeEchec);
     QCOMPARE(dossier.lire(alcoolsTxt), ancien);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files),
              QStringList{QStringLiteral("alcools.txt")});
 
     // The same child without the limit replaces the file: the failure above
     // came from the full disk alone.
-    QCOMPARE(ecrireSousLimite(QStringLiteral("unlimited")), 0);
+    QCOMPARE(ecrireSousLimite(-1), 0);
     QCOMPARE(dossier.lire(alcoolsTxt), texteVolumineux().toUtf8());
 #endif
 }
@@ -982,8 +975,8 @@ void TestFichiersCatalogue::donneesDeDepart()
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], argumentEcritureVolumineuse) == 0)
-        return ecritureVolumineuse(application.arguments().at(2));
+    if (!Enfant::dossierEnfant().isEmpty() && argc == 2)
+        return ecritureVolumineuse(application.arguments().at(1));
 
     TestFichiersCatalogue test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -53,21 +53,26 @@ bool sansRootImpossible()
     return estRoot() && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
 }
 
-QString lancer(const QStringList& arguments, const QString& dossier, const Limites& limites)
+Fin executer(const QStringList& arguments, const QString& dossier, const Limites& limites)
 {
+    Fin fin;
     const bool changerDUtilisateur = limites.sansRoot && estRoot();
     QString executable = limites.executable;
     if (executable.isEmpty())
         executable = changerDUtilisateur ? executableOuvertATous() : QCoreApplication::applicationFilePath();
-    if (executable.isEmpty())
-        return QStringLiteral("copie de l'exécutable impossible");
+    if (executable.isEmpty()) {
+        fin.arrete = QStringLiteral("copie de l'exécutable impossible");
+        return fin;
+    }
 
     QStringList commande{executable};
     commande << arguments;
     if (changerDUtilisateur) {
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            return QStringLiteral("setpriv manquant");
+        if (setpriv.isEmpty()) {
+            fin.arrete = QStringLiteral("setpriv manquant");
+            return fin;
+        }
         commande = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(utilisateurSansRoot),
                                QStringLiteral("--regid=%1").arg(utilisateurSansRoot), QStringLiteral("--clear-groups")}
                    + commande;
@@ -92,15 +97,27 @@ QString lancer(const QStringList& arguments, const QString& dossier, const Limit
     enfant.setProcessEnvironment(environnement);
     enfant.setProcessChannelMode(QProcess::MergedChannels);
     enfant.start(commande.first(), commande.mid(1));
-    if (!enfant.waitForFinished(60000))
-        return QStringLiteral("l'enfant ne finit pas");
-    const QString sortie = QString::fromUtf8(enfant.readAll());
+    if (!enfant.waitForFinished(60000)) {
+        fin.arrete = QStringLiteral("l'enfant ne finit pas");
+        return fin;
+    }
+    fin.sortie = QString::fromUtf8(enfant.readAll());
     if (enfant.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("l'enfant s'est arrêté net :\n") + sortie;
-    if (enfant.exitCode() == codeToujoursRoot)
+        fin.arrete = QStringLiteral("l'enfant s'est arrêté net");
+    else
+        fin.code = enfant.exitCode();
+    return fin;
+}
+
+QString lancer(const QStringList& arguments, const QString& dossier, const Limites& limites)
+{
+    const Fin fin = executer(arguments, dossier, limites);
+    if (!fin.arrete.isEmpty())
+        return fin.arrete + QStringLiteral(" :\n") + fin.sortie;
+    if (fin.code == codeToujoursRoot)
         return QStringLiteral("l'enfant a gardé les droits de root");
-    if (enfant.exitCode() != 0)
-        return QStringLiteral("l'enfant, code %1 :\n").arg(enfant.exitCode()) + sortie;
+    if (fin.code != 0)
+        return QStringLiteral("l'enfant, code %1 :\n").arg(fin.code) + fin.sortie;
     return QString();
 }
 

@@ -52,9 +52,22 @@ bool estRoot();
 // as root and setpriv is missing. The caller skips, saying what is not tested.
 bool sansRootImpossible();
 
+// How the child ended: its exit code, -1 when it did not end within a minute
+// or was stopped by a signal (`arrete` then says which), and its output
+// (stdout and stderr merged).
+struct Fin
+{
+    int code = -1;
+    QString arrete;
+    QString sortie;
+};
+
 // Starts the child with `arguments` under `limites`, the marker holding
-// `dossier`, and waits for it (one minute at the most). Empty when it exited
-// with 0; otherwise what went wrong, with its output (merged stdout and stderr).
+// `dossier`, and waits for it (one minute at the most).
+Fin executer(const QStringList& arguments, const QString& dossier, const Limites& limites);
+
+// As executer, for a child that must succeed: empty when it exited with 0;
+// otherwise what went wrong, with its output.
 QString lancer(const QStringList& arguments, const QString& dossier, const Limites& limites);
 
 // In the child: the folder the parent gave it, empty in the parent.
