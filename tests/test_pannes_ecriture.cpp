@@ -31,6 +31,7 @@
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/ValeursAjoutArome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -399,13 +400,10 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         tenirOuvert();
         options.enregistrer();
     } else if (ecriture == QLatin1String("import")) {
-        int numero = 1, note = 0;
-        QString nom, marque, image;
-        bool epuise = false, commande = false;
-        float pourcentage = 0;
-        const std::string images = dossierImages(racine).toUtf8().toStdString();
-        FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &images,
-                             {}, 0.025f, nullptr);
+        ValeursAjoutArome valeurs(dossierImages(racine));
+        const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+        FenAddArome& dialogue = *ajout;
+        const QString& image = valeurs.image;
         const QString imageAvant = image;
         const QString titre = QStringLiteral("Ajout d'un arôme");
         if (QFileInfo(dossierImages(racine) + QStringLiteral("fraise.png")).isFile())

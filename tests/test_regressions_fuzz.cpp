@@ -10,6 +10,7 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/TexteUtf8.h"
 #include "support/AllerRetourFichiers.h"
+#include "support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,20 +32,12 @@ QString verifier(const QString& cible, const QByteArray& fichier)
     return AllerRetourFichiers::verifierParametres(fichier);
 }
 
-QByteArray contenu(const QString& chemin)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(chemin));
-    return fichier.readAll();
-}
-
 QByteArray fixture(const QString& relatif)
 {
     const QString chemin = QFINDTESTDATA(QStringLiteral("regressions_fuzz/") + relatif);
     if (chemin.isEmpty())
         qFatal("missing fixture %s", qPrintable(relatif));
-    return contenu(chemin);
+    return lireFichierObligatoire(chemin);
 }
 
 std::string octets(const QByteArray& fichier)
@@ -82,7 +75,7 @@ void TestRegressionsFuzz::proprietes_data()
             for (const QString& nom : dossier.entryList(QDir::Files, QDir::Name)) {
                 QTest::newRow(qPrintable(QDir(racine).dirName() + QLatin1Char('/') + cible
                                          + QLatin1Char('/') + nom))
-                    << cible << contenu(dossier.filePath(nom));
+                    << cible << lireFichierObligatoire(dossier.filePath(nom));
                 ++lignes;
             }
         }

@@ -188,7 +188,7 @@ QString dossierSauvegarde(const QString& racine) { return racine + "/choisi/Brum
 
 [[maybe_unused]] void poserApplication(const QString& racine)
 {
-    ecrireFichier(racine + "/application/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    ecrireFichier(racine + "/application/PARAM.INI", parametresParDefaut);
     poserDonnees(dossierDonnees(racine), aromes("arômes récents"));
     poserDonnees(dossierSauvegarde(racine), aromes("arômes sauvegardés"));
 }
@@ -950,7 +950,7 @@ void TestSauvegarde::copieInterrompue()
     const QString application = racine.filePath("application");
     const QString donnees = application + "/ressources";
     const QString sauvegarde = racine.filePath("choisi/Brumelle_save");
-    ecrireFichier(application + "/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    ecrireFichier(application + "/PARAM.INI", parametresParDefaut);
     poserDonnees(donnees, aromes("arômes récents"));
     poserDonnees(sauvegarde, aromes("arômes sauvegardés"));
     QVERIFY(QFile::copy(":/eliquid.png", donnees + "/img/eliquid.png"));

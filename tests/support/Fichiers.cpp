@@ -19,6 +19,14 @@ QByteArray lireFichier(const QString& chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
 }
 
+QByteArray lireFichierObligatoire(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        qFatal("cannot read the fixture %s", qPrintable(chemin));
+    return fichier.readAll();
+}
+
 QMap<QString, QByteArray> instantaneDossier(const QString& racine, const QString& horsPrefixe)
 {
     QMap<QString, QByteArray> entrees;
@@ -32,6 +40,8 @@ QMap<QString, QByteArray> instantaneDossier(const QString& racine, const QString
             continue;
         if (it.fileInfo().isDir())
             entrees.insert(relatif + QLatin1Char('/'), QByteArray());
+        else if (it.fileInfo().exists() && !it.fileInfo().isFile())
+            entrees.insert(relatif, QByteArray("<ni fichier ni dossier>"));
         else
             entrees.insert(relatif, lireFichier(it.filePath()));
     }

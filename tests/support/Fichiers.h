@@ -15,9 +15,14 @@ void ecrireFichier(const QString& chemin, const QByteArray& contenu);
 // The bytes of the file `chemin`, or "<absent>" when it cannot be read.
 QByteArray lireFichier(const QString& chemin);
 
+// The bytes of the fixture file `chemin`; one that cannot be read stops the
+// test executable (qFatal), as ecrireFichier does.
+QByteArray lireFichierObligatoire(const QString& chemin);
+
 // Every file and folder below `racine`, hidden ones included, links not
 // followed: a file with its bytes, a folder with its path ending in "/" and
-// no bytes. What a write must leave as it was. Paths starting with
+// no bytes, anything else (a named pipe, a device) with "<ni fichier ni
+// dossier>", never opened. What a write must leave as it was. Paths starting with
 // `horsPrefixe`, when given, are left out.
 QMap<QString, QByteArray> instantaneDossier(const QString& racine, const QString& horsPrefixe = QString());
 
