@@ -1,12 +1,10 @@
 #include "app/CopieRessource.h"
 
-#include <QFile>
+#include "catalogue/EcritureFichier.h"
 
 bool copierRessource(const QString& ressource, const QString& destination)
 {
-    if (!QFile::copy(ressource, destination))
-        return false;
-    return QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                                  | QFile::WriteUser | QFile::ReadGroup
-                                                  | QFile::ReadOther);
+    return EcritureFichier::copierNouveau(ressource, destination,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }

@@ -1,9 +1,10 @@
 #include "app/DonneesUtilisateur.h"
 
+#include "catalogue/EcritureFichier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 const QString nomCopieDepartIncomplete = QStringLiteral(".copie-de-depart-incomplete");
@@ -15,10 +16,8 @@ const QString nomParametres = QStringLiteral("PARAM.INI");
 
 bool copierFichier(const QString& source, const QString& destination)
 {
-    if (!QFile::copy(source, destination))
-        return false;
-    return QFile::setPermissions(destination,
-                                 QFile::permissions(destination) | QFile::ReadOwner | QFile::WriteOwner);
+    return EcritureFichier::copierNouveau(source, destination,
+                                          QFile::permissions(source) | QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // A folder whose entries can be listed: listing one that cannot gives no
@@ -94,7 +93,7 @@ QStringList preparerParametres(const QString& dossierProgramme, const QString& d
     const QString cible = dossierUtilisateur + QLatin1Char('/') + nomParametres;
     if (QFileInfo::exists(cible) || !QFileInfo(installe).isFile())
         return {};
-    // QFile::copy writes a temporary file and renames it: never half a file.
+    // The copy appears whole or not at all.
     if (copierFichier(installe, cible) || QFileInfo::exists(cible))
         return {};
     return {nomParametres};
@@ -138,11 +137,7 @@ QStringList lireCopieIncomplete(const QString& chemin)
 
 bool ecrireCopieIncomplete(const QString& chemin, const QStringList& chemins)
 {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    fichier.write(chemins.join(QLatin1Char('\n')).toUtf8() + '\n');
-    return fichier.commit();
+    return EcritureFichier::remplacer(chemin, chemins.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 // The files a start before could not copy: each one that is still missing,

@@ -39,11 +39,6 @@ void adopter(bool portable)
                              : preparerDossierUtilisateur(Emplacements::dossierProgramme(),
                                                           Emplacements::dossierUtilisateur());
 }
-
-QString profilWindows()
-{
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("USERPROFILE"));
-}
 } // namespace
 
 namespace Emplacements {
@@ -120,6 +115,11 @@ QString dossierCatalogues()
 QString fichierParametres()
 {
     return dossierApplication() + QStringLiteral("/PARAM.INI");
+}
+
+QString profilWindows()
+{
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("USERPROFILE"));
 }
 
 QString dossierProfil()

@@ -75,6 +75,11 @@ QString dossierCatalogues();
 // Full path of PARAM.INI.
 QString fichierParametres();
 
+// The only reader of the USERPROFILE variable: the user's Windows profile as
+// the variable gives it ("\" between its names), empty where it is not set
+// (outside Windows).
+QString profilWindows();
+
 // The user's profile: USERPROFILE where it is set (Windows), the home folder
 // elsewhere.
 QString dossierProfil();

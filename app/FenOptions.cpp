@@ -4,7 +4,7 @@
 #include "app/MessagesParametres.h"
 #include "app/NomsWidgets.h"
 #include "app/Parametres.h"
-#include "catalogue/EcritureCatalogue.h"
+#include "catalogue/EcritureFichier.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -81,9 +81,9 @@ void FenOptions::enregistrer()
     recreerParametresManquants(this, chemin);
 
     const QString texte = texteParametres(champQuantite->value(), champGoutte->value(), affichageChoisi());
-    // Written as a catalogue is: the old file is replaced only by a complete
-    // new one, in text mode (the platform's line ends).
-    if (!ecrireFichierCatalogue(chemin, texte)) {
+    // A text file of the program's: the old file is replaced only by a
+    // complete new one, in the platform's encoding and line ends.
+    if (!EcritureFichier::remplacer(chemin, EcritureFichier::octetsTexte(texte))) {
         // The program does not end here, whatever the text says: the dialog
         // stays open and the user may try again or close it.
         signalerParametresIllisibles(this, chemin);

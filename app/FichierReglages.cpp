@@ -1,10 +1,10 @@
 #include "app/FichierReglages.h"
 
 #include "app/Emplacements.h"
+#include "catalogue/EcritureFichier.h"
 #include "catalogue/LectureFichier.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace FichierReglages {
 
@@ -41,14 +41,7 @@ bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const
     for (auto it = reglages.cbegin(); it != reglages.cend(); ++it)
         texte += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
 
-    // Written beside the old file, which it replaces only once whole.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    // A full disk shows at the flush, not at the commit.
-    if (fichier.write(texte) != texte.size() || !fichier.flush())
-        fichier.cancelWriting();
-    return fichier.commit();
+    return EcritureFichier::remplacer(chemin, texte);
 }
 
 } // namespace FichierReglages

@@ -5,6 +5,7 @@
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/VerrouDonnees.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,10 +23,10 @@ MaFenetre::MaFenetre()
     : QWidget(nullptr)
 {
     // Paths of the catalogues and of the picture folder, kept as UTF-8.
-    cheminBases = (Emplacements::dossierCatalogues() + QStringLiteral("bases.txt")).toUtf8().toStdString();
-    cheminAromes = (Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt")).toUtf8().toStdString();
-    cheminAlcools = (Emplacements::dossierCatalogues() + QStringLiteral("alcools.txt")).toUtf8().toStdString();
-    dossierImages = Emplacements::dossierImages().toUtf8().toStdString();
+    cheminBases = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("bases.txt"));
+    cheminAromes = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt"));
+    cheminAlcools = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("alcools.txt"));
+    dossierImages = TexteUtf8::enUtf8(Emplacements::dossierImages());
 
     // A data folder that lost its sub-folders gets them back, so that the
     // default picture and the first save of a catalogue have somewhere to go.

@@ -1,12 +1,13 @@
 #include "backup/EmplacementsSauvegarde.h"
 
+#include "app/Emplacements.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 QString dossierDonneesRelocalise()
 {
-    QString profil = QProcessEnvironment::systemEnvironment().value(QStringLiteral("USERPROFILE"));
+    QString profil = Emplacements::profilWindows();
     if (profil.isEmpty())
         return QString();
     profil.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -6,17 +6,17 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QDir>
-#include <QSaveFile>
-#endif
+#include "catalogue/EcritureFichier.h"
 
-#include <array>
+#include <QDir>
+#endif
 
 namespace {
 
@@ -191,36 +191,24 @@ bool remplacerParCopie(const QString& source, const QString& destination, QStrin
                                                | QFileDevice::WriteUser);
     }
 
-    QSaveFile sortie(destination);
-    if (!sortie.open(QIODevice::WriteOnly)) {
-        raison = echec("écriture impossible", causeFichier(sortie));
+    EcritureFichier::FichierRemplace sortie(destination);
+    if (!sortie.ouvrir()) {
+        raison = echec("écriture impossible", causeFichier(sortie.fichier()));
         return false;
     }
-    std::array<char, 64 * 1024> tampon;
-    for (;;) {
-        const qint64 lus = entree.read(tampon.data(), static_cast<qint64>(tampon.size()));
-        if (lus < 0) {
-            raison = echec("lecture interrompue", causeFichier(entree));
-            sortie.cancelWriting();
-            return false;
-        }
-        if (lus == 0)
-            break;
-        if (sortie.write(tampon.data(), lus) != lus) {
-            raison = echec("écriture interrompue", causeFichier(sortie));
-            sortie.cancelWriting();
-            return false;
-        }
-    }
-    // QSaveFile's commit does not look at the outcome of the last write.
-    if (!sortie.flush()) {
-        raison = echec("écriture interrompue", causeFichier(sortie));
-        sortie.cancelWriting();
+    switch (sortie.copier(entree)) {
+    case EcritureFichier::Panne::Lecture:
+        raison = echec("lecture interrompue", causeFichier(entree));
         return false;
+    case EcritureFichier::Panne::Ecriture:
+        raison = echec("écriture interrompue", causeFichier(sortie.fichier()));
+        return false;
+    case EcritureFichier::Panne::Aucune:
+        break;
     }
-    sortie.setPermissions(infoSource.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!sortie.commit()) {
-        raison = echec("écriture interrompue", causeFichier(sortie));
+    sortie.fichier().setPermissions(infoSource.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!sortie.terminer()) {
+        raison = echec("écriture interrompue", causeFichier(sortie.fichier()));
         return false;
     }
     return true;

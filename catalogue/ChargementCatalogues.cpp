@@ -13,6 +13,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 #include "catalogue/TriParNom.h"
 
 #include <QByteArray>
@@ -23,11 +24,6 @@ namespace {
 
 const char* const valeurDepart = "temp";
 
-QString cheminQt(const std::string& chemin)
-{
-    return QString::fromUtf8(chemin.data(), static_cast<int>(chemin.size()));
-}
-
 // Reads the catalogue file `chemin` (UTF-8 path) and, when it could be read
 // whole, loads its bytes with `charger`. The bytes are held once, and only
 // while they are walked. `lue`, when given, gets the fingerprint of what was
@@ -37,7 +33,7 @@ EtatChargement chargerFichier(const std::string& chemin, EmpreinteFichier* lue, 
 {
     QByteArray octets;
     const LectureFichier::Resultat resultat =
-        LectureFichier::lire(cheminQt(chemin), LectureCatalogue::tailleMaximale, octets);
+        LectureFichier::lire(TexteUtf8::depuisUtf8(chemin), LectureCatalogue::tailleMaximale, octets);
     if (lue)
         *lue = resultat == LectureFichier::Resultat::Lu ? EmpreinteFichier::deOctets(octets)
                                                         : EmpreinteFichier::nonLu(resultat);
@@ -55,11 +51,6 @@ EtatChargement etatApres(const LectureCatalogue::Bilan& bilan)
 {
     return bilan.enregistrements == 0 && bilan.nonBlanc ? EtatChargement::Incompris
                                                         : EtatChargement::Charge;
-}
-
-std::string texteUtf8(const QString& texte)
-{
-    return texte.toUtf8().toStdString();
 }
 
 // Zero-width no-break spaces (stray byte-order marks) at the start of a
@@ -157,8 +148,8 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
         }
     };
     const auto surFin = [&]() {
-        ajouter(numero, texteUtf8(nom), epuise, commande, texteUtf8(fabricant), pourcentage,
-                texteUtf8(image), note);
+        ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(fabricant), pourcentage,
+                TexteUtf8::enUtf8(image), note);
     };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
@@ -191,7 +182,7 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
         case Commande: commande = drapeauLu(valeur); break;
         }
     };
-    const auto surFin = [&]() { ajouter(texteUtf8(nom), epuise, commande, tauxPG, tauxNico); };
+    const auto surFin = [&]() { ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico); };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
@@ -219,7 +210,7 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
         case Commande: commande = drapeauLu(valeur); break;
         }
     };
-    const auto surFin = [&]() { ajouter(texteUtf8(nom), pourcentage, epuise, commande); };
+    const auto surFin = [&]() { ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande); };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);

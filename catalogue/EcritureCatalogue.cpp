@@ -2,14 +2,13 @@
 
 #include "catalogue/Bornes.h"
 #include "catalogue/CheminImageCatalogue.h"
+#include "catalogue/EcritureFichier.h"
 #include "catalogue/EmpreinteFichier.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 
-#include <QBuffer>
-#include <QSaveFile>
-#include <QTextCodec>
 #include <QTextStream>
 
 namespace {
@@ -26,18 +25,18 @@ QString surUneLigne(QString texte)
 // A zero-width no-break space (a stray byte-order mark) at the start of a
 // text is dropped, as the reader drops it: QString::fromUtf8 would drop only
 // the first one, and the text would change at every save.
-QString texteQt(const std::string& texte)
+QString texteSansMarques(const std::string& texte)
 {
     static const std::string marque = "\xEF\xBB\xBF";
     std::size_t debut = 0;
     while (texte.compare(debut, marque.size(), marque) == 0)
         debut += marque.size();
-    return QString::fromUtf8(texte.data() + debut, static_cast<int>(texte.size() - debut));
+    return TexteUtf8::depuisUtf8(texte.substr(debut));
 }
 
 QString valeurTexte(const std::string& texte)
 {
-    return surUneLigne(texteQt(texte));
+    return surUneLigne(texteSansMarques(texte));
 }
 
 int drapeau(bool valeur)
@@ -66,7 +65,7 @@ QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
     QTextStream flux(&texte);
     for (int i = 0; i < liste.taille(); ++i) {
         const QString image = surUneLigne(
-            CheminImageCatalogue::valeurDepuisChemin(texteQt(liste.getImage(i)), dossierImages));
+            CheminImageCatalogue::valeurDepuisChemin(texteSansMarques(liste.getImage(i)), dossierImages));
         flux << "[NUMERO]=" << liste.getNumero(i)
              << "\n[NOM]=" << valeurTexte(liste.getNom(i))
              << "\n[FABRICANT]=" << valeurTexte(liste.getFabricant(i))
@@ -115,37 +114,10 @@ QString texteAlcools(const ListeAlcools& liste)
 
 bool ecrireFichierCatalogue(const QString& chemin, const QString& texte, EmpreinteFichier* ecrite)
 {
-    // The bytes are made first, as a text stream on the file would make them
-    // (locale encoding; on Windows, text mode turns "\n" into "\r\n"), so
-    // that the fingerprint is that of exactly what is written.
-    QByteArray octets;
-    {
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly | QIODevice::Text);
-        QTextStream flux(&tampon);
-        // The locale's encoding, unless it cannot hold every character of the
-        // text (Windows-1252 has no Polish letters, no emoji): written in it,
-        // those would come back as "?", or as a look-alike ("Ż" as "Z":
-        // Windows' own conversion picks the closest letter and says nothing,
-        // so only the way back tells). UTF-8 holds them all, and the reader
-        // recognises it whatever the locale.
-        QTextCodec* local = QTextCodec::codecForLocale();
-        if (local->toUnicode(local->fromUnicode(texte)) != texte)
-            flux.setCodec("UTF-8");
-        flux << texte;
-        flux.flush();
-    }
-
-    // They go to a temporary file beside the catalogue, which takes the
-    // catalogue's place only once everything is written.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a disk that fills up) leaves no trace but these; the
-    // last bytes leave the file's buffer only when it is flushed.
-    if (fichier.write(octets) != octets.size() || !fichier.flush() || fichier.error() != QFileDevice::NoError)
-        fichier.cancelWriting();
-    if (!fichier.commit())
+    // The bytes are made first, so that the fingerprint is that of exactly
+    // what is written.
+    const QByteArray octets = EcritureFichier::octetsTexte(texte);
+    if (!EcritureFichier::remplacer(chemin, octets))
         return false;
     if (ecrite)
         *ecrite = EmpreinteFichier::deOctets(octets);

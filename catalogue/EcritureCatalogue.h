@@ -22,12 +22,10 @@ QString texteBases(const ListeBases& liste);
 // Text of alcools.txt for `liste`.
 QString texteAlcools(const ListeAlcools& liste);
 
-// Replaces the file `chemin` by `texte`, in the platform's locale encoding
-// (Windows-1252 on a French Windows) and line end; a text that encoding
-// cannot hold whole is written in UTF-8, without a byte-order mark, which
-// the reader recognises. The file is replaced whole or not at all: on any failure
-// (missing folder, a folder at that path, a disk that fills up) the old file
-// stays as it was and the result is false. On success, `ecrite`, when given,
+// Replaces the file `chemin` by `texte`, in the bytes of
+// EcritureFichier::octetsTexte (the platform's locale encoding and line end,
+// or UTF-8), whole or not at all (EcritureFichier::remplacer): on any failure
+// the old file stays as it was and the result is false. On success, `ecrite`, when given,
 // receives the fingerprint of the bytes written: what the file now holds.
 bool ecrireFichierCatalogue(const QString& chemin, const QString& texte, EmpreinteFichier* ecrite = nullptr);
 

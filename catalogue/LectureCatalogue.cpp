@@ -276,7 +276,7 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
     tampon.vider();
 }
 
-// Cuts a text handed in pieces into lines, as decouperLignes says, and calls
+// Cuts a text handed in pieces into lines, as lireLignes says, and calls
 // `surLigne(QStringView)` with each line, without its end.
 template <typename SurLigne>
 class Decoupeur
@@ -388,7 +388,7 @@ bool estBlanche(QStringView ligne)
     return true;
 }
 
-// The record walk of parcourirEnregistrements, one line at a time.
+// The record walk of lireEnregistrements, one line at a time.
 struct Parcours {
     const QStringList& cles;
     const std::function<void(int, const QString&)>& surCle;
@@ -431,29 +431,11 @@ QString decoderOctets(const QByteArray& octets)
     return texte;
 }
 
-QStringList decouperLignes(const QString& texte)
+void lireLignes(const char* octets, qsizetype taille, const std::function<void(QStringView)>& surLigne)
 {
-    QStringList lignes;
-    auto ajouter = [&lignes](QStringView ligne) { lignes.append(ligne.toString()); };
-    Decoupeur<decltype(ajouter)> decoupeur(ajouter);
-    decoupeur.morceau(texte);
+    Decoupeur<const std::function<void(QStringView)>> decoupeur(surLigne);
+    decoder(octets, taille, [&decoupeur](QStringView morceau) { decoupeur.morceau(morceau); });
     decoupeur.finir();
-    return lignes;
-}
-
-int cleDeLigne(const QString& ligne, const QStringList& cles, QString& valeur)
-{
-    return cleDeVue(ligne, cles, valeur);
-}
-
-void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles,
-                              const std::function<void(int, const QString&)>& surCle,
-                              const std::function<void()>& surFin)
-{
-    Parcours parcours{cles, surCle, surFin, false, {}};
-    for (const QString& ligne : lignes)
-        parcours.ligne(ligne);
-    parcours.finir();
 }
 
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
@@ -461,10 +443,7 @@ Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringLis
                           const std::function<void()>& surFin)
 {
     Parcours parcours{cles, surCle, surFin, false, {}};
-    auto surLigne = [&parcours](QStringView ligne) { parcours.ligne(ligne); };
-    Decoupeur<decltype(surLigne)> decoupeur(surLigne);
-    decoder(octets, taille, [&decoupeur](QStringView morceau) { decoupeur.morceau(morceau); });
-    decoupeur.finir();
+    lireLignes(octets, taille, [&parcours](QStringView ligne) { parcours.ligne(ligne); });
     parcours.finir();
     return parcours.bilan;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -35,25 +36,6 @@ const qint64 tailleMaximale = qint64(32) * 1024 * 1024;
 // Zero-width no-break spaces (byte-order marks) at the start are dropped.
 QString decoderOctets(const QByteArray& octets);
 
-// Lines of a text without their ends. A line ends at a run of CRs followed
-// by an LF (CR LF, and CR CR LF from a Windows file converted twice), at an
-// LF followed by one CR (LF CR), at a lone LF and at any other CR (an old Mac
-// file; each CR of a run not followed by LF ends one line). A last line
-// without a line end counts; the empty text after the last line end does not.
-QStringList decouperLignes(const QString& texte);
-
-// Index in `cles` of the first key that starts `ligne` immediately followed by
-// "=", or -1; `valeur` then receives everything after that "=".
-int cleDeLigne(const QString& ligne, const QStringList& cles, QString& valeur);
-
-// Walks the lines of a catalogue: `surCle(index, valeur)` for each key line,
-// `surFin()` for each record end. A record ends at an empty line that follows
-// at least one key line since the last record ended, or at the end of the
-// text when key lines are still pending. Any other line is ignored.
-void parcourirEnregistrements(const QStringList& lignes, const QStringList& cles,
-                              const std::function<void(int, const QString&)>& surCle,
-                              const std::function<void()>& surFin);
-
 // What a walk met.
 struct Bilan
 {
@@ -61,8 +43,22 @@ struct Bilan
     bool nonBlanc = false;      // a line held something else than blanks
 };
 
-// Walks the records of a catalogue file's bytes, as decoderOctets, then
-// decouperLignes, then parcourirEnregistrements would, one piece at a time.
+// Walks the lines of a catalogue file's bytes, decoded as decoderOctets
+// says, one piece at a time: `surLigne(ligne)` for each line, without its
+// end. A line ends at a run of CRs followed by an LF (CR LF, and CR CR LF
+// from a Windows file converted twice), at an LF followed by one CR (LF CR),
+// at a lone LF and at any other CR (an old Mac file; each CR of a run not
+// followed by LF ends one line). The bytes after the last line end, if any,
+// are one more line; an end at the very end of the bytes opens none.
+void lireLignes(const char* octets, qsizetype taille, const std::function<void(QStringView)>& surLigne);
+
+// Walks the records of a catalogue file's bytes, in the lines lireLignes
+// cuts: `surCle(index, valeur)` for each key line (the index in `cles` of
+// the first key that starts the line immediately followed by "=", `valeur`
+// everything after that "="), `surFin()` for each record end. A record ends
+// at an empty line that follows at least one key line since the last record
+// ended, or at the end of the bytes when key lines are still pending. Any
+// other line is ignored.
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin);

@@ -4,6 +4,7 @@
 
 #include "app/MaFenetre.h"
 
+#include "catalogue/TexteUtf8.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
 #include "editing/FenAddBase.h"
@@ -15,11 +16,6 @@
 #include <memory>
 
 namespace {
-
-std::string utf8(const QString& texte)
-{
-    return texte.toUtf8().toStdString();
-}
 
 void confirmerAjout(QWidget* fenetre, const QString& texte)
 {
@@ -54,7 +50,7 @@ void MaFenetre::ajouterArome()
     if (nom.isEmpty())
         return;
 
-    listeAromes.ajouter(numero, utf8(nom), epuise, commande, utf8(marque), pourcentage, utf8(image),
+    listeAromes.ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(marque), pourcentage, TexteUtf8::enUtf8(image),
                         note);
     aromesNonEnregistres = true;
     choixArome->addItem(nom);
@@ -83,7 +79,7 @@ void MaFenetre::ajouterBase()
     if (nom.isEmpty())
         return;
 
-    listeBases.ajouter(utf8(nom), epuise, commande, tauxPG, tauxNico);
+    listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico);
     basesNonEnregistrees = true;
     choixBase->addItem(nom);
     const int dernier = listeBases.taille() - 1;
@@ -108,7 +104,7 @@ void MaFenetre::ajouterAlcool()
     if (nom.isEmpty())
         return;
 
-    listeAlcools.ajouter(utf8(nom), pourcentage, epuise, commande);
+    listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande);
     alcoolsNonEnregistres = true;
     choixAlcool->addItem(nom);
     const int dernier = listeAlcools.taille() - 1;

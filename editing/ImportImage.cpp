@@ -1,5 +1,6 @@
 #include "editing/ImportImage.h"
 
+#include "catalogue/EcritureFichier.h"
 #include "label/ChargeurImage.h"
 
 #include <QFile>
@@ -32,14 +33,11 @@ QString nomDeCote(const QString& chemin)
     return nom;
 }
 
-// QFile::copy keeps a read-only source read-only: the copy is made writable
-// by its owner, so that it can be replaced later like any other picture.
+// A read-only source gives a copy writable by its owner, so that it can be
+// replaced later like any other picture.
 bool copierModifiable(const QString& source, const QString& destination)
 {
-    if (!QFile::copy(source, destination))
-        return false;
-    QFile::setPermissions(destination, QFile::permissions(destination) | QFileDevice::WriteOwner);
-    return true;
+    return EcritureFichier::copierNouveau(source, destination, QFile::permissions(source) | QFileDevice::WriteOwner);
 }
 
 } // namespace

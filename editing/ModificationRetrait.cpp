@@ -4,6 +4,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +19,6 @@ const QString titreListeVide = QStringLiteral("Liste vide");
 const QString texteAromesVide = QStringLiteral("La liste des arômes est vide.");
 const QString texteBasesVide = QStringLiteral("La liste de bases est vide.");
 const QString texteAlcoolsVide = QStringLiteral("La liste des additifs est vide.");
-
-std::string utf8(const QString& texte)
-{
-    return texte.toUtf8().toStdString();
-}
 
 void signalerListeVide(QWidget* fenetre, const QString& texte)
 {
@@ -55,10 +51,10 @@ void MaFenetre::modifierArome()
     }
     choixArome->setItemText(i, nomArome->text());
     listeAromes.setNumero(i, numeroArome->value());
-    listeAromes.setNom(i, utf8(nomArome->text()));
+    listeAromes.setNom(i, TexteUtf8::enUtf8(nomArome->text()));
     listeAromes.setEpuise(i, epuiseArome->isChecked());
     listeAromes.setCommande(i, commanderArome->isChecked());
-    listeAromes.setFabricant(i, utf8(marqueArome->text()));
+    listeAromes.setFabricant(i, TexteUtf8::enUtf8(marqueArome->text()));
     listeAromes.setPourcentage(i, static_cast<float>(pourcentageArome->value()));
     listeAromes.setNote(i, noteArome->value());
     aromesNonEnregistres = true;
@@ -73,7 +69,7 @@ void MaFenetre::modifierBase()
         return;
     }
     choixBase->setItemText(i, nomBase->text());
-    listeBases.setNom(i, utf8(nomBase->text()));
+    listeBases.setNom(i, TexteUtf8::enUtf8(nomBase->text()));
     listeBases.setEpuise(i, epuiseBase->isChecked());
     listeBases.setCommande(i, commanderBase->isChecked());
     // VG is never read: a base's VG always follows from its PG.
@@ -91,7 +87,7 @@ void MaFenetre::modifierAlcool()
         return;
     }
     choixAlcool->setItemText(i, nomAlcool->text());
-    listeAlcools.setNom(i, utf8(nomAlcool->text()));
+    listeAlcools.setNom(i, TexteUtf8::enUtf8(nomAlcool->text()));
     listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
     listeAlcools.setEpuise(i, epuiseAlcool->isChecked());
     listeAlcools.setCommande(i, commanderAlcool->isChecked());

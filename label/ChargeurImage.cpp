@@ -173,13 +173,6 @@ QPixmap chargerEtireeLisse(const QString& chemin, const QSize& taille)
     return lire(chemin, Forme::EtireeLisse, taille);
 }
 
-QPixmap ajuster(const QPixmap& image, int cote)
-{
-    if (image.isNull())
-        return QPixmap();
-    return image.scaled(cote, cote, Qt::KeepAspectRatio, Qt::FastTransformation);
-}
-
 void viderCache()
 {
     cache().vider();

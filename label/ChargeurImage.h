@@ -45,10 +45,6 @@ QPixmap chargerEtiree(const QString& chemin, const QSize& taille);
 // screen label's (a high-density screen, a printer).
 QPixmap chargerEtireeLisse(const QString& chemin, const QSize& taille);
 
-// Scales a picture to fit a `cote` x `cote` box, aspect ratio kept, fast
-// transformation.
-QPixmap ajuster(const QPixmap& image, int cote = 100);
-
 // Forgets every kept picture.
 void viderCache();
 

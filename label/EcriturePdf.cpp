@@ -1,15 +1,16 @@
 #include "label/EcriturePdf.h"
 
+#include "catalogue/EcritureFichier.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 bool ecrirePdf(const QString& chemin, const QPageLayout& miseEnPage, const QString& titre,
                const std::function<bool(QPainter&, QPdfWriter&)>& dessiner)
 {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    EcritureFichier::FichierRemplace fichier(chemin);
+    if (!fichier.ouvrir())
         return false;
 
     // The document is made in memory (a sheet takes some hundred kilobytes:
@@ -34,11 +35,7 @@ bool ecrirePdf(const QString& chemin, const QPageLayout& miseEnPage, const QStri
         }
     }
 
-    // What the file buffers reaches the disk at the flush, where a full disk
-    // shows (QSaveFile's commit would not notice it).
-    if (!dessine || fichier.write(document) != document.size() || !fichier.flush())
-        fichier.cancelWriting();
-    return fichier.commit();
+    return dessine && fichier.ecrire(document) && fichier.terminer();
 }
 
 QString messageEchecPdf(const QString& chemin)

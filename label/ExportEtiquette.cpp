@@ -1,8 +1,10 @@
 #include "label/ExportEtiquette.h"
 
+#include "catalogue/EcritureFichier.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -110,15 +112,11 @@ void creerDossierExport(const CheminsExport& chemins)
 
 bool ecrireEtiquetteJpeg(const QPixmap& etiquette, const QString& chemin)
 {
-    // The picture goes to a temporary file beside the target, which takes
-    // its place only once it is whole: a label saved there before survives
-    // a failed save.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    // The picture is made in memory (some ten kilobytes), then replaces the
+    // file whole: a label saved there before survives a failed save.
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    if (!tampon.open(QIODevice::WriteOnly) || !etiquette.save(&tampon, "JPG", -1))
         return false;
-    // What the file buffers reaches the disk at the flush: a full disk shows
-    // there (QSaveFile's commit would not notice it).
-    if (!etiquette.save(&fichier, "JPG", -1) || !fichier.flush())
-        fichier.cancelWriting();
-    return fichier.commit();
+    return EcritureFichier::remplacer(chemin, jpeg);
 }

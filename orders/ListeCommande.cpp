@@ -3,15 +3,9 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <string>
-
-namespace {
-QString depuisUtf8(const std::string& texte)
-{
-    return QString::fromUtf8(texte.data(), static_cast<int>(texte.size()));
-}
-} // namespace
 
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
                            const ListeAlcools& alcools)
@@ -21,8 +15,8 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
     QString texte = QStringLiteral("Arômes :\n");
     for (int i = 0; i < aromes.taille(); ++i) {
         if (aromes.getCommande(i)) {
-            texte += depuisUtf8(aromes.getNom(i)) + QStringLiteral("   ")
-                     + depuisUtf8(aromes.getFabricant(i)) + QLatin1Char('\n');
+            texte += TexteUtf8::depuisUtf8(aromes.getNom(i)) + QStringLiteral("   ")
+                     + TexteUtf8::depuisUtf8(aromes.getFabricant(i)) + QLatin1Char('\n');
             trouve = true;
         }
     }
@@ -30,7 +24,7 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
     texte += QStringLiteral("\nBases :\n");
     for (int i = 0; i < bases.taille(); ++i) {
         if (bases.getCommande(i)) {
-            texte += depuisUtf8(bases.getNom(i)) + QLatin1Char(' ')
+            texte += TexteUtf8::depuisUtf8(bases.getNom(i)) + QLatin1Char(' ')
                      + QString::number(bases.getTauxNico(i)) + QStringLiteral("mg\n");
             trouve = true;
         }
@@ -39,7 +33,7 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
     texte += QStringLiteral("\nAdditifs :\n");
     for (int i = 0; i < alcools.taille(); ++i) {
         if (alcools.getCommande(i)) {
-            texte += depuisUtf8(alcools.getNom(i)) + QLatin1Char('\n');
+            texte += TexteUtf8::depuisUtf8(alcools.getNom(i)) + QLatin1Char('\n');
             trouve = true;
         }
     }

@@ -11,6 +11,7 @@
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/ValeursAjoutArome.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,24 +37,19 @@ void remplir(ListeAromes& liste, const QList<QPair<int, QString>>& aromes)
         liste.ajouter(a.first, "Nom", false, false, a.second.toUtf8().toStdString(), 10.0f, "img.png", 0);
 }
 
-// The values the main window hands to the dialog, at their start values.
-struct Valeurs
+// The values the main window hands to the dialog, the next number being 7.
+struct Valeurs : ValeursAjoutArome
 {
-    int numero = 7;
-    QString nom;
-    bool epuise = false;
-    bool commande = false;
-    QString marque;
-    float pourcentage = 0.0f;
-    QString image;
-    int note = 0;
-    std::string dossierImages = "/nulle/part/img/";
+    Valeurs()
+        : ValeursAjoutArome(QStringLiteral("/nulle/part/img/"))
+    {
+        numero = 7;
+    }
 };
 
 FenAddArome* creerDialogue(Valeurs& v, const QStringList& marques = {}, float volumeGoutte = 0.025f)
 {
-    return new FenAddArome(&v.numero, &v.nom, &v.epuise, &v.commande, &v.marque, &v.pourcentage,
-                           &v.image, &v.note, &v.dossierImages, marques, volumeGoutte, nullptr);
+    return v.creerDialogue(marques, volumeGoutte);
 }
 
 void cliquer(QWidget* dialogue, const char* bouton)

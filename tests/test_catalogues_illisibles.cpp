@@ -6,7 +6,7 @@
 //
 // The file without read rights is a real one: when the tests run as root,
 // who reads everything, that row runs in a child process (this executable
-// again, with "--enfant") as the user nobody, through `setpriv`. On Windows
+// again, see support/Enfant) as the user nobody, through `setpriv`. On Windows
 // the unreadable file is one that another program holds open, until the
 // user closes that program and agrees to the save.
 
@@ -16,6 +16,7 @@
 #include "editing/ModificationsNonEnregistrees.h"
 #include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
@@ -25,12 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
-#include <cstdio>
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -39,10 +37,6 @@
 #endif
 
 namespace {
-
-const char argumentEnfant[] = "--enfant";
-const int codeToujoursRoot = 4;
-const int codeErreurs = 3;
 
 const QString fichierBases = QStringLiteral("ressources/bases/bases.txt");
 const QString titreAvertissement = QStringLiteral("Catalogue illisible");
@@ -59,15 +53,6 @@ const QString tropGrand = QStringLiteral("trop grand");
 const QString tubeNomme = QStringLiteral("tube nommé");
 const QString dossier = QStringLiteral("dossier");
 const QString sansDroit = QStringLiteral("sans droit de lecture");
-
-bool estRoot()
-{
-#ifdef Q_OS_UNIX
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 // 4 KiB that no one would take for text: a PNG signature, then bytes from a
 // fixed pseudo-random sequence.
@@ -316,20 +301,14 @@ void TestCataloguesIllisibles::signaleEtProtege()
         erreur = scenario(application.chemin(), genre, [&tenu] { tenu.relacher(); });
     } else
 #endif
-    if (genre == sansDroit && estRoot()) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
+    if (genre == sansDroit && Enfant::estRoot()) {
+        if (Enfant::sansRootImpossible())
             QSKIP("running as root, who reads every file, and setpriv is missing to drop that right");
         ouvrirAuxAutres(application.chemin());
-        QProcess enfant;
-        enfant.setProcessChannelMode(QProcess::MergedChannels);
-        enfant.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                               QString::fromLatin1(argumentEnfant), application.chemin(), genre});
-        QVERIFY(enfant.waitForFinished(60000));
-        QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
-        if (enfant.exitCode() != 0)
-            erreur = QStringLiteral("child, code %1: ").arg(enfant.exitCode()) + QString::fromLocal8Bit(enfant.readAll());
+        Enfant::Limites sansRoot;
+        sansRoot.sansRoot = true;
+        sansRoot.executable = QCoreApplication::applicationFilePath();
+        erreur = Enfant::lancer({genre}, application.chemin(), sansRoot);
     } else {
         erreur = scenario(application.chemin(), genre);
     }
@@ -404,16 +383,12 @@ void TestCataloguesIllisibles::avertissementUneFoisParFichier()
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], argumentEnfant) == 0) {
-        if (estRoot())
-            return codeToujoursRoot;
-        const QStringList arguments = application.arguments();
-        Emplacements::redirigerDossierApplication(arguments[2]);
-        const QString erreur = scenario(arguments[2], arguments[3]);
-        if (erreur.isEmpty())
-            return 0;
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return codeErreurs;
+    const QString dossierEnfant = Enfant::dossierEnfant();
+    if (!dossierEnfant.isEmpty()) {
+        if (Enfant::estRoot())
+            return Enfant::codeToujoursRoot;
+        Emplacements::redirigerDossierApplication(dossierEnfant);
+        return Enfant::codeDeSortie(scenario(dossierEnfant, application.arguments().value(1)));
     }
 
     TestCataloguesIllisibles test;

@@ -3,6 +3,7 @@
 // decoding as long as the file on disk is unchanged.
 
 #include "label/ChargeurImage.h"
+#include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
 
 #include <QBuffer>
@@ -32,13 +33,6 @@ QByteArray enFormat(const QImage& image, const char* format)
     tampon.open(QIODevice::WriteOnly);
     image.save(&tampon, format);
     return octets;
-}
-
-void ecrire(const QString& chemin, const QByteArray& contenu)
-{
-    QFile fichier(chemin);
-    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(fichier.write(contenu), qint64(contenu.size()));
 }
 
 } // namespace
@@ -95,7 +89,7 @@ void TestEtiquetteChargeurImage::formatReconnuAuContenu()
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
 
-    ecrire(chemin(nom), contenu);
+    ecrireFichier(chemin(nom), contenu);
     const QImage image = ChargeurImage::charger(chemin(nom)).toImage();
     QCOMPARE(image.size(), QSize(40, 20));
     // Red square at the top left, blue one beside it.
@@ -147,7 +141,7 @@ void TestEtiquetteChargeurImage::limiteMemoireLueSurLaTailleAnnoncee()
     QFETCH(bool, essayeEntiere);
 
     const QString fichier = chemin(QStringLiteral("annonce.png"));
-    ecrire(fichier, ImagesHostiles::pngAnnoncant(largeur, hauteur, profondeur));
+    ecrireFichier(fichier, ImagesHostiles::pngAnnoncant(largeur, hauteur, profondeur));
     int avant = ChargeurImage::nombreDecodages();
     QVERIFY(ChargeurImage::chargerAjustee(fichier).isNull());
     QCOMPARE(ChargeurImage::nombreDecodages() - avant, essayeMontree ? 1 : 0);
@@ -179,7 +173,7 @@ void TestEtiquetteChargeurImage::taillesMontrees()
     QFETCH(QSize, ajustee);
 
     const QString fichier = chemin(QStringLiteral("image.") + QString::fromLatin1(format).toLower());
-    ecrire(fichier, enFormat(imageDeuxCouleurs(taille), format.constData()));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(taille), format.constData()));
 
     const QImage panneau = ChargeurImage::chargerAjustee(fichier, 100).toImage();
     QCOMPARE(panneau.size(), ajustee);
@@ -197,7 +191,7 @@ void TestEtiquetteChargeurImage::taillesMontrees()
 void TestEtiquetteChargeurImage::grandeImageJpegReduiteAuDecodage()
 {
     const QString fichier = chemin(QStringLiteral("photo.jpg"));
-    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(4000, 3000)), "JPG"));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(QSize(4000, 3000)), "JPG"));
     const int avant = ChargeurImage::nombreDecodages();
     QCOMPARE(ChargeurImage::chargerEtiree(fichier, QSize(69, 69)).size(), QSize(69, 69));
     QCOMPARE(ChargeurImage::chargerAjustee(fichier, 100).size(), QSize(100, 75));
@@ -207,7 +201,7 @@ void TestEtiquetteChargeurImage::grandeImageJpegReduiteAuDecodage()
 void TestEtiquetteChargeurImage::imageInchangeeDecodeeUneFois()
 {
     const QString fichier = chemin(QStringLiteral("fraise.png"));
-    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
     const int avant = ChargeurImage::nombreDecodages();
     for (int fois = 0; fois < 5; ++fois) {
         QVERIFY(!ChargeurImage::charger(fichier).isNull());
@@ -223,10 +217,10 @@ void TestEtiquetteChargeurImage::imageInchangeeDecodeeUneFois()
 void TestEtiquetteChargeurImage::fichierChangeRelu()
 {
     const QString fichier = chemin(QStringLiteral("change.png"));
-    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(QSize(80, 60)), "PNG"));
     QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(80, 60));
 
-    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(30, 20)), "PNG"));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(QSize(30, 20)), "PNG"));
     QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(30, 20));
 
     // Same number of bytes, other picture, other time.
@@ -237,7 +231,7 @@ void TestEtiquetteChargeurImage::fichierChangeRelu()
     QVERIFY(octets.size() <= anciens.size());
     octets.append(QByteArray(anciens.size() - octets.size(), '\0'));
     const QDateTime ancienneDate = QFileInfo(fichier).lastModified();
-    ecrire(fichier, octets);
+    ecrireFichier(fichier, octets);
     QFile modifie(fichier);
     QVERIFY(modifie.open(QIODevice::ReadWrite));
     QVERIFY(modifie.setFileTime(ancienneDate.addSecs(5), QFileDevice::FileModificationTime));
@@ -250,13 +244,13 @@ void TestEtiquetteChargeurImage::fichierChangeRelu()
 void TestEtiquetteChargeurImage::echecJamaisGarde()
 {
     const QString fichier = chemin(QStringLiteral("abime.png"));
-    ecrire(fichier, ImagesHostiles::tronque(enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"), 0.5));
+    ecrireFichier(fichier, ImagesHostiles::tronque(enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"), 0.5));
     const int avant = ChargeurImage::nombreDecodages();
     QVERIFY(ChargeurImage::charger(fichier).isNull());
     QVERIFY(ChargeurImage::charger(fichier).isNull());
     QCOMPARE(ChargeurImage::nombreDecodages() - avant, 2);
 
-    ecrire(fichier, enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"));
+    ecrireFichier(fichier, enFormat(imageDeuxCouleurs(QSize(10, 10)), "PNG"));
     QCOMPARE(ChargeurImage::charger(fichier).size(), QSize(10, 10));
 }
 

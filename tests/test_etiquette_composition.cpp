@@ -5,6 +5,7 @@
 #include "app/MaFenetre.h"
 #include "label/ChargeurImage.h"
 #include "label/DessinEtiquette.h"
+#include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RepondeurDialogues.h"
 
@@ -72,20 +73,7 @@ QImage dessinee(const ContenuEtiquette& contenu, const QPixmap& image)
 
 ContenuEtiquette contenuDeDepart(int mode)
 {
-    ContenuEtiquette contenu;
-    contenu.nomArome = QStringLiteral("Fraise des bois");
-    contenu.affichageArome = mode;
-    contenu.numeroArome = 12;
-    contenu.marqueArome = QStringLiteral("Verger d'Odile");
-    contenu.nomAlcool = QStringLiteral("Menthol");
-    contenu.melange.quantite = 30;
-    contenu.melange.pourcentageArome = 10;
-    contenu.melange.pourcentageAlcool = 5;
-    contenu.melange.tauxPGBase = 50;
-    contenu.melange.tauxVGBase = 50;
-    contenu.melange.nicotineBase = 6;
-    contenu.melange.volumeGoutte = 0.025f;
-    return contenu;
+    return contenuEtiquetteType(mode);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // device that keeps what it is asked to draw.
 
 #include "label/DessinEtiquette.h"
+#include "support/ContenuEtiquetteType.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -86,21 +87,7 @@ protected:
 
 ContenuEtiquette contenuType()
 {
-    ContenuEtiquette contenu;
-    contenu.nomArome = QStringLiteral("Fraise des bois");
-    contenu.affichageArome = 2;
-    contenu.numeroArome = 12;
-    contenu.marqueArome = QStringLiteral("Verger d'Odile");
-    contenu.additifActif = false;
-    contenu.nomAlcool = QStringLiteral("Menthol");
-    contenu.melange.quantite = 30;
-    contenu.melange.pourcentageArome = 10;
-    contenu.melange.pourcentageAlcool = 5;
-    contenu.melange.tauxPGBase = 50;
-    contenu.melange.tauxVGBase = 50;
-    contenu.melange.nicotineBase = 6;
-    contenu.melange.volumeGoutte = 0.025f;
-    return contenu;
+    return contenuEtiquetteType(2);
 }
 
 Enregistreur* dessiner(const ContenuEtiquette& contenu, const QPixmap& image)

@@ -7,7 +7,9 @@
 #include "app/MaFenetre.h"
 #include "label/ChargeurImage.h"
 #include "label/DessinEtiquette.h"
+#include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 
 #include <QBuffer>
@@ -82,19 +84,8 @@ void preparerCatalogues(const DossierApplicationTemporaire& dossier, const QStri
 // The label the fixture's fields give, with `image` as the flavour picture.
 QImage etiquetteAttendue(const QPixmap& image)
 {
-    ContenuEtiquette contenu;
+    ContenuEtiquette contenu = contenuEtiquetteType(0);
     contenu.nomArome = nomArome;
-    contenu.affichageArome = 0;
-    contenu.numeroArome = 12;
-    contenu.marqueArome = QStringLiteral("Verger d'Odile");
-    contenu.nomAlcool = QStringLiteral("Menthol");
-    contenu.melange.quantite = 30;
-    contenu.melange.pourcentageArome = 10;
-    contenu.melange.pourcentageAlcool = 5;
-    contenu.melange.tauxPGBase = 50;
-    contenu.melange.tauxVGBase = 50;
-    contenu.melange.nicotineBase = 6;
-    contenu.melange.volumeGoutte = 0.025f;
     QPixmap etiquette(QStringLiteral(":/etiquette.png"));
     QPainter peintre(&etiquette);
     dessinerEtiquette(peintre, contenu, image);
@@ -127,11 +118,8 @@ QImage imagePanneau(const MaFenetre& fenetre)
 // Files of the picture folder, default picture aside, with their bytes.
 QMap<QString, QByteArray> fichiersImages(const DossierApplicationTemporaire& dossier)
 {
-    QMap<QString, QByteArray> fichiers;
-    const QDir img(dossier.cheminDe(QStringLiteral("ressources/img")));
-    for (const QString& nom : img.entryList(QDir::Files))
-        if (nom != QLatin1String("eliquid.png"))
-            fichiers.insert(nom, dossier.lire(QStringLiteral("ressources/img/") + nom));
+    QMap<QString, QByteArray> fichiers = instantaneDossier(dossier.cheminDe(QStringLiteral("ressources/img")));
+    fichiers.remove(QStringLiteral("eliquid.png"));
     return fichiers;
 }
 

@@ -9,6 +9,7 @@
 #include "label/ImpressionEtiquette.h"
 #include "label/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
+#include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RenduPdf.h"
 #include "support/RepondeurDialogues.h"
@@ -49,19 +50,10 @@ EtiquetteComposee etiquetteType(const QString& image)
     EtiquetteComposee etiquette;
     etiquette.nue = false;
     etiquette.cheminImage = image;
-    ContenuEtiquette& contenu = etiquette.contenu;
-    contenu.nomArome = QStringLiteral("Fraise des bois");
-    contenu.affichageArome = 1;
-    contenu.marqueArome = QStringLiteral("Verger d'Odile");
-    contenu.additifActif = true;
-    contenu.nomAlcool = QStringLiteral("Menthol glacial");
-    contenu.melange.quantite = 30;
-    contenu.melange.pourcentageArome = 10;
-    contenu.melange.pourcentageAlcool = 5;
-    contenu.melange.tauxPGBase = 50;
-    contenu.melange.tauxVGBase = 50;
-    contenu.melange.nicotineBase = 6;
-    contenu.melange.volumeGoutte = 0.025f;
+    etiquette.contenu = contenuEtiquetteType(1);
+    etiquette.contenu.numeroArome = 0;
+    etiquette.contenu.additifActif = true;
+    etiquette.contenu.nomAlcool = QStringLiteral("Menthol glacial");
     return etiquette;
 }
 

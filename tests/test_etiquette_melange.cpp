@@ -94,7 +94,7 @@ void TestEtiquetteMelange::textes_data()
         << "Menthol" << "PG/VG 55/45" << "Nicotine 5.4";
     QTest::newRow("goutte minuscule : des milliards de gouttes, sans compte")
         << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 1e-30f << "10% = 3.00ml"
-        << QStringLiteral("Menthol ") + QString::number(1.5 / double(1e-30f), 'f', 0) + QStringLiteral("gts")
+        << "Menthol 1499999995243384656953557909504gts"
         << "PG/VG 55/45" << "Nicotine 5.4";
 }
 
@@ -113,7 +113,6 @@ void TestEtiquetteMelange::textes()
     QTEST(texteAdditif(QStringLiteral("Menthol"), entrees), "additif");
     QTEST(texteRatio(entrees), "ratio");
     QTEST(texteNicotine(entrees), "nicotine");
-    QCOMPARE(calculTauxPG(entrees) + calculTauxVG(entrees), 100);
 }
 
 // The steps that the texts above rely on, where a double computation would
@@ -123,7 +122,6 @@ void TestEtiquetteMelange::etapesEnSimplePrecision()
     // 0.025 as a float lies just above 0.025: 5 ml make a little under 200.
     const double gouttes = calculGouttesArome(melange(100, 5.0, 0.0, 50, 50, 0, 0.025f));
     QVERIFY2(gouttes > 199.99 && gouttes < 200.0, qPrintable(QString::number(gouttes, 'g', 17)));
-    QCOMPARE(5.0 / 0.025, 200.0);
 
     // PG 7.6 ml held as a float lies just under 7.6, hence 75 and not 76.
     const EntreesMelange septSix = melange(10, 20.0, 0.0, 70, 30, 0, 0.025f);

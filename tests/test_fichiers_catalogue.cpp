@@ -7,14 +7,15 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/TexteSurDisque.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -23,13 +24,15 @@
 #include <unistd.h>
 #endif
 
+using TexteUtf8::depuisUtf8;
+using TexteUtf8::enUtf8;
+
 namespace {
 
-// Run as a child process with this argument and a path, the test binary
-// writes a large catalogue text there and exits with 0 on success, 3 on
-// failure: the parent runs it under a file-size limit to fill the "disk".
-const char argumentEcritureVolumineuse[] = "--ecrire-catalogue-volumineux";
-const int codeEcritureRefusee = 3;
+// Run as a child process (support/Enfant) with a path as its only argument,
+// the test binary writes a large catalogue text there and exits with 0 on
+// success, Enfant::codeEchec on failure: the parent runs it under a
+// file-size limit to fill the "disk".
 
 QString texteVolumineux()
 {
@@ -43,17 +46,7 @@ int ecritureVolumineuse(const QString& chemin)
 {
     return ecrireFichierCatalogue(chemin, texteVolumineux())
                ? 0
-               : codeEcritureRefusee;
-}
-
-QString q(const std::string& texte)
-{
-    return QString::fromStdString(texte);
-}
-
-std::string s(const QString& texte)
-{
-    return texte.toUtf8().toStdString();
+               : Enfant::codeEchec;
 }
 
 const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
@@ -87,7 +80,7 @@ QStringList noms(const ListeAlcools& liste)
 {
     QStringList resultat;
     for (int i = 0; i < liste.taille(); ++i)
-        resultat << q(liste.getNom(i));
+        resultat << depuisUtf8(liste.getNom(i));
     return resultat;
 }
 
@@ -165,19 +158,19 @@ void TestFichiersCatalogue::valeursDeDepartEtReport()
     dossier.ecrire(alcoolsTxt, "[COMMANDE]=1\n\n");
 
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     QCOMPARE(aromes.taille(), 3);
     // Sorted: "Fraise", "Menthe", then the last record that kept "Menthe".
-    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Fraise"));
+    QCOMPARE(depuisUtf8(aromes.getNom(0)), QStringLiteral("Fraise"));
     QCOMPARE(aromes.getNumero(0), 3);
-    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("temp"));
-    QCOMPARE(q(aromes.getImage(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(aromes.getFabricant(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(aromes.getImage(0)), QStringLiteral("temp"));
     QCOMPARE(aromes.getPourcentage(0), 12.5f);
     QVERIFY(aromes.getEpuise(0));
     QVERIFY(!aromes.getCommande(0));
     QCOMPARE(aromes.getNote(0), 0);
     for (int i : {1, 2}) {
-        QCOMPARE(q(aromes.getNom(i)), QStringLiteral("Menthe"));
+        QCOMPARE(depuisUtf8(aromes.getNom(i)), QStringLiteral("Menthe"));
         QCOMPARE(aromes.getPourcentage(i), 12.5f);
         QVERIFY(aromes.getEpuise(i));
         QVERIFY(aromes.getCommande(i));
@@ -187,18 +180,18 @@ void TestFichiersCatalogue::valeursDeDepartEtReport()
 
     // A record without a name keeps the start value, not upper-cased.
     ListeBases bases;
-    bases.charger(s(dossier.cheminDe(basesTxt)));
+    bases.charger(enUtf8(dossier.cheminDe(basesTxt)));
     QCOMPARE(bases.taille(), 1);
-    QCOMPARE(q(bases.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(bases.getNom(0)), QStringLiteral("temp"));
     QCOMPARE(bases.getTauxPG(0), 0);
     QCOMPARE(bases.getTauxVG(0), 100);
     QCOMPARE(bases.getTauxNico(0), 6);
     QVERIFY(!bases.getEpuise(0));
 
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
     QCOMPARE(alcools.taille(), 1);
-    QCOMPARE(q(alcools.getNom(0)), QStringLiteral("temp"));
+    QCOMPARE(depuisUtf8(alcools.getNom(0)), QStringLiteral("temp"));
     QCOMPARE(alcools.getPourcentage(0), 0.0f);
     QVERIFY(alcools.getCommande(0));
 }
@@ -236,7 +229,7 @@ void TestFichiersCatalogue::conversions()
 
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(fichier, ligne + "\n\n");
-    const std::string chemin = s(dossier.cheminDe(fichier));
+    const std::string chemin = enUtf8(dossier.cheminDe(fichier));
 
     QString lu;
     if (fichier == aromesTxt) {
@@ -252,7 +245,7 @@ void TestFichiersCatalogue::conversions()
         else if (champ == QLatin1String("epuise"))
             lu = QString::number(liste.getEpuise(0));
         else if (champ == QLatin1String("nom"))
-            lu = q(liste.getNom(0));
+            lu = depuisUtf8(liste.getNom(0));
     } else if (fichier == basesTxt) {
         ListeBases liste;
         liste.charger(chemin);
@@ -264,7 +257,7 @@ void TestFichiersCatalogue::conversions()
         else if (champ == QLatin1String("commande"))
             lu = QString::number(liste.getCommande(0));
         else if (champ == QLatin1String("nom"))
-            lu = q(liste.getNom(0));
+            lu = depuisUtf8(liste.getNom(0));
     } else {
         ListeAlcools liste;
         liste.charger(chemin);
@@ -285,7 +278,7 @@ void TestFichiersCatalogue::triDesNoms()
 
     ListeAlcools alcools;
     alcools.ajouter("Banane", 1.0f, false, false); // already there: sorted in too
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     // Byte order of UTF-8: upper case before lower case, an accented capital
     // after every ASCII letter.
@@ -301,14 +294,14 @@ void TestFichiersCatalogue::numerosDesBasesSelonLaPosition()
                              "[NUMERO]=9\n[NOM]=Banane\n\n");
 
     ListeBases bases;
-    bases.charger(s(dossier.cheminDe(basesTxt)));
+    bases.charger(enUtf8(dossier.cheminDe(basesTxt)));
 
     QCOMPARE(bases.taille(), 3);
-    QCOMPARE(q(bases.getNom(0)), QStringLiteral("Abricot"));
+    QCOMPARE(depuisUtf8(bases.getNom(0)), QStringLiteral("Abricot"));
     QCOMPARE(bases.getNumero(0), 1);
-    QCOMPARE(q(bases.getNom(1)), QStringLiteral("Banane"));
+    QCOMPARE(depuisUtf8(bases.getNom(1)), QStringLiteral("Banane"));
     QCOMPARE(bases.getNumero(1), 2);
-    QCOMPARE(q(bases.getNom(2)), QStringLiteral("Cerise"));
+    QCOMPARE(depuisUtf8(bases.getNom(2)), QStringLiteral("Cerise"));
     QCOMPARE(bases.getNumero(2), 0);
 }
 
@@ -319,8 +312,8 @@ void TestFichiersCatalogue::fichierAbsentLaisseLaListe()
     alcools.ajouter("zeste", 1.0f, false, false);
     alcools.ajouter("Abricot", 1.0f, false, false);
 
-    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases/absent.txt"))));
-    alcools.charger(s(dossier.cheminDe(QStringLiteral("ressources/bases"))));
+    alcools.charger(enUtf8(dossier.cheminDe(QStringLiteral("ressources/bases/absent.txt"))));
+    alcools.charger(enUtf8(dossier.cheminDe(QStringLiteral("ressources/bases"))));
 
     // Neither loaded nor sorted.
     QCOMPARE(noms(alcools), QStringList({QStringLiteral("zeste"), QStringLiteral("Abricot")}));
@@ -340,12 +333,12 @@ void TestFichiersCatalogue::clesSeulementEnDebutDeLigne()
                               "\n");
 
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
 
     QCOMPARE(aromes.taille(), 1);
     QCOMPARE(aromes.getNumero(0), 4);
-    QCOMPARE(q(aromes.getNom(0)), QStringLiteral("Le [NUMERO]=8 gagnant"));
-    QCOMPARE(q(aromes.getFabricant(0)), QStringLiteral("Maison [NOM]"));
+    QCOMPARE(depuisUtf8(aromes.getNom(0)), QStringLiteral("Le [NUMERO]=8 gagnant"));
+    QCOMPARE(depuisUtf8(aromes.getFabricant(0)), QStringLiteral("Maison [NOM]"));
     QCOMPARE(aromes.getNote(0), 0);
     QCOMPARE(aromes.getPourcentage(0), 5.0f);
 }
@@ -381,11 +374,11 @@ void TestFichiersCatalogue::finsEnregistrement()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, contenu);
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QStringList lus;
     for (int i = 0; i < alcools.taille(); ++i)
-        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+        lus << depuisUtf8(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
     QCOMPARE(lus, attendus);
 }
 
@@ -416,10 +409,10 @@ void TestFichiersCatalogue::imageLueResteDansLeDossier()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(aromesTxt, "[NOM]=Fraise\n[IMAGE]=" + valeur + "\n\n");
     ListeAromes aromes;
-    aromes.charger(s(dossier.cheminDe(aromesTxt)));
+    aromes.charger(enUtf8(dossier.cheminDe(aromesTxt)));
 
     QCOMPARE(aromes.taille(), 1);
-    QCOMPARE(q(aromes.getImage(0)), Emplacements::dossierImages() + dansLeDossier);
+    QCOMPARE(depuisUtf8(aromes.getImage(0)), Emplacements::dossierImages() + dansLeDossier);
     QVERIFY(Emplacements::dossierImages().startsWith(dossier.chemin()));
 }
 
@@ -443,7 +436,7 @@ void TestFichiersCatalogue::imageEcriteRelativeAuDossier()
     const QString dossierImages = QStringLiteral("/app/ressources/img/");
     image.replace(QLatin1Char('@'), dossierImages);
     ListeAromes aromes;
-    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, s(image), 0);
+    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, enUtf8(image), 0);
 
     const QStringList lignes = texteAromes(aromes, dossierImages).split(QLatin1Char('\n'));
     QVERIFY(lignes.contains(QStringLiteral("[IMAGE]=") + ecrite));
@@ -491,12 +484,12 @@ void TestFichiersCatalogue::finsDeLigne()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, contenu);
     ListeAlcools alcools;
-    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    QCOMPARE(alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
 
     QStringList lus;
     for (int i = 0; i < alcools.taille(); ++i) {
-        QVERIFY2(!q(alcools.getNom(i)).contains(QLatin1Char('\r')), alcools.getNom(i).c_str());
-        lus << q(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
+        QVERIFY2(!depuisUtf8(alcools.getNom(i)).contains(QLatin1Char('\r')), alcools.getNom(i).c_str());
+        lus << depuisUtf8(alcools.getNom(i)) + QLatin1Char('=') + QString::number(alcools.getPourcentage(i));
     }
     QCOMPARE(lus, attendus);
 
@@ -505,8 +498,9 @@ void TestFichiersCatalogue::finsDeLigne()
     QVERIFY(!texteAlcools(alcools).contains(QLatin1Char('\r')));
 }
 
-// The lines themselves. An LF followed by a CR is one line end: the file of
-// LF CR lines below has an empty line only where the records end.
+// The lines themselves, as the loaders' reader cuts them. An LF followed by
+// a CR is one line end: the file of LF CR lines below has an empty line only
+// where the records end.
 void TestFichiersCatalogue::lignesDecoupees_data()
 {
     QTest::addColumn<QString>("texte");
@@ -532,7 +526,11 @@ void TestFichiersCatalogue::lignesDecoupees()
 {
     QFETCH(QString, texte);
     QFETCH(QStringList, lignes);
-    QCOMPARE(LectureCatalogue::decouperLignes(texte), lignes);
+    const QByteArray octets = texte.toUtf8();
+    QStringList lues;
+    LectureCatalogue::lireLignes(octets.constData(), octets.size(),
+                                 [&lues](QStringView ligne) { lues << ligne.toString(); });
+    QCOMPARE(lues, lignes);
 }
 
 // The loaders decode a file piece by piece (32,768 characters at a time): a
@@ -583,7 +581,7 @@ void TestFichiersCatalogue::encodages()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
     ListeAlcools alcools;
-    alcools.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QCOMPARE(noms(alcools), QStringList{QStringLiteral("Crème brûlée")});
 }
@@ -638,7 +636,7 @@ void TestFichiersCatalogue::encodagesMelanges()
     DossierApplicationTemporaire dossier(false);
     dossier.ecrire(alcoolsTxt, octets);
     ListeAlcools alcools;
-    QCOMPARE(alcools.charger(s(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    QCOMPARE(alcools.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
     QCOMPARE(::noms(alcools), noms);
 }
 
@@ -649,11 +647,11 @@ void TestFichiersCatalogue::utf8SousUneAutreLocale()
 
     dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toUtf8());
     ListeAlcools depuisUtf8;
-    depuisUtf8.charger(s(dossier.cheminDe(alcoolsTxt)));
+    depuisUtf8.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=éclat\n\n").toLatin1());
     ListeAlcools depuisLatin1;
-    depuisLatin1.charger(s(dossier.cheminDe(alcoolsTxt)));
+    depuisLatin1.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
 
     QCOMPARE(noms(depuisUtf8), QStringList{QStringLiteral("Éclat")});
     QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
@@ -696,12 +694,12 @@ void TestFichiersCatalogue::ecritDansLEncodageLocal()
     const QString chemin = dossier.cheminDe(alcoolsTxt);
     ListeAlcools alcools;
     for (const QString& nom : noms)
-        alcools.ajouter(s(nom), 1.0f, false, false);
+        alcools.ajouter(enUtf8(nom), 1.0f, false, false);
     QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(alcools)));
     QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
 
     ListeAlcools lus;
-    QCOMPARE(lus.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(lus.charger(enUtf8(chemin)), EtatChargement::Charge);
     QCOMPARE(::noms(lus), noms);
     QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(lus)));
     QCOMPARE(dossier.lire(alcoolsTxt), finsDeLignePlateforme(octets));
@@ -769,7 +767,7 @@ void TestFichiersCatalogue::fichiersNonLus()
     ListeAlcools alcools;
     alcools.ajouter("Zeste", 1.0f, false, false);
     alcools.ajouter("Abricot", 1.0f, false, false);
-    QCOMPARE(alcools.charger(s(chemin)), etat);
+    QCOMPARE(alcools.charger(enUtf8(chemin)), etat);
     // A file that was read sorts the list, records or not.
     if (etat == EtatChargement::Charge || etat == EtatChargement::Incompris)
         QCOMPARE(noms(alcools), QStringList({QStringLiteral("Abricot"), QStringLiteral("Zeste")}));
@@ -791,13 +789,13 @@ void TestFichiersCatalogue::limiteDeTaille()
     QFile fichier(chemin);
     QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale + 1));
     ListeAlcools tropGrand;
-    QCOMPARE(tropGrand.charger(s(chemin)), EtatChargement::TropGrand);
+    QCOMPARE(tropGrand.charger(enUtf8(chemin)), EtatChargement::TropGrand);
     QCOMPARE(tropGrand.taille(), 0);
 
     // At the limit: the record, then NUL bytes on a line of their own.
     QVERIFY(fichier.resize(LectureCatalogue::tailleMaximale));
     ListeAlcools aLaLimite;
-    QCOMPARE(aLaLimite.charger(s(chemin)), EtatChargement::Charge);
+    QCOMPARE(aLaLimite.charger(enUtf8(chemin)), EtatChargement::Charge);
     QCOMPARE(noms(aLaLimite), QStringList{QStringLiteral("Koolada")});
 }
 
@@ -808,7 +806,7 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
 
     ListeAromes aromes;
     aromes.ajouter(7, "Fraise des bois", false, true, "Verger d'Odile", 12.3456789f,
-                   s(images + QStringLiteral("fruits/fraise.png")), 5);
+                   enUtf8(images + QStringLiteral("fruits/fraise.png")), 5);
     aromes.ajouter(2, "Menthe glaciale", true, false, "Givre & Cie", 8.0f, "temp", 0);
     ListeBases bases;
     bases.ajouter("Base 30/70 3 mg", false, false, 30, 3);
@@ -843,11 +841,11 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
     QCOMPARE(dossier.lire(alcoolsTxt), texteSurDisque(alcoolsAttendus));
 
     ListeAromes aromesLus;
-    aromesLus.charger(s(dossier.cheminDe(aromesTxt)));
+    aromesLus.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     ListeBases basesLues;
-    basesLues.charger(s(dossier.cheminDe(basesTxt)));
+    basesLues.charger(enUtf8(dossier.cheminDe(basesTxt)));
     ListeAlcools alcoolsLus;
-    alcoolsLus.charger(s(dossier.cheminDe(alcoolsTxt)));
+    alcoolsLus.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
     QCOMPARE(texteAromes(aromesLus, images).toUtf8(), aromesAttendus);
     QCOMPARE(texteBases(basesLues).toUtf8(), basesAttendues);
     QCOMPARE(texteAlcools(alcoolsLus).toUtf8(), alcoolsAttendus);
@@ -863,7 +861,7 @@ void TestFichiersCatalogue::sautDeLigneDansUnNomEcritEnBlanc()
     DossierApplicationTemporaire dossier(false);
     ListeAromes aromes;
     aromes.ajouter(1, "Fraise\n[NUMERO]=9\r\n", false, false, "Ver\rger", 10.0f,
-                   s(Emplacements::dossierImages() + QStringLiteral("a\nb.png")), 0);
+                   enUtf8(Emplacements::dossierImages() + QStringLiteral("a\nb.png")), 0);
 
     const QString texte = texteAromes(aromes, Emplacements::dossierImages());
     QVERIFY(texte.contains(QStringLiteral("\n[NOM]=Fraise [NUMERO]=9  \n")));
@@ -872,9 +870,9 @@ void TestFichiersCatalogue::sautDeLigneDansUnNomEcritEnBlanc()
 
     QVERIFY(ecrireFichierCatalogue(dossier.cheminDe(aromesTxt), texte));
     ListeAromes lus;
-    lus.charger(s(dossier.cheminDe(aromesTxt)));
+    lus.charger(enUtf8(dossier.cheminDe(aromesTxt)));
     QCOMPARE(lus.taille(), 1);
-    QCOMPARE(q(lus.getNom(0)), QStringLiteral("Fraise [NUMERO]=9  "));
+    QCOMPARE(depuisUtf8(lus.getNom(0)), QStringLiteral("Fraise [NUMERO]=9  "));
     QCOMPARE(lus.getNumero(0), 1);
 }
 
@@ -911,26 +909,20 @@ void TestFichiersCatalogue::disquePleinGardeLAncienFichier()
 
     // The child writes some 300 kB; the limit stops it after a few kB, and
     // with SIGXFSZ ignored the write comes back short instead of killing it.
-    const auto ecrireSousLimite = [&](const QString& limite) {
-        QProcess enfant;
-        enfant.start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(limite),
-                      QCoreApplication::applicationFilePath(),
-                      QString::fromLatin1(argumentEcritureVolumineuse), chemin});
-        if (!enfant.waitForFinished(60000) || enfant.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return enfant.exitCode();
+    const auto ecrireSousLimite = [&](int blocs) {
+        Enfant::Limites limites;
+        limites.blocsFichier = blocs;
+        return Enfant::executer({chemin}, dossier.chemin(), limites).code;
     };
 
-    QCOMPARE(ecrireSousLimite(QStringLiteral("16")), codeEcritureRefusee);
+    QCOMPARE(ecrireSousLimite(16), Enfant::codeEchec);
     QCOMPARE(dossier.lire(alcoolsTxt), ancien);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files),
              QStringList{QStringLiteral("alcools.txt")});
 
     // The same child without the limit replaces the file: the failure above
     // came from the full disk alone.
-    QCOMPARE(ecrireSousLimite(QStringLiteral("unlimited")), 0);
+    QCOMPARE(ecrireSousLimite(-1), 0);
     QCOMPARE(dossier.lire(alcoolsTxt), texteVolumineux().toUtf8());
 #endif
 }
@@ -956,7 +948,7 @@ void TestFichiersCatalogue::donneesDeDepart()
     DossierApplicationTemporaire dossier(false);
     const QString relatif = QStringLiteral("ressources/bases/") + fichier;
     dossier.ecrire(relatif, octets);
-    const std::string chemin = s(dossier.cheminDe(relatif));
+    const std::string chemin = enUtf8(dossier.cheminDe(relatif));
 
     QString reecrit;
     int taille = 0;
@@ -983,8 +975,8 @@ void TestFichiersCatalogue::donneesDeDepart()
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], argumentEcritureVolumineuse) == 0)
-        return ecritureVolumineuse(application.arguments().at(2));
+    if (!Enfant::dossierEnfant().isEmpty() && argc == 2)
+        return ecritureVolumineuse(application.arguments().at(1));
 
     TestFichiersCatalogue test;
     QTEST_SET_MAIN_SOURCE_PATH

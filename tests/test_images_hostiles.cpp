@@ -14,9 +14,11 @@
 #include "label/CoutDecodage.h"
 #include "label/IntegriteImage.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/ValeursAjoutArome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,13 +40,6 @@ using namespace ImagesHostiles;
 
 namespace {
 
-void ecrire(const QString& chemin, const QByteArray& contenu)
-{
-    QFile fichier(chemin);
-    QVERIFY2(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(chemin));
-    QCOMPARE(fichier.write(contenu), qint64(contenu.size()));
-}
-
 // Lays the hostile `nom` in `dossier`, of the kind `genre`: a "fichier"
 // holding `contenu`, a "dossier", or a "tube" (a named pipe, which blocks
 // whoever opens it for reading until something writes to it).
@@ -60,25 +55,8 @@ void poser(const QString& dossier, const QString& nom, const QByteArray& contenu
         QSKIP("named pipes are made here on Unix only");
 #endif
     } else {
-        ecrire(chemin, contenu);
+        ecrireFichier(chemin, contenu);
     }
-}
-
-// Everything in a folder, files and folders, with the bytes of the files.
-QMap<QString, QByteArray> contenuDossier(const QString& dossier)
-{
-    QMap<QString, QByteArray> contenu;
-    for (const QFileInfo& info :
-         QDir(dossier).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        QFile fichier(info.filePath());
-        if (info.isDir())
-            contenu.insert(info.fileName(), QByteArray("<dossier>"));
-        else if (!info.isFile())
-            contenu.insert(info.fileName(), QByteArray("<ni fichier ni dossier>"));
-        else
-            contenu.insert(info.fileName(), fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray());
-    }
-    return contenu;
 }
 
 // A peak of this process's memory, in kibibytes, as Linux tells it in
@@ -226,7 +204,7 @@ void TestImagesHostiles::memoireBornee()
         {QStringLiteral("a.jpg"), jpeg(QSize(16, 16))},
         {QStringLiteral("a.gif"), gif(QSize(16, 16))}};
     for (const auto& image : ordinaires) {
-        ecrire(dossier.filePath(image.first), image.second);
+        ecrireFichier(dossier.filePath(image.first), image.second);
         QVERIFY(!ChargeurImage::charger(dossier.filePath(image.first)).isNull());
     }
 
@@ -243,7 +221,7 @@ void TestImagesHostiles::memoireBornee()
     const qint64 avant = pointeMemoireVirtuelleKio();
     for (const auto& image : hostiles) {
         const QString chemin = dossier.filePath(image.first);
-        ecrire(chemin, image.second);
+        ecrireFichier(chemin, image.second);
         QVERIFY(ChargeurImage::charger(chemin).isNull());
         QVERIFY(ChargeurImage::chargerAjustee(chemin).isNull());
         QVERIFY(ChargeurImage::chargerEtiree(chemin, QSize(69, 69)).isNull());
@@ -282,7 +260,7 @@ void TestImagesHostiles::memoireDuChargement()
 
     QTemporaryDir dossier;
     const QString image = dossier.filePath(nom);
-    ecrire(image, contenu);
+    ecrireFichier(image, contenu);
 
     QProcess enfant;
     enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argumentPointe), image});
@@ -432,7 +410,7 @@ void TestImagesHostiles::grandesPhotosLues()
     QTemporaryDir racine;
     const QString images = racine.filePath(QStringLiteral("img/"));
     QVERIFY(QDir().mkpath(images));
-    ecrire(racine.filePath(QStringLiteral("photo.jpg")), contenu);
+    ecrireFichier(racine.filePath(QStringLiteral("photo.jpg")), contenu);
 
     const ImportImage::Resultat importee =
         ImportImage::importer(racine.filePath(QStringLiteral("photo.jpg")), images, [] { return true; });
@@ -535,7 +513,7 @@ void TestImagesHostiles::imagesEntieresLues()
 
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(nom);
-    ecrire(chemin, contenu);
+    ecrireFichier(chemin, contenu);
     const QImage image = ChargeurImage::charger(chemin).toImage();
     QCOMPARE(image.size(), QSize(120, 80));
     // Red square at the top left, blue one beside it.
@@ -604,9 +582,9 @@ void TestImagesHostiles::etiquetteSurImageHostile()
     dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
                    "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
     const QString images = dossier.cheminDe(QStringLiteral("ressources/img"));
-    ecrire(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
+    ecrireFichier(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
     poser(images, nom, contenu, genre);
-    const auto imagesAvant = contenuDossier(images);
+    const auto imagesAvant = instantaneDossier(images);
     const QString chemin = images + QLatin1Char('/') + nom;
 
     RepondeurDialogues repondeur;
@@ -621,7 +599,7 @@ void TestImagesHostiles::etiquetteSurImageHostile()
     // The default picture, blue and red squares, stands in the label's frame.
     const QImage etiquette = trouver<QLabel>(&fenetre, "apercuEtiquette")->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(etiquette.pixelColor(3, 3), QColor(255, 0, 0));
-    QCOMPARE(contenuDossier(images), imagesAvant);
+    QCOMPARE(instantaneDossier(images), imagesAvant);
     QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), catalogue);
 }
 
@@ -643,18 +621,15 @@ void TestImagesHostiles::importDImageHostile()
     const QString choix = racine.filePath(QStringLiteral("choix"));
     QVERIFY(QDir().mkpath(images));
     QVERIFY(QDir().mkpath(choix));
-    ecrire(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
+    ecrireFichier(images + QStringLiteral("/eliquid.png"), png(QSize(30, 30)));
     poser(choix, nom, contenu, genre);
-    const auto imagesAvant = contenuDossier(images);
+    const auto imagesAvant = instantaneDossier(images);
     const QString choisi = choix + QLatin1Char('/') + nom;
 
-    int numero = 1, note = 0;
-    QString nomSaisi, marque, image;
-    bool epuise = false, commande = false;
-    float pourcentage = 0;
-    const std::string dossierImages = (images + QLatin1Char('/')).toUtf8().toStdString();
-    FenAddArome dialogue(&numero, &nomSaisi, &epuise, &commande, &marque, &pourcentage, &image, &note,
-                         &dossierImages, {}, 0.025f, nullptr);
+    ValeursAjoutArome valeurs(images + QLatin1Char('/'));
+    const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+    FenAddArome& dialogue = *ajout;
+    const QString& image = valeurs.image;
 
     RepondeurDialogues repondeur;
     repondeur.attendreBoite(titreAjout, QStringLiteral("Le fichier image ") + choisi + QStringLiteral(" est illisible."),
@@ -664,7 +639,7 @@ void TestImagesHostiles::importDImageHostile()
 
     QCOMPARE(image, images + QStringLiteral("/eliquid.png"));
     QCOMPARE(trouver<QLabel>(&dialogue, "apercuImage")->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
-    QCOMPARE(contenuDossier(images), imagesAvant);
+    QCOMPARE(instantaneDossier(images), imagesAvant);
 }
 
 // Run as a child with this argument and a picture, the test loads the

@@ -9,6 +9,7 @@
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/ValeursAjoutArome.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -371,13 +372,10 @@ void TestImportImage::apercu()
     const QString choisi = d.choix + QStringLiteral("image.png");
     Dossiers::ecrire(choisi, imageEnOctets(largeur, hauteur, Qt::yellow, "PNG"));
 
-    int numero = 1, note = 0;
-    QString nom, marque, image;
-    bool epuise = false, commande = false;
-    float pourcentage = 0;
-    const std::string dossierImages = d.images.toUtf8().toStdString();
-    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
-                         &dossierImages, {}, 0.025f, nullptr);
+    ValeursAjoutArome valeurs(d.images);
+    const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+    FenAddArome& dialogue = *ajout;
+    const QString& image = valeurs.image;
     QCOMPARE(image, d.images + QStringLiteral("eliquid.png"));
 
     dialogue.importerImageChoisie(choisi);
@@ -394,13 +392,10 @@ void TestImportImage::questionEtErreurDansLeDialogue()
     Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngBleu);
     Dossiers::ecrire(d.choix + QStringLiteral("bruit.gif"), illisible);
 
-    int numero = 1, note = 0;
-    QString nom, marque, image;
-    bool epuise = false, commande = false;
-    float pourcentage = 0;
-    const std::string dossierImages = d.images.toUtf8().toStdString();
-    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
-                         &dossierImages, {}, 0.025f, nullptr);
+    ValeursAjoutArome valeurs(d.images);
+    const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+    FenAddArome& dialogue = *ajout;
+    const QString& image = valeurs.image;
     auto* apercu = trouver<QLabel>(&dialogue, "apercuImage");
     const QImage apercuParDefaut = apercu->pixmap(Qt::ReturnByValue).toImage();
 
@@ -432,13 +427,10 @@ void TestImportImage::choixAnnule()
     Dossiers d;
     Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngRouge);
 
-    int numero = 1, note = 0;
-    QString nom, marque, image;
-    bool epuise = false, commande = false;
-    float pourcentage = 0;
-    const std::string dossierImages = d.images.toUtf8().toStdString();
-    FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note,
-                         &dossierImages, {}, 0.025f, nullptr);
+    ValeursAjoutArome valeurs(d.images);
+    const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+    FenAddArome& dialogue = *ajout;
+    const QString& image = valeurs.image;
     dialogue.importerImageChoisie(d.choix + QStringLiteral("fraise.png"));
     const QString imageAvant = image;
     const QImage apercuAvant = trouver<QLabel>(&dialogue, "apercuImage")->pixmap(Qt::ReturnByValue).toImage();

@@ -10,6 +10,8 @@
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
+#include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -21,7 +23,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -37,7 +38,6 @@
 
 namespace {
 
-const char* const variableEnfant = "BRUMELLE_TEST_INSTALLATION";
 // Set for a second start of the child, which only opens the window.
 const char* const variableDemarrageSuivant = "BRUMELLE_TEST_DEMARRAGE_SUIVANT";
 // Under Wine, the steps of this side that tests/windows/installation_protegee_wine.sh
@@ -48,41 +48,7 @@ const char* const variableEtape = "BRUMELLE_TEST_INSTALLATION_ETAPE";
 const char* const variableUtilisateur = "BRUMELLE_TEST_INSTALLATION_UTILISATEUR";
 
 // The unprivileged user and group the child runs as when the test is root.
-const int utilisateurLimite = 65534;
-
-void ecrireFichier(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the fixture %s", qPrintable(chemin));
-    fichier.write(contenu);
-}
-
-QByteArray lireFichier(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-// Every file below `racine` with its content, folders with an empty content
-// and a trailing "/"; hidden entries included, links not followed.
-QMap<QString, QByteArray> contenu(const QString& racine)
-{
-    QMap<QString, QByteArray> entrees;
-    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(racine);
-    while (it.hasNext()) {
-        it.next();
-        const QString relatif = base.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir())
-            entrees.insert(relatif + QLatin1Char('/'), QByteArray());
-        else
-            entrees.insert(relatif, lireFichier(it.filePath()));
-    }
-    return entrees;
-}
+const int utilisateurLimite = Enfant::utilisateurSansRoot;
 
 QStringList fichiersNonModifiables(const QString& racine)
 {
@@ -285,15 +251,15 @@ void TestInstallationProtegee::amorcage()
         ecrireFichier(utilisateur + "/ressources/bases/aromes.txt", "mes arômes");
     if (parametresDejaLa)
         ecrireFichier(utilisateur + "/PARAM.INI", "mes options");
-    const QMap<QString, QByteArray> installees = contenu(programme + "/ressources");
-    const QMap<QString, QByteArray> miennes = contenu(utilisateur + "/ressources");
+    const QMap<QString, QByteArray> installees = instantaneDossier(programme + "/ressources");
+    const QMap<QString, QByteArray> miennes = instantaneDossier(utilisateur + "/ressources");
 
     const CopieDepart copie = preparerDossierUtilisateur(programme, utilisateur);
     QCOMPARE(copie.nonCopies, QStringList());
     QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
 
     // What the user already has is kept as it is, nothing installed mixed in.
-    QCOMPARE(contenu(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
+    QCOMPARE(instantaneDossier(utilisateur + "/ressources"), donneesDejaLa ? miennes : installees);
     const QByteArray parametres = parametresDejaLa      ? QByteArray("mes options")
                                   : parametresInstalles ? QByteArray("options installées")
                                                         : QByteArray("<absent>");
@@ -483,7 +449,7 @@ void TestInstallationProtegee::installationReelle()
     QFETCH(bool, portable);
     QFETCH(bool, fichierIllisible);
 
-    const QString racineEnfant = QDir::fromNativeSeparators(qEnvironmentVariable(variableEnfant));
+    const QString racineEnfant = Enfant::dossierEnfant();
     const QString etape = qEnvironmentVariable(variableEtape);
     if (etape == QLatin1String("poser")) {
         poserInstallationReelle(racineEnfant, fichierIllisible);
@@ -555,8 +521,7 @@ void TestInstallationProtegee::installationReelle()
           "installation_protegee_wine)");
 #else
     const bool root = ::geteuid() == 0;
-    const QString setpriv = QStandardPaths::findExecutable("setpriv");
-    if (root && setpriv.isEmpty())
+    if (Enfant::sansRootImpossible())
         QSKIP("as root, needs setpriv to run the child as an unprivileged user");
 
     QTemporaryDir racine;
@@ -594,7 +559,7 @@ void TestInstallationProtegee::installationReelle()
             QVERIFY2(::chown(QFile::encodeName(chemin).constData(), utilisateurLimite, utilisateurLimite) == 0,
                      qPrintable(chemin));
     }
-    const QMap<QString, QByteArray> installation = contenu(programme);
+    const QMap<QString, QByteArray> installation = instantaneDossier(programme);
 
     // Starts the child and waits for its end; the installation's folders are
     // open again afterwards.
@@ -605,29 +570,20 @@ void TestInstallationProtegee::installationReelle()
         }
         if (fichierIllisible && !demarrageSuivant)
             fixerPermissions(programme + "/ressources/img/prive", {});
-        QProcess enfant;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        Enfant::Limites limites;
+        limites.sansRoot = true;
+        limites.executable = executable;
         for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            environnement.remove(QLatin1String(variable));
-        environnement.insert("HOME", maison);
-        environnement.insert("QT_QPA_PLATFORM", "offscreen");
-        environnement.insert(variableEnfant, base);
+            limites.environnement.insert(QLatin1String(variable), QString());
+        limites.environnement.insert("HOME", maison);
         if (demarrageSuivant)
-            environnement.insert(variableDemarrageSuivant, "1");
-        enfant.setProcessEnvironment(environnement);
-        enfant.setProcessChannelMode(QProcess::MergedChannels);
-        const QString fonction = QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag());
-        if (root)
-            enfant.start(setpriv, {QStringLiteral("--reuid=%1").arg(utilisateurLimite),
-                                   QStringLiteral("--regid=%1").arg(utilisateurLimite), "--clear-groups",
-                                   executable, fonction});
-        else
-            enfant.start(executable, {fonction});
-        const bool fini = enfant.waitForFinished(60000);
-        sortie = enfant.readAll();
+            limites.environnement.insert(variableDemarrageSuivant, "1");
+        const QString erreur = Enfant::lancer(
+            {QStringLiteral("installationReelle:") + QString::fromUtf8(QTest::currentDataTag())}, base, limites);
+        sortie = erreur.toUtf8();
         for (const QString& dossier : dossiersProgramme)
             fixerPermissions(dossier, dossierOuvert);
-        return fini && enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0;
+        return erreur.isEmpty();
     };
     QByteArray sortie;
     QVERIFY2(demarrer(false, sortie), sortie.constData());
@@ -637,7 +593,7 @@ void TestInstallationProtegee::installationReelle()
         return;
     if (!portable) {
         // The installation is exactly as it was laid.
-        QCOMPARE(contenu(programme), installation);
+        QCOMPARE(instantaneDossier(programme), installation);
         if (root)
             QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
     }
@@ -647,11 +603,11 @@ void TestInstallationProtegee::installationReelle()
         // first one missed, and nothing else.
         QVERIFY(QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
         fixerPermissions(programme + "/ressources/img/secret.png", lectureSeule);
-        QMap<QString, QByteArray> attendu = contenu(utilisateur + "/ressources");
+        QMap<QString, QByteArray> attendu = instantaneDossier(utilisateur + "/ressources");
         attendu.insert("img/secret.png", "illisible");
         attendu.insert("img/prive/carnet.png", "carnet");
         QVERIFY2(demarrer(true, sortie), sortie.constData());
-        QCOMPARE(contenu(utilisateur + "/ressources"), attendu);
+        QCOMPARE(instantaneDossier(utilisateur + "/ressources"), attendu);
         QVERIFY(!QFileInfo::exists(utilisateur + "/" + nomCopieDepartIncomplete));
     }
 #endif

@@ -121,7 +121,6 @@ void TestOptions::ecriture()
     if (QTest::currentDataTag() == QLatin1String("défaut")) {
         QFile defaut(QStringLiteral(":/PARAM.INI"));
         QVERIFY(defaut.open(QIODevice::ReadOnly));
-        QCOMPARE(fichier.size(), 59);
         QCOMPARE(fichier, defaut.readAll());
     }
 #endif

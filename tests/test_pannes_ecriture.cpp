@@ -6,7 +6,7 @@
 // announced.
 //
 // Full disks and permissions are real: the write runs in a child process,
-// this same executable started again with "--enfant", under a file size
+// this same executable started again (support/Enfant), under a file size
 // limit (`ulimit -f`, the signal it raises ignored, so that writes come back
 // short), or without root's rights (`setpriv` to the user nobody: root writes
 // through read-only files). The child opens the window or dialog, makes the
@@ -26,10 +26,13 @@
 #include "app/MaFenetre.h"
 #include "catalogue/SuiviCatalogue.h"
 #include "editing/FenAddArome.h"
+#include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
+#include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
+#include "support/ValeursAjoutArome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,13 +41,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -56,11 +57,6 @@
 #endif
 
 namespace {
-
-const char argumentEnfant[] = "--enfant";
-// Exit codes of the child, beside 0 for "every box as expected".
-const int codeBoitesInattendues = 3;
-const int codeToujoursRoot = 4;
 
 // How a write is made to fail.
 const QString sansPanne = QStringLiteral("sans panne");
@@ -94,51 +90,16 @@ bool plusDePlace(const QString& panne)
     return panne == disquePlein || panne == tmpfsPlein;
 }
 
-bool estRoot()
-{
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    return false;
-#endif
-}
+using Enfant::estRoot;
 
 // ---- Files -----------------------------------------------------------------
 
-void ecrire(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || fichier.write(contenu) != contenu.size())
-        qFatal("cannot lay the fixture %s", qPrintable(chemin));
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-// Every file and folder below `racine`, hidden ones included, with the bytes
-// of the files: what a write must leave as it was.
+// What a write must leave as it was below `racine`. Qt's own settings and
+// caches in the profile, which the file dialogs may write, are none of the
+// program's files.
 QMap<QString, QByteArray> etat(const QString& racine)
 {
-    QMap<QString, QByteArray> contenu;
-    // Qt's own settings and caches in the profile, which the file dialogs
-    // may write, are none of the program's files.
-    const QString reglagesQt = QStringLiteral("profil/.");
-    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(racine);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relatif = base.relativeFilePath(info.filePath());
-        if (!relatif.startsWith(reglagesQt))
-            contenu.insert(relatif, info.isDir() ? QByteArray("<dossier>") : lire(info.filePath()));
-    }
-    return contenu;
+    return instantaneDossier(racine, QStringLiteral("profil/."));
 }
 
 QString differences(const QMap<QString, QByteArray>& avant, const QMap<QString, QByteArray>& apres)
@@ -240,24 +201,24 @@ QByteArray pngVolumineux(const QSize& taille, const QString& marque)
 
 void poserDonnees(const QString& dossier, const QString& marque)
 {
-    ecrire(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
-    ecrire(dossier + QStringLiteral("/bases/bases.txt"),
+    ecrireFichier(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
+    ecrireFichier(dossier + QStringLiteral("/bases/bases.txt"),
            "[NUMERO]=0\n[NOM]=Base " + marque.toUtf8() + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-    ecrire(dossier + QStringLiteral("/bases/alcools.txt"),
+    ecrireFichier(dossier + QStringLiteral("/bases/alcools.txt"),
            "[NOM]=Menthol " + marque.toUtf8() + "\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-    ecrire(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
-    ecrire(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
+    ecrireFichier(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
+    ecrireFichier(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
 }
 
 // The program's folder as every write finds it: options, the three
 // catalogues, pictures; a picture to import, a label saved before, a backup.
 void poserInstallation(const QString& racine)
 {
-    ecrire(application(racine) + QStringLiteral("/PARAM.INI"),
+    ecrireFichier(application(racine) + QStringLiteral("/PARAM.INI"),
            "[QUANTITE]=45\r\n\r\n[VOLGOUTTE]=0.05\r\n\r\n[AFFICHAGE AROME]=1\r\n");
     poserDonnees(donnees(racine), QStringLiteral("actuelle"));
-    ecrire(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
-    ecrire(etiquette(racine), "une étiquette enregistrée avant");
+    ecrireFichier(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
+    ecrireFichier(etiquette(racine), "une étiquette enregistrée avant");
     poserDonnees(sauvegarde(racine), QStringLiteral("sauvegardée"));
 }
 
@@ -450,13 +411,10 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         tenirOuvert();
         options.enregistrer();
     } else if (ecriture == QLatin1String("import")) {
-        int numero = 1, note = 0;
-        QString nom, marque, image;
-        bool epuise = false, commande = false;
-        float pourcentage = 0;
-        const std::string images = dossierImages(racine).toUtf8().toStdString();
-        FenAddArome dialogue(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &images,
-                             {}, 0.025f, nullptr);
+        ValeursAjoutArome valeurs(dossierImages(racine));
+        const QScopedPointer<FenAddArome> ajout(valeurs.creerDialogue());
+        FenAddArome& dialogue = *ajout;
+        const QString& image = valeurs.image;
         const QString imageAvant = image;
         const QString titre = QStringLiteral("Ajout d'un arôme");
         if (QFileInfo(dossierImages(racine) + QStringLiteral("fraise.png")).isFile())
@@ -541,7 +499,7 @@ void poserPanne(const QString& ecriture, const QString& panne, const QString& ra
     } else if (panne == cibleDossier) {
         const QString cible = dossierImages(racine) + QStringLiteral("fraise.png");
         QFile::remove(cible);
-        ecrire(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
+        ecrireFichier(cible + QStringLiteral("/dedans"), "un fichier dans le dossier");
     } else if (lectureSeule(panne)) {
         // The child runs as another user: it must get through every folder.
         permissions(racine, tousDroits);
@@ -579,19 +537,19 @@ QString cibleProtegee(const QString& ecriture, const QString& racine)
 void verifierReussite(const QString& ecriture, const QString& racine)
 {
     if (ecriture == QLatin1String("catalogue")) {
-        const QByteArray ecrit = lire(catalogueAromes(racine));
+        const QByteArray ecrit = lireFichier(catalogueAromes(racine));
         QVERIFY(!ecrit.startsWith("# notes"));
         QCOMPARE(ecrit.count("[NOM]="), 30);
     } else if (ecriture == QLatin1String("options")) {
-        QVERIFY(lire(application(racine) + QStringLiteral("/PARAM.INI")).startsWith("[QUANTITE]=30"));
+        QVERIFY(lireFichier(application(racine) + QStringLiteral("/PARAM.INI")).startsWith("[QUANTITE]=30"));
     } else if (ecriture == QLatin1String("import")) {
-        QCOMPARE(lire(dossierImages(racine) + QStringLiteral("fraise.png")), lire(imageChoisie(racine)));
+        QCOMPARE(lireFichier(dossierImages(racine) + QStringLiteral("fraise.png")), lireFichier(imageChoisie(racine)));
     } else if (ecriture == QLatin1String("etiquette")) {
         QCOMPARE(QImage(etiquette(racine), "JPG").size(), QSize(198, 71));
     } else if (ecriture == QLatin1String("sauvegarde")) {
-        QCOMPARE(lire(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
+        QCOMPARE(lireFichier(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
     } else if (ecriture == QLatin1String("restauration")) {
-        QCOMPARE(lire(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
+        QCOMPARE(lireFichier(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
     }
 }
 
@@ -619,13 +577,9 @@ private slots:
 
 private:
     void ecrireEnPanne(const QString& ecriture);
-    QString lancerEnfant(const QStringList& enveloppe, const QString& ecriture, const QString& panne,
-                         const QString& racine);
+    static QString lancerEnfant(Enfant::Limites limites, const QString& ecriture, const QString& panne,
+                                const QString& racine);
 
-    // A copy of this executable that another user can run (the build folder
-    // may be closed to it).
-    QTemporaryDir copieExecutable;
-    QString executable;
     // The mounts of this test are its own, unseen by the rest of the system.
     bool montagesPrives = false;
 };
@@ -638,14 +592,6 @@ void TestPannesEcriture::initTestCase()
     montagesPrives = estRoot() && unshare(CLONE_NEWNS) == 0
                      && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 #endif
-    executable = QCoreApplication::applicationFilePath();
-    if (estRoot()) {
-        permissions(copieExecutable.path(), lectureExecution | QFileDevice::WriteOwner);
-        const QString copie = copieExecutable.filePath(QStringLiteral("test_pannes_ecriture"));
-        QVERIFY(QFile::copy(executable, copie));
-        permissions(copie, lectureExecution);
-        executable = copie;
-    }
 }
 
 void TestPannesEcriture::catalogue_data()
@@ -696,29 +642,12 @@ void TestPannesEcriture::restauration_data()
     sauvegarde_data();
 }
 
-QString TestPannesEcriture::lancerEnfant(const QStringList& enveloppe, const QString& ecriture,
+QString TestPannesEcriture::lancerEnfant(Enfant::Limites limites, const QString& ecriture,
                                          const QString& panne, const QString& racine)
 {
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environnement.insert(QStringLiteral("HOME"), racine + QStringLiteral("/profil"));
-    environnement.remove(QStringLiteral("USERPROFILE"));
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments = enveloppe.mid(1);
-    arguments << executable << QString::fromLatin1(argumentEnfant) << ecriture << panne << racine;
-    enfant.start(enveloppe.first(), arguments);
-    if (!enfant.waitForFinished(60000))
-        return QStringLiteral("l'enfant ne finit pas");
-    const QString sortie = QString::fromUtf8(enfant.readAll());
-    if (enfant.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("l'enfant s'est arrêté net :\n") + sortie;
-    if (enfant.exitCode() == codeToujoursRoot)
-        return QStringLiteral("l'enfant a gardé les droits de root");
-    if (enfant.exitCode() != 0)
-        return QStringLiteral("code %1 :\n").arg(enfant.exitCode()) + sortie;
-    return QString();
+    limites.environnement.insert(QStringLiteral("HOME"), racine + QStringLiteral("/profil"));
+    limites.environnement.insert(QStringLiteral("USERPROFILE"), QString());
+    return Enfant::lancer({ecriture, panne}, racine, limites);
 }
 
 void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
@@ -756,21 +685,20 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
 #else
         // One block: each file is cut off after its first 512 bytes or so;
         // none at all for the options, whose file is smaller than that.
-        const QString blocs = ecriture == QLatin1String("options") ? QStringLiteral("0") : QStringLiteral("1");
-        erreur = lancerEnfant({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                               QStringLiteral("ulimit -f %1 && trap '' XFSZ && exec \"$0\" \"$@\"").arg(blocs)},
-                              ecriture, panne, racine);
+        const int blocs = ecriture == QLatin1String("options") ? 0 : 1;
+        Enfant::Limites limites;
+        limites.blocsFichier = blocs;
+        erreur = lancerEnfant(limites, ecriture, panne, racine);
 #endif
     } else if (lectureSeule(panne) && estRoot()) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty()) {
+        if (Enfant::sansRootImpossible()) {
             rendreEffacable(racine);
             QSKIP("running as root, which writes through read-only files, and setpriv is missing "
                   "to drop that right: the read-only case is NOT tested here");
         }
-        erreur = lancerEnfant({setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups")},
-                              ecriture, panne, racine);
+        Enfant::Limites limites;
+        limites.sansRoot = true;
+        erreur = lancerEnfant(limites, ecriture, panne, racine);
     } else {
 #ifdef Q_OS_WIN
         if (lectureSeule(panne))
@@ -794,7 +722,7 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
         const QString dansSauvegarde = QStringLiteral("choisi/Brumelle_save/");
         for (auto it = apres.begin(); it != apres.end(); ++it)
             if (it.key().startsWith(dansSauvegarde) && avant.contains(it.key()) && it.value() != avant.value(it.key())
-                && it.value() == lire(donnees(racine) + QLatin1Char('/') + it.key().mid(dansSauvegarde.size())))
+                && it.value() == lireFichier(donnees(racine) + QLatin1Char('/') + it.key().mid(dansSauvegarde.size())))
                 it.value() = avant.value(it.key());
     }
     QVERIFY2(apres == avant, qPrintable(differences(avant, apres)));
@@ -815,15 +743,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
 
-    if (argc == 5 && qstrcmp(argv[1], argumentEnfant) == 0) {
+    const QString racine = Enfant::dossierEnfant();
+    if (!racine.isEmpty()) {
         const QStringList arguments = application.arguments();
-        if (lectureSeule(arguments[3]) && estRoot())
-            return codeToujoursRoot;
-        const QString erreur = ecrireEtVerifierLesBoites(arguments[2], arguments[3], arguments[4]);
-        if (erreur.isEmpty())
-            return 0;
-        fprintf(stderr, "%s\n", qPrintable(erreur));
-        return codeBoitesInattendues;
+        if (lectureSeule(arguments.value(2)) && estRoot())
+            return Enfant::codeToujoursRoot;
+        return Enfant::codeDeSortie(ecrireEtVerifierLesBoites(arguments.value(1), arguments.value(2), racine));
     }
 
     TestPannesEcriture test;

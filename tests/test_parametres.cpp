@@ -18,8 +18,6 @@
 #endif
 
 namespace {
-const QByteArray parametresParDefaut =
-    QByteArrayLiteral("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
 
 Parametres lireTexte(const QByteArray& texte)
 {

@@ -8,7 +8,9 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 #include "support/AllerRetourFichiers.h"
+#include "support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,30 +32,17 @@ QString verifier(const QString& cible, const QByteArray& fichier)
     return AllerRetourFichiers::verifierParametres(fichier);
 }
 
-QByteArray contenu(const QString& chemin)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(chemin));
-    return fichier.readAll();
-}
-
 QByteArray fixture(const QString& relatif)
 {
     const QString chemin = QFINDTESTDATA(QStringLiteral("regressions_fuzz/") + relatif);
     if (chemin.isEmpty())
         qFatal("missing fixture %s", qPrintable(relatif));
-    return contenu(chemin);
+    return lireFichierObligatoire(chemin);
 }
 
 std::string octets(const QByteArray& fichier)
 {
     return fichier.toStdString();
-}
-
-QString q(const std::string& texte)
-{
-    return QString::fromStdString(texte);
 }
 
 } // namespace
@@ -86,7 +75,7 @@ void TestRegressionsFuzz::proprietes_data()
             for (const QString& nom : dossier.entryList(QDir::Files, QDir::Name)) {
                 QTest::newRow(qPrintable(QDir(racine).dirName() + QLatin1Char('/') + cible
                                          + QLatin1Char('/') + nom))
-                    << cible << contenu(dossier.filePath(nom));
+                    << cible << lireFichierObligatoire(dossier.filePath(nom));
                 ++lignes;
             }
         }
@@ -109,7 +98,7 @@ void TestRegressionsFuzz::imageAPlusieursLecteurs()
     ListeAromes lus;
     lus.chargerDepuisOctets(octets(fixture(QStringLiteral("fuzz_aromes/image_a_deux_lecteurs.txt"))));
     QCOMPARE(lus.taille(), 1);
-    QCOMPARE(q(lus.getImage(0)), Emplacements::dossierImages() + QStringLiteral("cassis.png"));
+    QCOMPARE(TexteUtf8::depuisUtf8(lus.getImage(0)), Emplacements::dossierImages() + QStringLiteral("cassis.png"));
     QVERIFY(texteAromes(lus, Emplacements::dossierImages()).contains(QStringLiteral("\n[IMAGE]=cassis.png\n")));
 }
 

@@ -1,6 +1,8 @@
 // The collection compiled into the program: every entry is there under both
 // forms of its path, with the size and format its readers rely on.
 
+#include "support/DossierApplicationTemporaire.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -9,10 +11,6 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-const QByteArray parametresParDefaut("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
-}
 
 class TestRessources : public QObject
 {

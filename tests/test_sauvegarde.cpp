@@ -16,6 +16,8 @@
 #include "backup/EmplacementsSauvegarde.h"
 #include "backup/ProgressionCopie.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
+#include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -49,23 +51,6 @@
 #endif
 
 namespace {
-
-const char* const variableEnfant = "BRUMELLE_TEST_DOSSIER_ENFANT";
-
-void ecrireFichier(const QString& chemin, const QByteArray& contenu)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the fixture %s", qPrintable(chemin));
-    fichier.write(contenu);
-}
-
-QByteArray lireFichier(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
 
 // Every file and folder below `racine`, hidden ones included, links not
 // followed; folders end with "/".
@@ -193,14 +178,7 @@ bool liensSymboliquesPossibles()
 #endif
 }
 
-bool estRoot()
-{
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    return false;
-#endif
-}
+using Enfant::estRoot;
 
 // The fixture of the tests that click in a child process:
 //   <racine>/application/PARAM.INI, ressources/   the program and its data
@@ -210,7 +188,7 @@ QString dossierSauvegarde(const QString& racine) { return racine + "/choisi/Brum
 
 [[maybe_unused]] void poserApplication(const QString& racine)
 {
-    ecrireFichier(racine + "/application/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    ecrireFichier(racine + "/application/PARAM.INI", parametresParDefaut);
     poserDonnees(dossierDonnees(racine), aromes("arômes récents"));
     poserDonnees(dossierSauvegarde(racine), aromes("arômes sauvegardés"));
 }
@@ -314,17 +292,13 @@ private slots:
 private:
     // The boxes that the click of the current test row shows, clicked in a
     // child process as the user nobody: the child is this executable, run
-    // again on the same row with `racine` in variableEnfant.
+    // again on the same row with `racine` as its folder (support/Enfant).
     QStringList cliquerCommeNobody(const QString& racine);
 
     QByteArray profilDeDepart;
     bool profilDefini = false;
     // The mounts of this test are its own, unseen by the rest of the system.
     bool montagesPrives = false;
-    // A copy of this executable that the user nobody can run (the build
-    // folder may be closed to that user).
-    QTemporaryDir copieExecutable;
-    QString executableCommeNobody;
 };
 
 void TestSauvegarde::initTestCase()
@@ -336,7 +310,7 @@ void TestSauvegarde::initTestCase()
 #ifdef Q_OS_LINUX
     // A mount namespace of this process's own, every mount private to it, so
     // that a file system mounted here goes with the process.
-    montagesPrives = estRoot() && qEnvironmentVariableIsEmpty(variableEnfant) && unshare(CLONE_NEWNS) == 0
+    montagesPrives = estRoot() && Enfant::dossierEnfant().isEmpty() && unshare(CLONE_NEWNS) == 0
                      && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 #endif
 }
@@ -934,7 +908,7 @@ void TestSauvegarde::copieInterrompue()
     const QByteArray grand(256 * 1024, 'g');
     const QByteArray ancien("ancienne version, entière");
 
-    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    const QString dossierEnfant = Enfant::dossierEnfant();
     if (!dossierEnfant.isEmpty()) {
         // In the limited child.
         Emplacements::redirigerDossierApplication(dossierEnfant + "/application");
@@ -972,15 +946,11 @@ void TestSauvegarde::copieInterrompue()
 #ifndef Q_OS_UNIX
     QSKIP("needs a Unix shell to limit the size of files");
 #else
-    const QString bash = QStandardPaths::findExecutable("bash");
-    if (bash.isEmpty())
-        QSKIP("needs bash to limit the size of files");
-
     QTemporaryDir racine;
     const QString application = racine.filePath("application");
     const QString donnees = application + "/ressources";
     const QString sauvegarde = racine.filePath("choisi/Brumelle_save");
-    ecrireFichier(application + "/PARAM.INI", "[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+    ecrireFichier(application + "/PARAM.INI", parametresParDefaut);
     poserDonnees(donnees, aromes("arômes récents"));
     poserDonnees(sauvegarde, aromes("arômes sauvegardés"));
     QVERIFY(QFile::copy(":/eliquid.png", donnees + "/img/eliquid.png"));
@@ -1000,17 +970,10 @@ void TestSauvegarde::copieInterrompue()
         ecrireFichier(ecrase, ancien);
     const QStringList donneesAvant = arborescence(donnees);
 
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(variableEnfant, racine.path());
-    environnement.insert("QT_QPA_PLATFORM", "offscreen");
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(bash, {"-c", "trap '' XFSZ; ulimit -f 64 && exec \"$0\" \"$@\"",
-                        QCoreApplication::applicationFilePath(), QStringLiteral("copieInterrompue:") + cas});
-    QVERIFY(enfant.waitForFinished(60000));
-    const QByteArray sortie = enfant.readAll();
-    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
+    Enfant::Limites limites;
+    limites.blocsFichier = 64;
+    const QString erreur = Enfant::lancer({QStringLiteral("copieInterrompue:") + cas}, racine.path(), limites);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 
     const QStringList copies = copiesAvantRestauration(application);
     if (cas == "sauvegarde") {
@@ -1129,7 +1092,7 @@ void TestSauvegarde::rienOmisEnSilence()
     const bool sauvegarde = operation == "sauvegarde";
     const QString titre = sauvegarde ? "Sauvegarde incomplète" : "Restauration incomplète";
 
-    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    const QString dossierEnfant = Enfant::dossierEnfant();
     if (!dossierEnfant.isEmpty()) {
         const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
                                                 : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
@@ -1183,7 +1146,7 @@ void TestSauvegarde::rienOmisEnSilence()
 
     QStringList vues;
     if (element == "dossier illisible" && estRoot()) {
-        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+        if (Enfant::sansRootImpossible())
             QSKIP("running as root, which lists any folder, and setpriv is missing to drop that right");
         ouvrirATous(racine);
         QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions());
@@ -1276,7 +1239,7 @@ void TestSauvegarde::fichierEnLectureSeule()
     const bool sauvegarde = operation == "sauvegarde";
     const QString titre = sauvegarde ? QString() : "Restauration terminée";
 
-    const QString dossierEnfant = qEnvironmentVariable(variableEnfant);
+    const QString dossierEnfant = Enfant::dossierEnfant();
     if (!dossierEnfant.isEmpty()) {
         const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
                                                 : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
@@ -1296,7 +1259,7 @@ void TestSauvegarde::fichierEnLectureSeule()
 
     QStringList vues;
     if (estRoot()) {
-        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+        if (Enfant::sansRootImpossible())
             QSKIP("running as root, which writes through read-only files, and setpriv is missing to drop that "
                   "right: the read-only case is NOT tested here");
         ouvrirATous(racine);
@@ -1317,33 +1280,18 @@ void TestSauvegarde::fichierEnLectureSeule()
 
 QStringList TestSauvegarde::cliquerCommeNobody(const QString& racine)
 {
-    if (executableCommeNobody.isEmpty()) {
-        QFile::setPermissions(copieExecutable.path(), QFileDevice::Permissions(0x7755));
-        const QString copie = copieExecutable.filePath("test_sauvegarde");
-        if (!QFile::copy(QCoreApplication::applicationFilePath(), copie))
-            return {"ERREUR : copie de l'exécutable impossible"};
-        QFile::setPermissions(copie, QFileDevice::Permissions(0x5555));
-        executableCommeNobody = copie;
-    }
     QDir().mkpath(racine + "/profil");
     ouvrirATous(racine + "/profil");
 
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(variableEnfant, racine);
-    environnement.insert("QT_QPA_PLATFORM", "offscreen");
-    environnement.insert("HOME", racine + "/profil");
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QStandardPaths::findExecutable("setpriv"),
-                 {"--reuid=65534", "--regid=65534", "--clear-groups", executableCommeNobody,
-                  QString::fromLatin1(QTest::currentTestFunction()) + ":" + QString::fromUtf8(QTest::currentDataTag())});
-    if (!enfant.waitForFinished(60000))
-        return {"ERREUR : l'enfant ne finit pas"};
-    const QByteArray sortie = enfant.readAll();
+    Enfant::Limites sansRoot;
+    sansRoot.sansRoot = true;
+    sansRoot.environnement.insert("HOME", racine + "/profil");
+    const QString erreur = Enfant::lancer(
+        {QString::fromLatin1(QTest::currentTestFunction()) + ":" + QString::fromUtf8(QTest::currentDataTag())}, racine,
+        sansRoot);
     const QByteArray vues = lireFichier(racine + "/boites-vues.txt");
-    if (enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0 || vues == "<absent>")
-        return {"ERREUR : l'enfant a échoué :\n" + QString::fromUtf8(sortie)};
+    if (!erreur.isEmpty() || vues == "<absent>")
+        return {"ERREUR : l'enfant a échoué :\n" + erreur};
     QFile::remove(racine + "/boites-vues.txt");
     return vues.isEmpty() ? QStringList() : QString::fromUtf8(vues).split("\n----\n");
 }

@@ -6,6 +6,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -32,10 +33,6 @@ struct Format
     int position = -1;        // a number that is the position in the file
 };
 
-QString texteQt(const std::string& texte)
-{
-    return QString::fromUtf8(texte.data(), static_cast<int>(texte.size()));
-}
 
 // Exact: 9 significant digits tell any two floats apart.
 QString nombre(float valeur)
@@ -78,9 +75,9 @@ Enregistrements enregistrements(const ListeAromes& liste)
 {
     Enregistrements resultat;
     for (int i = 0; i < liste.taille(); ++i) {
-        resultat.append({QString::number(liste.getNumero(i)), texteQt(liste.getNom(i)),
-                         texteQt(liste.getFabricant(i)), nombre(liste.getPourcentage(i)),
-                         texteQt(liste.getImage(i)), drapeau(liste.getEpuise(i)),
+        resultat.append({QString::number(liste.getNumero(i)), TexteUtf8::depuisUtf8(liste.getNom(i)),
+                         TexteUtf8::depuisUtf8(liste.getFabricant(i)), nombre(liste.getPourcentage(i)),
+                         TexteUtf8::depuisUtf8(liste.getImage(i)), drapeau(liste.getEpuise(i)),
                          drapeau(liste.getCommande(i)), QString::number(liste.getNote(i))});
     }
     return resultat;
@@ -90,7 +87,7 @@ Enregistrements enregistrements(const ListeBases& liste)
 {
     Enregistrements resultat;
     for (int i = 0; i < liste.taille(); ++i) {
-        resultat.append({QString::number(liste.getNumero(i)), texteQt(liste.getNom(i)),
+        resultat.append({QString::number(liste.getNumero(i)), TexteUtf8::depuisUtf8(liste.getNom(i)),
                          QString::number(liste.getTauxPG(i)), QString::number(liste.getTauxVG(i)),
                          QString::number(liste.getTauxNico(i)), drapeau(liste.getEpuise(i)),
                          drapeau(liste.getCommande(i))});
@@ -102,7 +99,7 @@ Enregistrements enregistrements(const ListeAlcools& liste)
 {
     Enregistrements resultat;
     for (int i = 0; i < liste.taille(); ++i) {
-        resultat.append({texteQt(liste.getNom(i)), nombre(liste.getPourcentage(i)),
+        resultat.append({TexteUtf8::depuisUtf8(liste.getNom(i)), nombre(liste.getPourcentage(i)),
                          drapeau(liste.getEpuise(i)), drapeau(liste.getCommande(i))});
     }
     return resultat;

@@ -6,14 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+const QByteArray parametresParDefaut =
+    QByteArrayLiteral("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+
 DossierApplicationTemporaire::DossierApplicationTemporaire(bool avecParametres)
 {
     QDir racine(dossier.path());
     racine.mkpath(QStringLiteral("ressources/bases"));
     racine.mkpath(QStringLiteral("ressources/img"));
     if (avecParametres)
-        ecrire(QStringLiteral("PARAM.INI"),
-               QByteArrayLiteral("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n"));
+        ecrire(QStringLiteral("PARAM.INI"), parametresParDefaut);
     Emplacements::redirigerDossierApplication(dossier.path());
 }
 

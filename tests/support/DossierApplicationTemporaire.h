@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The bytes of the default PARAM.INI: the program's embedded one, which it
+// copies where the file is missing.
+extern const QByteArray parametresParDefaut;
+
 // A throw-away application folder: the program's paths point into it for the
 // lifetime of the object, and back to the real folder afterwards. Tests never
 // touch the build's own data folder.

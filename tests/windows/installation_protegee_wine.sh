@@ -99,7 +99,7 @@ for ligne in protegee portable; do
   fonction="installationReelle:$ligne"
 
   # 1. The installation, laid by the test executable itself.
-  BRUMELLE_TEST_INSTALLATION="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=poser \
+  BRUMELLE_TEST_ENFANT="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=poser \
     bash "$lanceur" "$executable" "$fonction" >"$temporaire/poser.txt" ||
     { cat "$temporaire/poser.txt"; echec "$ligne : installation non posée"; }
   programme="$base/programme"
@@ -123,7 +123,7 @@ for ligne in protegee portable; do
   statut=0
   "${enfant[@]}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL="$locale" LANG="$locale" \
     WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(windows /usr/share/fonts/truetype/liberation)" \
-    BRUMELLE_TEST_INSTALLATION="$(windows "$base")" \
+    BRUMELLE_TEST_ENFANT="$(windows "$base")" \
     wine "$programme/$(basename "$executable")" -o "$(windows "$resultats"),txt" "$fonction" || statut=$?
   "${enfant[@]}" wineserver -w || true
   cat "$resultats" 2>/dev/null || true
@@ -136,7 +136,7 @@ for ligne in protegee portable; do
   [ "$ligne" = protegee ] && [ "$(empreinte "$programme")" != "$avant" ] &&
     echec "$ligne : l'installation a changé : $(diff <(echo "$avant") <(empreinte "$programme") | head -n 20)"
   chmod -R u+w "$programme"
-  BRUMELLE_TEST_INSTALLATION="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=verifier \
+  BRUMELLE_TEST_ENFANT="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=verifier \
     BRUMELLE_TEST_INSTALLATION_UTILISATEUR="$(windows "$donnees_utilisateur")" \
     bash "$lanceur" "$executable" "$fonction" >"$temporaire/verifier.txt" ||
     { cat "$temporaire/verifier.txt"; echec "$ligne : vérification"; }

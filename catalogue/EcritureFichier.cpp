@@ -1,0 +1,122 @@
+#include "catalogue/EcritureFichier.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <array>
+
+namespace EcritureFichier {
+
+namespace {
+
+// A short write (a disk that fills up) leaves no trace but these: the last
+// bytes leave a file's buffer only when it is flushed, and the file keeps
+// the error of any write that failed.
+bool vider(QIODevice& sortie)
+{
+    auto* fichier = qobject_cast<QFileDevice*>(&sortie);
+    return !fichier || (fichier->flush() && fichier->error() == QFileDevice::NoError);
+}
+
+} // namespace
+
+bool ecrireTout(QIODevice& sortie, const QByteArray& octets)
+{
+    return sortie.write(octets) == octets.size() && vider(sortie);
+}
+
+Panne copierTout(QIODevice& entree, QIODevice& sortie)
+{
+    std::array<char, 64 * 1024> tampon;
+    for (;;) {
+        const qint64 lus = entree.read(tampon.data(), static_cast<qint64>(tampon.size()));
+        if (lus < 0)
+            return Panne::Lecture;
+        if (lus == 0)
+            break;
+        if (sortie.write(tampon.data(), lus) != lus)
+            return Panne::Ecriture;
+    }
+    return vider(sortie) ? Panne::Aucune : Panne::Ecriture;
+}
+
+FichierRemplace::FichierRemplace(const QString& chemin)
+    : sortie(chemin)
+{
+}
+
+bool FichierRemplace::ouvrir()
+{
+    return sortie.open(QIODevice::WriteOnly);
+}
+
+bool FichierRemplace::ecrire(const QByteArray& octets)
+{
+    if (!ecrireTout(sortie, octets))
+        echoue = true;
+    return !echoue;
+}
+
+Panne FichierRemplace::copier(QIODevice& entree)
+{
+    const Panne panne = copierTout(entree, sortie);
+    if (panne != Panne::Aucune)
+        echoue = true;
+    return panne;
+}
+
+bool FichierRemplace::terminer()
+{
+    // Without a commit, QSaveFile drops the temporary file when it goes.
+    return !echoue && sortie.commit();
+}
+
+bool remplacer(const QString& chemin, const QByteArray& octets)
+{
+    FichierRemplace fichier(chemin);
+    return fichier.ouvrir() && fichier.ecrire(octets) && fichier.terminer();
+}
+
+bool copierNouveau(const QString& source, const QString& destination, QFileDevice::Permissions permissions)
+{
+    const QFileInfo cible(destination);
+    if (cible.exists() || cible.isSymLink())
+        return false;
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return false;
+    FichierRemplace sortie(destination);
+    if (!sortie.ouvrir() || sortie.copier(entree) != Panne::Aucune)
+        return false;
+    // A file system that cannot keep permissions (FAT) refuses this: the copy
+    // is still good.
+    sortie.fichier().setPermissions(permissions ? permissions : entree.permissions());
+    return sortie.terminer();
+}
+
+QByteArray octetsTexte(const QString& texte)
+{
+    // The bytes are made as a text stream on the file would make them
+    // (locale encoding; on Windows, text mode turns "\n" into "\r\n").
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly | QIODevice::Text);
+    QTextStream flux(&tampon);
+    // The locale's encoding, unless it cannot hold every character of the
+    // text (Windows-1252 has no Polish letters, no emoji): written in it,
+    // those would come back as "?", or as a look-alike ("Ż" as "Z":
+    // Windows' own conversion picks the closest letter and says nothing,
+    // so only the way back tells). UTF-8 holds them all, and the reader
+    // recognises it whatever the locale.
+    QTextCodec* local = QTextCodec::codecForLocale();
+    if (local->toUnicode(local->fromUnicode(texte)) != texte)
+        flux.setCodec("UTF-8");
+    flux << texte;
+    flux.flush();
+    return octets;
+}
+
+} // namespace EcritureFichier
