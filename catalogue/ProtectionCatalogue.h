@@ -11,7 +11,7 @@
 // destroy whatever the file holds; so the user is told once at start-up, and
 // each save over it asks first, until one goes through. This class keeps the
 // state and writes the texts; the window shows them
-// (catalogue/ChargementListes.cpp, catalogue/SauvegardeListes.cpp).
+// (catalogue/MaFenetreChargementListes.cpp, catalogue/MaFenetreSauvegardeListes.cpp).
 class ProtectionCatalogue
 {
 public:

@@ -13,7 +13,7 @@
 // first, in a question that names the file, with "Annuler" as the default.
 // A file that a restore changed is asked about in words of its own: the list
 // in memory was loaded before the restore. This class keeps the state and
-// writes the texts; the window asks (catalogue/SauvegardeListes.cpp).
+// writes the texts; the window asks (catalogue/MaFenetreSauvegardeListes.cpp).
 class SuiviCatalogue
 {
 public:

@@ -1,6 +1,6 @@
 #include "editing/ImportImage.h"
 
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QFile>
 #include <QFileInfo>
