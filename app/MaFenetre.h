@@ -33,6 +33,29 @@ struct RapportCopie;
 // The main window: owns the settings, the data paths, the three catalogues and
 // every widget. The constructor runs the whole start-up; everything else the
 // program does happens in its slots.
+//
+// Its members are defined in the subsystem folders, one file per task, each
+// named MaFenetre*.cpp (`ls */MaFenetre*.cpp` lists them all):
+//   app/MaFenetre.cpp                           constructor (start-up), destructor,
+//                                               demarrageInterrompu, connecterSignaux
+//   app/MaFenetreChargementParametres.cpp       chargerParametres (PARAM.INI)
+//   app/MaFenetreInterface.cpp                  creerInterface, about
+//   app/MaFenetreModificationOptions.cpp        modifierOptions
+//   catalogue/MaFenetreChargementListes.cpp     chargerCatalogues
+//   catalogue/MaFenetreSauvegardeListes.cpp     sauverListeAromes/Bases/Alcools,
+//                                               enregistrerAromes/Bases/Alcools
+//   editing/MaFenetreAffichageSelection.cpp     remplirChoix*, afficherArome/Base/Alcool,
+//                                               setFenAlcool
+//   editing/MaFenetreAjoutEntrees.cpp           ajouterArome/Base/Alcool, numeroAromeLibre
+//   editing/MaFenetreModificationRetrait.cpp    modifierArome/Base/Alcool, retirerArome/Base/Alcool
+//   editing/MaFenetreFermeture.cpp              closeEvent
+//   label/MaFenetreCompositionEtiquette.cpp     creerEtiquette, montrerApercu, showEvent,
+//                                               entreesMelange, contenuEtiquette, calcul*
+//   label/MaFenetreImageEtiquette.cpp           cheminImageEtiquette, imageDeSecours
+//   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, imprimerPlanche
+//   orders/MaFenetreListeCommande.cpp           getListeCommande
+//   backup/MaFenetreSauvegardeDonnees.cpp       exporterBase, importerBase, exporterVers,
+//                                               restaurerDepuis, noterRestauration, copierDossier
 class MaFenetre : public QWidget
 {
     Q_OBJECT
@@ -191,7 +214,9 @@ private:
     bool alcoolsNonEnregistres = false;
 
     // Label composition: the mix as the widgets give it, and the flavour
-    // picture with its fallback (label/).
+    // picture with its fallback (label/). The calcul… members are the mix's
+    // formulas (label/Melange) under the names the program's definition gives
+    // them, applied to the values the widgets hold now.
     float calculMlArome() const;
     float calculMlAlcool() const;
     double calculMlPG() const;

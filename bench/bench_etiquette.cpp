@@ -5,7 +5,7 @@
 // Usage: bench_etiquette [compositions per picture]
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QApplication>
 #include <QComboBox>

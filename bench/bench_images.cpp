@@ -10,8 +10,8 @@
 // is the loading's alone (scripts/bench-images.sh runs them all).
 #include "MesureMemoire.h"
 
-#include "label/ChargeurImage.h"
-#include "label/CoutDecodage.h"
+#include "images/ChargeurImage.h"
+#include "images/CoutDecodage.h"
 #include "support/ImagesHostiles.h"
 
 #include <QBuffer>

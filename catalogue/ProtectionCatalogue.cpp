@@ -4,8 +4,6 @@
 #include "catalogue/TextesCatalogue.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -35,31 +33,24 @@ QString raison(EtatChargement etat)
 
 } // namespace
 
-void ProtectionCatalogue::apresChargement(EtatChargement etatLu, const QString& chemin,
-                                          const QString& liste, QWidget* parent)
+bool ProtectionCatalogue::apresChargement(EtatChargement etatLu, const QString& chemin)
 {
     etat = etatLu;
     if (!protege(etat))
-        return;
+        return false;
     const QFileInfo info(chemin);
     taille = info.isFile() ? info.size() : 0;
-    QMessageBox::critical(parent, titreAvertissement(), texteAvertissement(etat, chemin, liste, taille),
-                          QMessageBox::Ok);
+    return true;
 }
 
-bool ProtectionCatalogue::accepterRemplacement(const QString& chemin, const QString& liste,
-                                               int entrees, QWidget* parent) const
+QString ProtectionCatalogue::avertissement(const QString& chemin, const QString& liste) const
 {
-    if (!active())
-        return true;
-    QMessageBox question(QMessageBox::Warning, titreQuestion(),
-                         texteQuestion(etat, chemin, liste, taille, entrees),
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer le fichier"));
-    question.button(QMessageBox::No)->setText(QStringLiteral("Ne pas enregistrer"));
-    question.setDefaultButton(QMessageBox::No);
-    question.setEscapeButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    return texteAvertissement(etat, chemin, liste, taille);
+}
+
+QString ProtectionCatalogue::question(const QString& chemin, const QString& liste, int entrees) const
+{
+    return texteQuestion(etat, chemin, liste, taille, entrees);
 }
 
 void ProtectionCatalogue::lever()

@@ -5,29 +5,30 @@
 
 #include <QString>
 
-class QWidget;
-
 // A catalogue file that was there at start-up but whose records could not be
 // read: not a regular file, no right to read it, too large, or nothing in it
 // that reads as a record. Its list starts empty, and saving that list would
 // destroy whatever the file holds; so the user is told once at start-up, and
-// each save over it asks first, until one goes through.
+// each save over it asks first, until one goes through. This class keeps the
+// state and writes the texts; the window shows them
+// (catalogue/MaFenetreChargementListes.cpp, catalogue/MaFenetreSauvegardeListes.cpp).
 class ProtectionCatalogue
 {
 public:
-    // After the list `liste` ("la liste d'arômes"...) was loaded from
-    // `chemin` with the result `etat`: protects the file unless it was read
-    // (Charge) or is missing (Absent), and then tells the user in a box
-    // parented to `parent`.
-    void apresChargement(EtatChargement etat, const QString& chemin, const QString& liste,
-                         QWidget* parent);
+    // After a list was loaded from `chemin` with the result `etat`: protects
+    // the file unless it was read (Charge) or is missing (Absent). Returns
+    // whether the file is now protected, and the user must then be told
+    // (titreAvertissement(), avertissement()).
+    bool apresChargement(EtatChargement etat, const QString& chemin);
 
-    // Whether a save of the list over `chemin` may go on: true when the file
-    // is not protected, or when the user agrees, in a question that names it
-    // and says what would be lost, to replace it with the `entrees` entries
-    // of the list.
-    bool accepterRemplacement(const QString& chemin, const QString& liste, int entrees,
-                              QWidget* parent) const;
+    // The start-up warning about the file `chemin` of the list `liste` ("la
+    // liste d'arômes"...), once protected.
+    QString avertissement(const QString& chemin, const QString& liste) const;
+
+    // The question a save of the list over the protected file `chemin` must
+    // ask first: it names the file and says what would be lost by replacing
+    // it with the `entrees` entries of the list.
+    QString question(const QString& chemin, const QString& liste, int entrees) const;
 
     // The list was saved over the file: nothing is left to protect.
     void lever();

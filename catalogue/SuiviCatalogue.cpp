@@ -3,23 +3,10 @@
 #include "catalogue/TextesCatalogue.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
 using Resultat = LectureFichier::Resultat;
-
-// "Remplacer" or "Annuler", the latter by default and on Escape.
-bool demanderRemplacement(const QString& titre, const QString& texte, QWidget* parent)
-{
-    QMessageBox question(QMessageBox::Warning, titre, texte, QMessageBox::Yes | QMessageBox::Cancel, parent);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
-    question.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.setEscapeButton(QMessageBox::Cancel);
-    return question.exec() == QMessageBox::Yes;
-}
 
 } // namespace
 
@@ -47,20 +34,14 @@ bool SuiviCatalogue::restaure() const
     return !dossierRestaure.isEmpty();
 }
 
-bool SuiviCatalogue::accepterRemplacement(const QString& chemin, const QString& liste, int entrees,
-                                          QWidget* parent) const
+SuiviCatalogue::Changement SuiviCatalogue::changementSur(const QString& chemin) const
 {
-    const Changement changement = comparer(connue, EmpreinteFichier::lire(chemin));
-    if (changement == Changement::Aucun)
-        return true;
-    return demanderRemplacement(titreQuestion(), texteQuestion(changement, chemin, liste, entrees), parent);
+    return comparer(connue, EmpreinteFichier::lire(chemin));
 }
 
-bool SuiviCatalogue::accepterRemplacementRestaure(const QString& chemin, const QString& liste, int entrees,
-                                                  QWidget* parent) const
+QString SuiviCatalogue::questionRestauration(const QString& chemin, const QString& liste, int entrees) const
 {
-    return demanderRemplacement(titreRestauration(), texteRestauration(chemin, dossierRestaure, liste, entrees),
-                                parent);
+    return texteRestauration(chemin, dossierRestaure, liste, entrees);
 }
 
 SuiviCatalogue::Changement SuiviCatalogue::comparer(const EmpreinteFichier& connue,

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // What this window last read from a catalogue file or wrote into it, so that
 // a save never undoes in silence what was written there since: by another
 // Brumelle window on the same data, by another program, or by a restore of
@@ -14,7 +12,8 @@ class QWidget;
 // when it is no longer what this window last read or wrote, the user is asked
 // first, in a question that names the file, with "Annuler" as the default.
 // A file that a restore changed is asked about in words of its own: the list
-// in memory was loaded before the restore.
+// in memory was loaded before the restore. This class keeps the state and
+// writes the texts; the window asks (catalogue/MaFenetreSauvegardeListes.cpp).
 class SuiviCatalogue
 {
 public:
@@ -47,18 +46,17 @@ public:
     // Whether the file counts as restored, until the list is written to it.
     bool restaure() const;
 
-    // Whether a save of the list `liste` ("la liste d'arômes"...), holding
-    // `entrees` entries, over `chemin` may go on: true when the file is what
-    // this window last read or wrote, or when the user agrees to replace it
-    // in a question parented to `parent`. A file that counts as restored is
-    // not compared: it is the restore's question that is asked.
-    bool accepterRemplacement(const QString& chemin, const QString& liste, int entrees, QWidget* parent) const;
+    // How the file at `chemin`, read again now, differs from what this
+    // window last read or wrote. A save over it may go on without a question
+    // when it is Aucun; otherwise the user is asked first (titreQuestion(),
+    // texteQuestion()). A file that counts as restored is not compared: it
+    // is the restore's question that is asked (questionRestauration()).
+    Changement changementSur(const QString& chemin) const;
 
-    // Whether a save of the list over the restored file `chemin` may go on:
-    // true when the user agrees, in a question that says the file comes from
-    // the restore and the list shown predates it.
-    bool accepterRemplacementRestaure(const QString& chemin, const QString& liste, int entrees,
-                                      QWidget* parent) const;
+    // The question a save of the list `liste` ("la liste d'arômes"...),
+    // holding `entrees` entries, over the restored file `chemin` asks first:
+    // the file comes from the restore and the list shown predates it.
+    QString questionRestauration(const QString& chemin, const QString& liste, int entrees) const;
 
     static Changement comparer(const EmpreinteFichier& connue, const EmpreinteFichier& actuelle);
 

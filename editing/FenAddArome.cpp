@@ -7,7 +7,7 @@
 #include "editing/ElementsDialogue.h"
 #include "editing/ImportImage.h"
 #include "editing/PreparationAjoutArome.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

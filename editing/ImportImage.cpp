@@ -1,7 +1,7 @@
 #include "editing/ImportImage.h"
 
 #include "catalogue/EcritureFichier.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,6 +10,11 @@
 // say float(...), everything else is computed in double. This is what makes
 // 5 ml of flavour 199.99... drops with a drop of 0.025 ml, 7.6 ml of PG in
 // 10 ml a PG share of 75, and a nicotine of 2.55 print as 2.5.
+//
+// The calcul… functions are the mix's formulas under the names the program's
+// definition gives them; they are kept so, each one separate, so that a
+// figure of the label can be checked against its formula alone
+// (tests/test_etiquette_melange.cpp) and TextesEtiquette only assembles them.
 
 struct EntreesMelange
 {

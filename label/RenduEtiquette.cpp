@@ -1,6 +1,6 @@
 #include "label/RenduEtiquette.h"
 
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QImage>
 #include <QPainter>

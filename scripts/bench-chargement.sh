@@ -5,6 +5,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer-dependances.sh"
-cmake -S "$racine" -B "$racine/build-bench" -DCMAKE_BUILD_TYPE=Release -DBRUMELLE_TESTS=OFF >/dev/null
-cmake --build "$racine/build-bench" --target bench_chargement -j"$(nproc)" >/dev/null
+cd "$racine"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target bench_chargement -j"$(nproc)" >/dev/null
 "$racine/build-bench/bench/bench_chargement" "${1:-100000}" 5

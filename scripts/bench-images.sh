@@ -11,8 +11,9 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer-dependances.sh" time
-cmake -S "$racine" -B "$racine/build-bench" -DCMAKE_BUILD_TYPE=Release -DBRUMELLE_TESTS=OFF >/dev/null
-cmake --build "$racine/build-bench" --target bench_images -j"$(nproc)" >/dev/null
+cd "$racine"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target bench_images -j"$(nproc)" >/dev/null
 programme="$racine/build-bench/bench/bench_images"
 
 temporaire="$(mktemp -d)"

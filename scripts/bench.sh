@@ -21,8 +21,7 @@ lancements="${1:-20}"
 construction="$racine/build-bench"
 
 "$racine/scripts/installer-dependances.sh" xvfb hyperfine jq
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DBRUMELLE_TESTS=OFF >/dev/null
-cmake --build "$construction" --target benchmarks -j"$(nproc)" >/dev/null
+(cd "$racine" && cmake --preset bench >/dev/null && cmake --build --preset bench -j"$(nproc)" >/dev/null)
 
 temporaire="$(mktemp -d)"
 pid_xvfb=""

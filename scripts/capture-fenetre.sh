@@ -8,8 +8,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 sortie="$(realpath -m "${1:-$racine/build/capture-fenetre.png}")"
 "$racine/scripts/installer-dependances.sh" xvfb xdotool imagemagick x11-utils
-cmake -S "$racine" -B "$racine/build" >/dev/null
-cmake --build "$racine/build" --target Brumelle -j"$(nproc)"
+(cd "$racine" && cmake --preset default >/dev/null && cmake --build --preset default --target Brumelle -j"$(nproc)")
 
 temporaire="$(mktemp -d)"
 trap 'kill "${pid_programme:-}" "${pid_xvfb:-}" 2>/dev/null || true; rm -rf "$temporaire"' EXIT

@@ -14,8 +14,8 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 sortie="$(realpath -m "${1:-$racine/build/echantillons-impression}")"
 "$racine/scripts/installer-dependances.sh"
-cmake -S "$racine" -B "$racine/build" >/dev/null
-cmake --build "$racine/build" --target echantillons_impression -j"$(nproc)" >/dev/null
+(cd "$racine" && cmake --preset default >/dev/null &&
+  cmake --build --preset default --target echantillons_impression -j"$(nproc)" >/dev/null)
 mkdir -p "$sortie"
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$racine/build/tools/echantillons_impression" "$sortie"
 pdftoppm -r 300 -png "$sortie/etiquette.pdf" "$sortie/etiquette"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquets=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache clang-format
   qtbase5-dev qtbase5-dev-tools
   qttranslations5-l10n poppler-utils
   fonts-liberation fontconfig

@@ -3,6 +3,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer-dependances.sh"
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$racine/build" --target Brumelle -j"$(nproc)"
+cd "$racine"
+cmake --preset default
+cmake --build --preset default --target Brumelle -j"$(nproc)"
 exec "$racine/build/Brumelle"

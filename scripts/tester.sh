@@ -4,8 +4,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer-dependances.sh"
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DBRUMELLE_WERROR="${BRUMELLE_WERROR:-OFF}"
-cmake --build "$racine/build" -j"$(nproc)"
-cd "$racine/build"
-ctest --output-on-failure -j"$(nproc)"
+cd "$racine"
+cmake --preset default -DBRUMELLE_WERROR="${BRUMELLE_WERROR:-OFF}"
+cmake --build --preset default -j"$(nproc)"
+ctest --preset default -j"$(nproc)"

@@ -53,9 +53,7 @@ qt_windows() {
 }
 
 construire() {
-  cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/ChaineWindows.cmake" -DBRUMELLE_QT_WINDOWS="$qt" \
-        -DBRUMELLE_WERROR="${BRUMELLE_WERROR:-OFF}"
+  (cd "$racine" && cmake --preset windows -DBRUMELLE_QT_WINDOWS="$qt" -DBRUMELLE_WERROR="${BRUMELLE_WERROR:-OFF}")
   cmake --build "$construction" -j"$(nproc)"
 }
 
@@ -87,8 +85,7 @@ paquets() {
 }
 
 programme_linux() {
-  cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$racine/build" --target Brumelle -j"$(nproc)"
+  (cd "$racine" && cmake --preset default >/dev/null && cmake --build --preset default --target Brumelle -j"$(nproc)")
 }
 
 bout_en_bout() {

@@ -2,7 +2,7 @@
 // whatever their name), the memory limit, and the kept pictures that spare a
 // decoding as long as the file on disk is unchanged.
 
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 #include "support/Fichiers.h"
 #include "support/ImagesHostiles.h"
 

@@ -3,7 +3,7 @@
 // the additive check box, and the bare template when no flavour is selected.
 
 #include "app/MaFenetre.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 #include "label/DessinEtiquette.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"

@@ -5,7 +5,7 @@
 // flavour's picture, never taken, touched or removed.
 
 #include "app/MaFenetre.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 #include "label/DessinEtiquette.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"

@@ -5,7 +5,7 @@
 
 #include "editing/FenAddArome.h"
 #include "editing/ImportImage.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 #include "support/ImagesHostiles.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"

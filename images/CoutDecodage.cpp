@@ -1,6 +1,6 @@
-#include "label/CoutDecodage.h"
+#include "images/CoutDecodage.h"
 
-#include "label/IntegriteImage.h"
+#include "images/IntegriteImage.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "app/MaFenetre.h"
 
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 #include "label/DessinEtiquette.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "label/CacheImages.h"
+#include "images/CacheImages.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "label/IntegriteImage.h"
+#include "images/IntegriteImage.h"
 
 #include <cstring>
 

@@ -1,5 +1,22 @@
 #include "app/MaFenetre.h"
 
+#include <QMessageBox>
+
+namespace {
+
+// Protects the file `chemin` of the list `liste` when it was there but could
+// not be read (`etat`), and then tells the user.
+void proteger(ProtectionCatalogue& protection, EtatChargement etat, const std::string& chemin,
+              const QString& liste, QWidget* parent)
+{
+    const QString cheminFichier = QString::fromUtf8(chemin.c_str());
+    if (protection.apresChargement(etat, cheminFichier))
+        QMessageBox::critical(parent, ProtectionCatalogue::titreAvertissement(),
+                              protection.avertissement(cheminFichier, liste), QMessageBox::Ok);
+}
+
+} // namespace
+
 // Loads the three catalogues at start-up, in the order flavours, bases,
 // additives. A file that is there but could not be read, or in which no
 // record was found although it is not blank, is reported once, here, and
@@ -18,10 +35,7 @@ void MaFenetre::chargerCatalogues()
     suiviBases.apresChargement(basesLues);
     suiviAlcools.apresChargement(alcoolsLus);
 
-    protectionAromes.apresChargement(aromes, QString::fromUtf8(cheminAromes.c_str()),
-                                     QStringLiteral("la liste d'arômes"), this);
-    protectionBases.apresChargement(bases, QString::fromUtf8(cheminBases.c_str()),
-                                    QStringLiteral("la liste de bases"), this);
-    protectionAlcools.apresChargement(alcools, QString::fromUtf8(cheminAlcools.c_str()),
-                                      QStringLiteral("la liste d'additifs"), this);
+    proteger(protectionAromes, aromes, cheminAromes, QStringLiteral("la liste d'arômes"), this);
+    proteger(protectionBases, bases, cheminBases, QStringLiteral("la liste de bases"), this);
+    proteger(protectionAlcools, alcools, cheminAlcools, QStringLiteral("la liste d'additifs"), this);
 }

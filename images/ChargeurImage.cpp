@@ -1,8 +1,8 @@
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
-#include "label/CacheImages.h"
-#include "label/CoutDecodage.h"
-#include "label/IntegriteImage.h"
+#include "images/CacheImages.h"
+#include "images/CoutDecodage.h"
+#include "images/IntegriteImage.h"
 
 #include <QBuffer>
 #include <QFile>

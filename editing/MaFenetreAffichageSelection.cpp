@@ -1,7 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
-#include "label/ChargeurImage.h"
+#include "images/ChargeurImage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,35 @@
 #include "catalogue/EcritureCatalogue.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+
+// A question with "Remplacer" and "Annuler", the latter by default and on
+// Escape: the file changed since this window last read or wrote it, or a
+// restore changed it.
+bool demanderRemplacement(const QString& titre, const QString& texte, QWidget* parent)
+{
+    QMessageBox question(QMessageBox::Warning, titre, texte, QMessageBox::Yes | QMessageBox::Cancel, parent);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
+    question.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    return question.exec() == QMessageBox::Yes;
+}
+
+// A question with "Remplacer le fichier" and "Ne pas enregistrer", the latter
+// by default and on Escape: the file could not be read at start-up.
+bool demanderRemplacementIllisible(const QString& texte, QWidget* parent)
+{
+    QMessageBox question(QMessageBox::Warning, ProtectionCatalogue::titreQuestion(), texte,
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer le fichier"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Ne pas enregistrer"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
 
 // Writes one catalogue and tells the user the outcome. The file is replaced
 // only by a complete new copy: on any failure the old file stays whole and
@@ -21,13 +48,20 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
 {
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
     if (suivi.restaure()) {
-        if (!restaurationAccordee && !suivi.accepterRemplacementRestaure(cheminFichier, liste, entrees, fenetre))
+        if (!restaurationAccordee
+            && !demanderRemplacement(SuiviCatalogue::titreRestauration(),
+                                     suivi.questionRestauration(cheminFichier, liste, entrees), fenetre))
             return false;
     } else if (protection.active()) {
-        if (!protection.accepterRemplacement(cheminFichier, liste, entrees, fenetre))
+        if (!demanderRemplacementIllisible(protection.question(cheminFichier, liste, entrees), fenetre))
             return false;
-    } else if (!suivi.accepterRemplacement(cheminFichier, liste, entrees, fenetre)) {
-        return false;
+    } else {
+        const SuiviCatalogue::Changement changement = suivi.changementSur(cheminFichier);
+        if (changement != SuiviCatalogue::Changement::Aucun
+            && !demanderRemplacement(SuiviCatalogue::titreQuestion(),
+                                     SuiviCatalogue::texteQuestion(changement, cheminFichier, liste, entrees),
+                                     fenetre))
+            return false;
     }
     EmpreinteFichier ecrite;
     if (!ecrireFichierCatalogue(cheminFichier, texte, &ecrite)) {

@@ -1,7 +1,7 @@
 #ifndef CHARGEURIMAGE_H
 #define CHARGEURIMAGE_H
 
-#include "label/CoutDecodage.h"
+#include "images/CoutDecodage.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -12,7 +12,7 @@
 // whose data is cut off (a JPEG or GIF that stops short, which Qt would
 // decode half grey), or whose decoding would take too much memory or time
 // gives a null pixmap. What decoding takes is judged from the file's bytes
-// before any decoding (label/CoutDecodage.h), so a small file announcing a
+// before any decoding (images/CoutDecodage.h), so a small file announcing a
 // huge picture costs nothing.
 //
 // The format is recognised by the content, never by the file name: JPEG data
