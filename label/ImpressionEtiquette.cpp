@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qreal millimetresParPouce = 25.4;
-
 // The cutting marks on paper: 0.1 mm, mid grey.
 constexpr qreal epaisseurTraits = 0.1;
 const QColor couleurTraits(0x90, 0x90, 0x90);

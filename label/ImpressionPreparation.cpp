@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr qreal millimetresParPouce = 25.4;
-
 // The sheet's measures, mm.
 constexpr qreal largeurMaximale = 180;   // of the table; narrower on a narrow page
 constexpr qreal largeurChiffres = 25;    // of each column of figures

@@ -60,7 +60,7 @@ QSize tailleEtiquettePixels()
 
 QSizeF tailleEtiquetteMm()
 {
-    return QSizeF(tailleEtiquettePixels()) * (25.4 / resolutionEtiquette);
+    return QSizeF(tailleEtiquettePixels()) * (millimetresParPouce / resolutionEtiquette);
 }
 
 void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette)

@@ -30,6 +30,9 @@ struct EtiquetteComposee
 // printed at its own size is 198 x 71 pixels at 96 dpi, 52.4 x 18.8 mm.
 constexpr qreal resolutionEtiquette = 96.0;
 
+// Millimetres in an inch: dots per inch to dots per millimetre.
+constexpr qreal millimetresParPouce = 25.4;
+
 // Size of the template, in its pixels (198 x 71).
 QSize tailleEtiquettePixels();
 
