@@ -26,15 +26,22 @@ bool remonteDossier(const QString& valeur)
 // The part after the last "/" or "\"; a drive-relative value such as "C:x.png"
 // loses its drive too, and so does "C:D:x.png" each of its drives: what is
 // left must not be absolute any more, or the name written back would change
-// again at the next reading.
+// again at the next reading. For the same reason it loses the zero-width
+// no-break spaces (stray byte-order marks) that come to its start, as the
+// reader drops them from the start of any value.
 QString nomDeFichier(const QString& valeur)
 {
     const int dernier = qMax(valeur.lastIndexOf(QLatin1Char('/')),
                              valeur.lastIndexOf(QLatin1Char('\\')));
     QString nom = valeur.mid(dernier + 1);
-    while (commenceParUnLecteur(nom))
-        nom.remove(0, 2);
-    return nom;
+    for (;;) {
+        if (commenceParUnLecteur(nom))
+            nom.remove(0, 2);
+        else if (nom.startsWith(QChar(0xFEFF)))
+            nom.remove(0, 1);
+        else
+            return nom;
+    }
 }
 
 } // namespace
