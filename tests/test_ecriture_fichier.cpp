@@ -187,7 +187,7 @@ void TestEcritureFichier::remplacer()
         if (limiteTaille > 0)
             limite = std::make_unique<LimiteTaille>(static_cast<rlim_t>(limiteTaille));
 #else
-        Q_UNUSED(limiteTaille)  // the rows with a limit are Unix ones
+        Q_UNUSED(limiteTaille) // the rows with a limit are Unix ones
 #endif
         resultat = EcritureFichier::remplacer(chemin, nouveau);
     }
