@@ -1,6 +1,7 @@
 #include "label/ReglagesPlanche.h"
 
 #include "app/FichierReglages.h"
+#include "catalogue/NombreLu.h"
 
 #include <QMap>
 #include <QtMath>
@@ -24,7 +25,7 @@ qreal longueur(const QMap<QString, QString>& valeurs, const QString& cle, qreal 
                qreal maximum)
 {
     bool nombre = false;
-    const double valeur = valeurs.value(cle).toDouble(&nombre);
+    const double valeur = NombreLu::avecPoint(valeurs.value(cle)).toDouble(&nombre);
     if (!nombre || !std::isfinite(valeur))
         return defaut;
     return qRound(qBound(minimum, valeur, maximum) * 10) / 10.0;

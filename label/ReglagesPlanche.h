@@ -19,7 +19,8 @@
 //   nombre=39
 //   traits=1
 //
-// Lengths are millimetres with a "." for decimals. A setting that is missing
+// Lengths are millimetres, written with a "." for decimals and read with a
+// "," as well (catalogue/NombreLu.h). A setting that is missing
 // or not a number keeps its default; one out of its range is brought to the
 // nearest bound, so that the file can never make a sheet the dialog could
 // not.

@@ -219,9 +219,12 @@ void TestEtiquettePlanche::reglagesLus_data()
     QTest::newRow("hors limites ramenés aux bornes")
         << QByteArray("nombre=5000\nlargeur=-3\nhauteur=1e9\nmarge_cotes=250\necart_lignes=99\n") << bornes;
 
+    // A decimal comma, as a file edited by hand on a French keyboard has it,
+    // reads as a point.
     ReglagesPlanche autres = defaut;
     autres.nombre = 1;
     autres.largeur = 70.3;
+    autres.hauteur = 36.5;
     QTest::newRow("lignes et valeurs étrangères")
         << QByteArray("\r\n  largeur = 70.25 \r\n# nombre=12\nnombre=-4\nhauteur=36,5\nmarge_haut_bas=nan\n"
                       "ecart_colonnes=inf\ntraits=oui\ninconnu=3\n=7\nsans egal\n")
