@@ -9,6 +9,7 @@
 #include "app/DossierInscriptible.h"
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
+#include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/Fichiers.h"
@@ -32,6 +33,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #endif
@@ -185,6 +187,8 @@ private slots:
     void fichierInstalleIllisible();
     void copieIncompleteReprise_data();
     void copieIncompleteReprise();
+    void listeDeCopieQuiNEstPasUneListe_data();
+    void listeDeCopieQuiNEstPasUneListe();
     void dispositionImposee();
     void installationReelle_data();
     void installationReelle();
@@ -377,6 +381,51 @@ void TestInstallationProtegee::copieIncompleteReprise()
     QVERIFY(!QFileInfo::exists(grandeChezLUtilisateur));
     QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/photo.png"));
 #endif
+}
+
+void TestInstallationProtegee::listeDeCopieQuiNEstPasUneListe_data()
+{
+    QTest::addColumn<QString>("genre");
+#ifdef Q_OS_UNIX
+    QTest::newRow("tube nommé") << QStringLiteral("tube");
+#endif
+    QTest::newRow("dossier") << QStringLiteral("dossier");
+    QTest::newRow("plus grande que la limite") << QStringLiteral("grande");
+}
+
+// The list of files still to copy lies in the user's folder, where anything
+// may stand at its name: a named pipe would keep the start waiting for ever
+// (the guard lets it go after a few seconds, and the test fails), a huge
+// file would take its size in memory. Neither is read: nothing is copied
+// from it, and the start goes on.
+void TestInstallationProtegee::listeDeCopieQuiNEstPasUneListe()
+{
+    QFETCH(QString, genre);
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("partage/Brumelle");
+    poserInstallation(programme, true);
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    // The user removed a picture; a list naming it would bring it back.
+    const QString photo = utilisateur + "/ressources/img/photo.png";
+    QVERIFY(QFile::remove(photo));
+    const QString liste = utilisateur + "/" + nomCopieDepartIncomplete;
+    if (genre == "tube") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(liste).constData(), 0600), 0);
+#endif
+    } else if (genre == "dossier") {
+        QVERIFY(QDir().mkpath(liste));
+    } else {
+        ecrireFichier(liste, "ressources/img/photo.png\n" + QByteArray(tailleMaximaleCopieIncomplete, '\n'));
+    }
+    DebloqueurTube debloqueur(genre == "tube" ? liste : QString());
+
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    QVERIFY(!debloqueur.aDuDebloquer());
+    QVERIFY(!QFileInfo::exists(photo));
+    // What holds nothing to copy is gone; a folder stays, harmless.
+    QCOMPARE(QFileInfo::exists(liste), genre == "dossier");
 }
 
 void TestInstallationProtegee::dispositionImposee()
