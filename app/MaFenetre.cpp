@@ -86,7 +86,7 @@ void MaFenetre::connecterSignaux()
 
     connect(choixArome, changementIndex, this, &MaFenetre::afficherArome);
     connect(choixArome, changementIndex, this, &MaFenetre::creerEtiquette);
-    connect(nomArome, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(nomArome, &QLineEdit::textEdited, this, &MaFenetre::composerPendantSaisie);
     connect(numeroArome, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(pourcentageArome, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(boutonAjouterArome, &QPushButton::clicked, this, &MaFenetre::ajouterArome);
@@ -110,14 +110,14 @@ void MaFenetre::connecterSignaux()
     connect(activerAlcool, &QCheckBox::clicked, this, &MaFenetre::creerEtiquette);
     connect(choixAlcool, changementIndex, this, &MaFenetre::afficherAlcool);
     connect(choixAlcool, changementIndex, this, &MaFenetre::creerEtiquette);
-    connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::composerPendantSaisie);
     connect(pourcentageAlcool, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(boutonAjouterAlcool, &QPushButton::clicked, this, &MaFenetre::ajouterAlcool);
     connect(boutonRetirerAlcool, &QPushButton::clicked, this, &MaFenetre::retirerAlcool);
     connect(boutonModifierAlcool, &QPushButton::clicked, this, &MaFenetre::modifierAlcool);
     connect(boutonSauverAlcools, &QPushButton::clicked, this, &MaFenetre::sauverListeAlcools);
 
-    connect(quantite, QOverload<int>::of(&QSpinBox::valueChanged), this, &MaFenetre::creerEtiquette);
+    connect(quantite, QOverload<int>::of(&QSpinBox::valueChanged), this, &MaFenetre::composerPendantSaisie);
     connect(boutonListeCommande, &QPushButton::clicked, this, &MaFenetre::getListeCommande);
     connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);

@@ -42,9 +42,10 @@ private slots:
 
 void TestDemarrage::uneSeuleCompositionAuDemarrage()
 {
-    // A flavour whose picture is missing is reported at every composition:
-    // the number of reports counts the compositions. Filling the selectors
-    // changes their current index, but no slot is connected yet.
+    // A flavour whose picture is missing is reported by the first
+    // composition. Filling the selectors changes their current index, but no
+    // slot is connected yet: nothing is composed after the constructor until
+    // the user acts.
     DossierApplicationTemporaire dossier;
     dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
                    QByteArray(unArome).replace("eliquid.png", "absente.png")
@@ -59,16 +60,23 @@ void TestDemarrage::uneSeuleCompositionAuDemarrage()
                                 + QStringLiteral(" de l'arôme Fraise n'existe pas ou est illisible."),
                             QMessageBox::Critical);
     MaFenetre fenetre;
+    auto apercu = [&fenetre] { return trouver<QLabel>(&fenetre, "apercuEtiquette")->pixmap(Qt::ReturnByValue).cacheKey(); };
+    const qint64 premiere = apercu();
     QTest::qWait(100);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(repondeur.nombreRepondus(), 1);
+    QCOMPARE(apercu(), premiere);
 
-    // Once connected, a change of selection composes once more.
-    repondeur.attendreBoiteCommencant(QString(), QStringLiteral("Le fichier image "), QMessageBox::Critical);
+    // Once connected, a change of selection composes the label again; the
+    // picture already reported is not reported again.
     trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(1);
+    const qint64 seconde = apercu();
+    QVERIFY(seconde != premiere);
     trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(0);
+    QVERIFY(apercu() != seconde);
     QTest::qWait(100);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 1);
 }
 
 void TestDemarrage::dossierApplicationNonAscii()
