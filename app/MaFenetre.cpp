@@ -2,6 +2,7 @@
 
 #include "app/Emplacements.h"
 #include "app/MessageCopieDepart.h"
+#include "app/MessagesDossier.h"
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/VerrouDonnees.h"
@@ -22,6 +23,20 @@
 MaFenetre::MaFenetre()
     : QWidget(nullptr)
 {
+    // Before anything is read or written where the program runs from: a
+    // folder that cannot be found under its own name would give empty
+    // catalogues, and a portable copy that cannot be written at this start
+    // is opened read-only, or not at all, as the user says.
+    if (!Emplacements::dossierProgrammeAccessible()) {
+        MessagesDossier::signalerDossierProgrammeInaccessible(this);
+        interrompu = true;
+        return;
+    }
+    if (Emplacements::lectureSeule() && !MessagesDossier::demanderLectureSeule(this)) {
+        interrompu = true;
+        return;
+    }
+
     // Paths of the catalogues and of the picture folder, kept as UTF-8.
     cheminBases = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("bases.txt"));
     cheminAromes = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt"));

@@ -1,6 +1,8 @@
 #include "app/MaFenetre.h"
 
+#include "app/MessagesDossier.h"
 #include "catalogue/EcritureCatalogue.h"
+#include "catalogue/TextesCatalogue.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,6 +48,9 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
                      SuiviCatalogue& suivi, bool restaurationAccordee, const QString& liste, int entrees,
                      const QString& texte, const QString& texteReussite)
 {
+    if (MessagesDossier::refuserEnLectureSeule(fenetre, TextesCatalogue::avecMajuscule(liste)
+                                                            + QStringLiteral(" n'a pas été enregistrée.")))
+        return false;
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
     if (suivi.restaure()) {
         if (!restaurationAccordee

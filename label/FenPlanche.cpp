@@ -1,6 +1,7 @@
 #include "label/FenPlanche.h"
 
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
@@ -217,7 +218,9 @@ void FenPlanche::enregistrerPdf()
 void FenPlanche::done(int resultat)
 {
     const ReglagesPlanche valeurs = reglages();
-    if (valeurs != reglagesLus) {
+    if (valeurs != reglagesLus
+        && !MessagesDossier::refuserEnLectureSeule(
+            this, QStringLiteral("Les réglages de la planche n'ont pas été enregistrés."))) {
         const QString chemin = cheminReglagesPlanche();
         if (ecrireReglagesPlanche(chemin, valeurs))
             reglagesLus = valeurs;

@@ -1,6 +1,7 @@
 #include "label/FenPreparation.h"
 
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
 #include "editing/ChoixCatalogue.h"
 #include "label/EcriturePdf.h"
@@ -294,7 +295,9 @@ void FenPreparation::enregistrerPdf()
 void FenPreparation::done(int resultat)
 {
     const ReglagesBoosters valeurs = reglagesBoosters();
-    if (valeurs != reglagesLus) {
+    if (valeurs != reglagesLus
+        && !MessagesDossier::refuserEnLectureSeule(
+            this, QStringLiteral("Les réglages des boosters n'ont pas été enregistrés."))) {
         const QString chemin = cheminReglagesBoosters();
         if (ecrireReglagesBoosters(chemin, valeurs))
             reglagesLus = valeurs;
