@@ -1,10 +1,10 @@
 #include "app/MessagesDossier.h"
 
 #include "app/Emplacements.h"
+#include "app/Question.h"
 
 #include <QDir>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace MessagesDossier {
 
@@ -29,14 +29,10 @@ QString texteDossierProgrammeInaccessible(const QString& dossier)
 
 bool demanderLectureSeule(QWidget* parent)
 {
-    QMessageBox question(QMessageBox::Warning, titreLectureSeule(),
-                         texteLectureSeule(Emplacements::dossierApplication(), Emplacements::causeLectureSeule()),
-                         QMessageBox::Open | QMessageBox::Close, parent);
-    question.button(QMessageBox::Open)->setText(QStringLiteral("Ouvrir en lecture seule"));
-    question.button(QMessageBox::Close)->setText(QStringLiteral("Quitter"));
-    question.setDefaultButton(QMessageBox::Open);
-    question.setEscapeButton(QMessageBox::Close);
-    return question.exec() == QMessageBox::Open;
+    return Question::poser(parent, titreLectureSeule(),
+                           texteLectureSeule(Emplacements::dossierApplication(), Emplacements::causeLectureSeule()),
+                           {QMessageBox::Open, QStringLiteral("Ouvrir en lecture seule")},
+                           {QMessageBox::Close, QStringLiteral("Quitter")}, true);
 }
 
 QString titreLectureSeule()

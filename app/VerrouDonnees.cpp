@@ -2,11 +2,11 @@
 
 #include "app/Emplacements.h"
 #include "app/FichierVerrou.h"
+#include "app/Question.h"
 
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace VerrouDonnees {
 
@@ -49,13 +49,9 @@ bool prendre(std::unique_ptr<QLockFile>& verrou, QWidget* parent)
     if (nouveau->error() != QLockFile::LockFailedError)
         return true;
 
-    QMessageBox question(QMessageBox::Warning, titre(), texte(Emplacements::dossierDonnees()),
-                         QMessageBox::Open | QMessageBox::Close, parent);
-    question.button(QMessageBox::Open)->setText(QStringLiteral("Ouvrir quand même"));
-    question.button(QMessageBox::Close)->setText(QStringLiteral("Quitter"));
-    question.setDefaultButton(QMessageBox::Close);
-    question.setEscapeButton(QMessageBox::Close);
-    return question.exec() == QMessageBox::Open;
+    return Question::poser(parent, titre(), texte(Emplacements::dossierDonnees()),
+                           {QMessageBox::Open, QStringLiteral("Ouvrir quand même")},
+                           {QMessageBox::Close, QStringLiteral("Quitter")}, false);
 }
 
 QString titreInutilisable()
