@@ -12,6 +12,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -283,7 +284,7 @@ void TestEtiquetteImage::saisieSansMessage()
                             QMessageBox::Information);
     fenetre.findChild<QPushButton*>(QStringLiteral("boutonSauverAromes"))->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QVERIFY(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")).contains("[NOM]=Edited\n"));
+    QVERIFY(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")).contains(texteSurDisque("[NOM]=Edited\n")));
 
     // The next composition that follows no keystroke reports the picture.
     QString erreurEdited = erreur(chemin);
