@@ -164,7 +164,8 @@ for ligne in protegee portable lecture-seule lecture-seule-quitter; do
   case "$ligne" in
     protegee) echo "$ligne : données dans $donnees_utilisateur, installation inchangée." ;;
     portable) echo "$ligne : données dans $programme, utilisé comme dossier de données." ;;
-    *) echo "$ligne : données ouvertes en lecture seule dans $programme, qui n'a pas changé ; rien d'écrit ailleurs." ;;
+    lecture-seule) echo "$ligne : données ouvertes en lecture seule dans $programme, qui n'a pas changé ; rien d'écrit ailleurs." ;;
+    *) echo "$ligne : quitté à la question ; $programme n'a pas changé, rien d'écrit ailleurs." ;;
   esac
 done
 rm -rf "$donnees_utilisateur"
