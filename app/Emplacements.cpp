@@ -2,6 +2,7 @@
 
 #include "app/DonneesUtilisateur.h"
 #include "app/DossierInscriptible.h"
+#include "backup/ChevauchementDossiers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,16 +72,6 @@ Disposition dispositionDe(const QString& dossier)
     return Disposition::Protegee;
 }
 
-#ifdef Q_OS_WIN
-bool sousLeDossier(const QString& chemin, const QString& dossier)
-{
-    if (dossier.isEmpty())
-        return false;
-    const QString propre = QDir::cleanPath(QDir::fromNativeSeparators(dossier));
-    return chemin.compare(propre, Qt::CaseInsensitive) == 0
-           || chemin.startsWith(propre + QLatin1Char('/'), Qt::CaseInsensitive);
-}
-#endif
 } // namespace
 
 namespace Emplacements {
@@ -118,7 +109,8 @@ bool installationPourTous(const QString& dossier)
     const QString chemin = QDir::cleanPath(QDir::fromNativeSeparators(dossier));
     const QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
-        if (sousLeDossier(chemin, environnement.value(QLatin1String(variable))))
+        const QString programmes = environnement.value(QLatin1String(variable));
+        if (!programmes.isEmpty() && estDans(chemin, QDir::cleanPath(QDir::fromNativeSeparators(programmes))))
             return true;
     }
     return false;
