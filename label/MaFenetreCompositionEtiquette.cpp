@@ -88,22 +88,22 @@ ContenuEtiquette MaFenetre::contenuEtiquette() const
     return contenu;
 }
 
-float MaFenetre::calculMlArome() const
+Fraction MaFenetre::calculMlArome() const
 {
     return ::calculMlArome(entreesMelange());
 }
 
-float MaFenetre::calculMlAlcool() const
+Fraction MaFenetre::calculMlAlcool() const
 {
     return ::calculMlAlcool(entreesMelange());
 }
 
-double MaFenetre::calculMlPG() const
+Fraction MaFenetre::calculMlPG() const
 {
     return ::calculMlPG(entreesMelange());
 }
 
-double MaFenetre::calculMlVG() const
+Fraction MaFenetre::calculMlVG() const
 {
     return ::calculMlVG(entreesMelange());
 }
@@ -118,7 +118,7 @@ int MaFenetre::calculTauxVG() const
     return ::calculTauxVG(entreesMelange());
 }
 
-float MaFenetre::calculNicotine() const
+Fraction MaFenetre::calculNicotine() const
 {
     return ::calculNicotine(entreesMelange());
 }
