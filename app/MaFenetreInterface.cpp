@@ -2,6 +2,7 @@
 
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ void MaFenetre::creerInterface()
     CREER(numeroArome, new QSpinBox);
     numeroArome->setMaximum(999);
     formulaireArome->addRow(QStringLiteral("Numéro : "), numeroArome);
-    CREER(pourcentageArome, new QDoubleSpinBox);
+    CREER(pourcentageArome, new SaisieDecimale);
     pourcentageArome->setDecimals(1);
     pourcentageArome->setSingleStep(0.5);
     formulaireArome->addRow(QStringLiteral("Pourcentage arôme : "), pourcentageArome);
@@ -182,7 +183,7 @@ void MaFenetre::creerInterface()
     droiteAlcool->addLayout(formulaireAlcool);
     CREER(nomAlcool, new QLineEdit);
     formulaireAlcool->addRow(QStringLiteral("Nom : "), nomAlcool);
-    CREER(pourcentageAlcool, new QDoubleSpinBox);
+    CREER(pourcentageAlcool, new SaisieDecimale);
     pourcentageAlcool->setDecimals(1);
     pourcentageAlcool->setSingleStep(0.1);
     formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);

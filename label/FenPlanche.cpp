@@ -2,6 +2,7 @@
 
 #include "app/Emplacements.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
@@ -26,7 +27,7 @@ namespace {
 
 QDoubleSpinBox* saisieMm(const char* nom, qreal minimum, qreal maximum, qreal valeur)
 {
-    auto* saisie = nomme(new QDoubleSpinBox, nom);
+    auto* saisie = nomme(new SaisieDecimale, nom);
     saisie->setDecimals(1);
     saisie->setRange(minimum, maximum);
     saisie->setSingleStep(0.5);
