@@ -25,10 +25,12 @@
 
 namespace {
 
+// A length in millimetres, to the hundredth, as label sheet makers give them
+// (a margin of 4.75 mm).
 QDoubleSpinBox* saisieMm(const char* nom, qreal minimum, qreal maximum, qreal valeur)
 {
     auto* saisie = nomme(new SaisieDecimale, nom);
-    saisie->setDecimals(1);
+    saisie->setDecimals(decimalesPlanche);
     saisie->setRange(minimum, maximum);
     saisie->setSingleStep(0.5);
     saisie->setSuffix(QStringLiteral(" mm"));
