@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // `valeur` with `decimales` decimals and a decimal comma, rounded as the
@@ -129,6 +132,36 @@ void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, 
     baseSansNicotine(entrees, mlBase - mlBoosters, tauxPGSansNicotine, fiche);
 }
 
+// Brings the `champ` of every row to hundredths so that they add up to
+// their exact sum brought to hundredths, and returns that sum: each row is
+// rounded down, and the hundredths still missing go to the rows that lost
+// the most (the first of equals), one each. No row moves by a hundredth or
+// more, and the total of a 10 ml bottle reads 10,00 where rounding each row
+// on its own could give 10,01. The figures are never negative.
+Fraction arrondirEnSomme(QVector<LignePreparation>& lignes, Fraction LignePreparation::*champ)
+{
+    Fraction somme;
+    QVector<qint64> centiemes;
+    QVector<Fraction> restes;
+    for (const LignePreparation& l : lignes) {
+        const Fraction valeur = l.*champ * 100;
+        somme = somme + l.*champ;
+        centiemes << valeur.tronquee();
+        restes << valeur - Fraction(valeur.tronquee());
+    }
+    qint64 manquants = (somme * 100).arrondie(0).tronquee();
+    for (qint64 c : centiemes)
+        manquants -= c;
+    QVector<int> ordre(lignes.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&restes](int a, int b) { return restes[a] > restes[b]; });
+    for (int i = 0; i < ordre.size() && manquants > 0; ++i, --manquants)
+        ++centiemes[ordre[i]];
+    for (int i = 0; i < lignes.size(); ++i)
+        lignes[i].*champ = Fraction(centiemes[i], 100);
+    return somme.arrondie(2);
+}
+
 } // namespace
 
 FichePreparation calculerPreparation(const EntreesPreparation& entrees)
@@ -191,11 +224,8 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
                                          : QStringLiteral("Liquide obtenu : "))
                    + texteRatio(melange) + QStringLiteral(", ") + texteNicotine(melange);
     fiche.total.ingredient = QStringLiteral("Total");
-    // The rows as they are shown, so that the total is their sum.
-    for (const LignePreparation& ingredient : fiche.ingredients) {
-        fiche.total.ml = fiche.total.ml + ingredient.ml.arrondie(2);
-        fiche.total.grammes = fiche.total.grammes + ingredient.grammes.arrondie(2);
-    }
+    fiche.total.ml = arrondirEnSomme(fiche.ingredients, &LignePreparation::ml);
+    fiche.total.grammes = arrondirEnSomme(fiche.ingredients, &LignePreparation::grammes);
     return fiche;
 }
 

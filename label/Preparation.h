@@ -27,8 +27,10 @@
 // nicotine-free base (or a base without nicotine, with boosters on) is given
 // as its PG and its VG, poured apart.
 //
-// Each row is brought to its decimals as it is shown, and the total is the
-// sum of the rows as shown, so that the figures on the sheet add up.
+// The total is the exact sum brought to hundredths, and the rows are
+// brought to hundredths so that they add up to it (each within a hundredth
+// of its exact figure): the figures on the sheet add up, and a 10 ml bottle
+// totals 10,00 ml. Drops are counted on the exact millilitres.
 //
 // Inputs that leave nothing sensible to pour give a plain sentence instead of
 // figures; no figure is ever undefined.
@@ -41,10 +43,10 @@ inline const Fraction densiteVG{1261, 1000};
 // (unapplied edits included) and the boosters of the dialog.
 struct EntreesPreparation
 {
-    bool aromeChoisi = true;   // false: no flavour to prepare (an empty catalogue)
+    bool aromeChoisi = true; // false: no flavour to prepare (an empty catalogue)
     QString nomArome;
     QString nomBase;
-    bool additifActif = false;   // the additive is shown in the window
+    bool additifActif = false; // the additive is shown in the window
     QString nomAlcool;
     EntreesMelange melange;
     ReglagesBoosters boosters;
@@ -53,10 +55,10 @@ struct EntreesPreparation
 // One row of the sheet.
 struct LignePreparation
 {
-    QString ingredient;        // "Arôme : Fraise des bois"
+    QString ingredient; // "Arôme : Fraise des bois"
     Fraction ml;
     Fraction grammes;
-    bool avecGouttes = false;  // false: no drop count (the total, or no valid drop volume)
+    bool avecGouttes = false; // false: no drop count (the total, or no valid drop volume)
     Fraction gouttes;
 };
 

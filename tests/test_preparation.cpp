@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -150,12 +150,12 @@ void TestPreparation::fiche_data()
 {
     QTest::addColumn<int>("q");
     QTest::addColumn<double>("pA");
-    QTest::addColumn<double>("pX");   // additive, on when not negative
+    QTest::addColumn<double>("pX"); // additive, on when not negative
     QTest::addColumn<int>("pg");
     QTest::addColumn<int>("vg");
     QTest::addColumn<int>("n");
     QTest::addColumn<float>("v");
-    QTest::addColumn<int>("force");   // boosters of this strength, 50/50 in 10 ml bottles; 0: no boosters
+    QTest::addColumn<int>("force");    // boosters of this strength, 50/50 in 10 ml bottles; 0: no boosters
     QTest::addColumn<bool>("separes"); // the nicotine-free base as PG and VG
     QTest::addColumn<QStringList>("attendues");
     QTest::addColumn<QString>("resume");
@@ -184,27 +184,42 @@ void TestPreparation::fiche_data()
     // Base 90 ml; boosters 90 x 3 / 20 = 13.5 ml (13.5 x 1.1485 = 15.50475 g);
     // nicotine-free base 76.5 ml at (90 x 30 - 13.5 x 50) / 76.5 = 26.47 %
     // PG, weighing 90 x (30 x 1.036 + 70 x 1.261) / 100 - 15.50475 =
-    // 107.415 - 15.50475 = 91.91025 g. The rows as shown add up to
-    // 10.36 + 15.50 + 91.91 = 117.77 g, although the weights add up to
-    // 117.775 g.
+    // 107.415 - 15.50475 = 91.91025 g. The weights add up to 117.775 g,
+    // shown 117.78: the rows, 10.36 + 15.50 + 91.91 = 117.77 each rounded on
+    // its own, give the missing hundredth to the boosters, whose weight lost
+    // the most to rounding (0.475 of a hundredth).
     QTest::newRow("100 ml à 10 %, base 30/70 à 3 mg, boosters")
         << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
-                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,50 | 540"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
                        QStringLiteral("Base sans nicotine : 26,5/73,5 | 76,50 | 91,91 | 3060"),
-                       QStringLiteral("Total | 100,00 | 117,77 | -")}
+                       QStringLiteral("Total | 100,00 | 117,78 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 37/63, Nicotine 2.7");
     // The same, the nicotine-free base poured as PG and VG: 76.5 ml at
     // 22.5 / 0.85 % PG is 20.25 ml of PG (20.979 g, 810 drops) and 56.25 ml
-    // of VG (70.93125 g, 2250 drops).
+    // of VG (70.93125 g, 2250 drops). Rounded down, the rows miss two
+    // hundredths of 117.78: they go to the PG (0.9 lost) and the boosters.
     QTest::newRow("la même, base sans nicotine en PG et VG")
         << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << true
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
-                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,50 | 540"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
                        QStringLiteral("Base sans nicotine : PG | 20,25 | 20,98 | 810"),
                        QStringLiteral("Base sans nicotine : VG | 56,25 | 70,93 | 2250"),
-                       QStringLiteral("Total | 100,00 | 117,77 | -")}
+                       QStringLiteral("Total | 100,00 | 117,78 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 37/63, Nicotine 2.7");
+    // 10 ml at 0.5 %: 0.05 ml of flavour, 9.95 ml of a 20/80 base at 6 mg,
+    // 2.985 ml of boosters and 6.965 ml of a nicotine-free base. Each row
+    // rounded on its own, 2.99 + 6.97 would total 10,01 ml for a 10 ml
+    // bottle; the hundredth goes to the first of the two halves. Weights:
+    // 0.0518 g, 3.4282725 g, 12.0992 - 3.4282725 = 8.6709275 g, 12.151 g
+    // in all.
+    QTest::newRow("10 ml à 0,5 % avec boosters : un total de 10,00 ml")
+        << 10 << 0.5 << -1.0 << 20 << 80 << 6 << 0.025f << 20 << false
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,05 | 0,05 | 2"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,3 flacon) | 2,99 | 3,43 | 119"),
+                       QStringLiteral("Base sans nicotine : 7,1/92,9 | 6,96 | 8,67 | 279"),
+                       QStringLiteral("Total | 10,00 | 12,15 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 20/80, Nicotine 6");
     // 99 ml at 20 %: 19.8 ml of flavour (20.5128 g, 792 drops), 79.2 ml of a
     // 30/70 base at 6 mg: 23.76 boosters (27.28836 g), 55.44 ml of a
     // nicotine-free base at (79.2 x 30 - 23.76 x 50) / 55.44 = 21.43 % PG,
@@ -272,14 +287,15 @@ void TestPreparation::fiche_data()
                        QStringLiteral("La base est sans nicotine : pas besoin de boosters.")}
         << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 0");
     // 100 x 6 / 20 = 30 ml of boosters: three bottles, 34.455 g; 70 ml of
-    // nicotine-free base, 80.395 g: halves, rounded up on each row, so the
-    // rows as shown add up to 114.86 g.
+    // nicotine-free base, 80.395 g: 114.85 g in all. Two halves: rounded
+    // each on its own they would show 114.86; the one hundredth missing goes
+    // to the first.
     QTest::newRow("plusieurs flacons de boosters")
         << 100 << 0.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (3 flacons) | 30,00 | 34,46 | 1200"),
-                       QStringLiteral("Base sans nicotine : 50/50 | 70,00 | 80,40 | 2800"),
-                       QStringLiteral("Total | 100,00 | 114,86 | -")}
+                       QStringLiteral("Base sans nicotine : 50/50 | 70,00 | 80,39 | 2800"),
+                       QStringLiteral("Total | 100,00 | 114,85 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 50/50, Nicotine 6");
     // The additive comes on top of the 30 ml, as on the label: 1.5 ml, as PG;
     // and, as on the label, it is left out of the finished liquid's figures.
@@ -382,8 +398,8 @@ void TestPreparation::fiche()
 
 void TestPreparation::reglagesLus_data()
 {
-    QTest::addColumn<QByteArray>("contenu");   // null: no file; "/": a folder at its name
-    QTest::addColumn<QString>("attendus");     // actifs, force, PG, bottle, PG and VG apart
+    QTest::addColumn<QByteArray>("contenu"); // null: no file; "/": a folder at its name
+    QTest::addColumn<QString>("attendus");   // actifs, force, PG, bottle, PG and VG apart
 
     QTest::newRow("pas de fichier") << QByteArray() << QStringLiteral("0 20 50 10 0");
     QTest::newRow("un dossier à son nom") << QByteArray("/") << QStringLiteral("0 20 50 10 0");
@@ -595,9 +611,9 @@ void TestPreparation::copieDansLePressePapiers()
 
 void TestPreparation::pdfDeLaFiche_data()
 {
-    QTest::addColumn<QString>("nom");        // typed into nomArome
+    QTest::addColumn<QString>("nom"); // typed into nomArome
     QTest::addColumn<QString>("propose");
-    QTest::addColumn<bool>("possible");      // false: the PDF goes into a missing folder
+    QTest::addColumn<bool>("possible"); // false: the PDF goes into a missing folder
     QTest::newRow("nom de l'arôme") << QStringLiteral("Fraise des bois")
                                     << QStringLiteral("Fraise des bois - préparation.pdf") << true;
     QTest::newRow("barre dans le nom") << QStringLiteral("Fraise/Kiwi")
@@ -685,7 +701,10 @@ void TestPreparation::pdfDeLaFiche()
         }
     QVERIFY2(rouge.top() < 20 * pixelsParMm && rouge.left() > 105 * pixelsParMm && rouge.height() < 20 * pixelsParMm,
              qPrintable(QStringLiteral("image de l'étiquette à %1,%2 (%3 x %4)")
-                            .arg(rouge.x()).arg(rouge.y()).arg(rouge.width()).arg(rouge.height())));
+                            .arg(rouge.x())
+                            .arg(rouge.y())
+                            .arg(rouge.width())
+                            .arg(rouge.height())));
     const QRect interieur(QPoint(qRound(14 * pixelsParMm), qRound(14 * pixelsParMm)),
                           QPoint(qRound(196 * pixelsParMm), qRound(283 * pixelsParMm)));
     QVERIFY(interieur.contains(cadreEncre(page, 250)));
@@ -693,7 +712,7 @@ void TestPreparation::pdfDeLaFiche()
 
 void TestPreparation::impressionParLeDialogue_data()
 {
-    QTest::addColumn<bool>("possible");   // false: printing into a missing folder
+    QTest::addColumn<bool>("possible"); // false: printing into a missing folder
     QTest::newRow("imprimée") << true;
     QTest::newRow("impossible") << false;
 }
