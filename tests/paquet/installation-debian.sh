@@ -7,8 +7,9 @@
 #   - started by a user in a virtual X server, it shows its window and seeds
 #     ~/.local/share/Brumelle; started by root, /root/.local/share/Brumelle;
 #     neither writes anything under /usr;
-#   - `apt-get remove brumelle`, then `apt-get purge brumelle`, remove the
-#     program and leave the user's folder as the user left it.
+#   - `apt-get remove brumelle` (and `apt-get purge brumelle`, if dpkg still
+#     knows it) removes the program and leaves the user's folder as the user
+#     left it.
 # A screenshot of the window is left in /root/installation-fenetre.png.
 #
 # Run it in a new Debian 12, the package beside the clone, with the tool that
@@ -108,10 +109,18 @@ echo "Rien d'écrit sous /usr."
 printf '\n[NUMERO]=99\n[NOM]=Mon arôme\n' >>/home/essai/.local/share/Brumelle/ressources/bases/aromes.txt
 etat() { (cd /home/essai/.local/share/Brumelle && find . -type f -exec md5sum {} + | sort); }
 avant_retrait="$(etat)"
-for action in remove purge; do
-  apt-get "$action" -y -q brumelle >/tmp/retrait.log 2>&1 || { cat /tmp/retrait.log >&2; echec "apt-get $action brumelle"; }
-  [ ! -e /usr/lib/brumelle ] && [ ! -e /usr/bin/brumelle ] || echec "apt-get $action a laissé le programme"
-  [ "$(etat)" = "$avant_retrait" ] || echec "apt-get $action a touché ~essai/.local/share/Brumelle"
-  echo "apt-get $action brumelle : programme retiré, ~/.local/share/Brumelle de l'utilisateur intact."
-done
+apt-get remove -y -q brumelle >/tmp/retrait.log 2>&1 || { cat /tmp/retrait.log >&2; echec "apt-get remove brumelle"; }
+[ ! -e /usr/lib/brumelle ] && [ ! -e /usr/bin/brumelle ] || echec "apt-get remove a laissé le programme"
+[ "$(etat)" = "$avant_retrait" ] || echec "apt-get remove a touché ~essai/.local/share/Brumelle"
+echo "apt-get remove brumelle : programme retiré, ~/.local/share/Brumelle de l'utilisateur intact."
+# The package has no configuration file of its own: removing it leaves
+# nothing for a purge, and dpkg forgets it at once.
+statut="$(dpkg-query -W -f '${db:Status-Abbrev}' brumelle 2>/dev/null || true)"
+if [ -n "$statut" ] && [ "${statut:0:2}" != "un" ]; then
+  apt-get purge -y -q brumelle >/tmp/retrait.log 2>&1 || { cat /tmp/retrait.log >&2; echec "apt-get purge brumelle"; }
+  [ "$(etat)" = "$avant_retrait" ] || echec "apt-get purge a touché ~essai/.local/share/Brumelle"
+  echo "apt-get purge brumelle : ~/.local/share/Brumelle de l'utilisateur intact."
+else
+  echo "apt-get purge brumelle : rien à purger, dpkg ne connaît plus le paquet (état « ${statut:-aucun} »)."
+fi
 echo "Installation vérifiée dans une Debian neuve."
