@@ -1,5 +1,6 @@
 #include "app/MaFenetre.h"
 
+#include "app/Accessibilite.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
@@ -240,6 +241,21 @@ void MaFenetre::creerInterface()
     CREER(boutonAPropos, new QPushButton(QStringLiteral("À propos")));
     colonneEtiquette->addWidget(boutonAPropos);
     panneauEtiquette->setLayout(colonneEtiquette);
+
+    // What a screen reader says of the widgets that no label beside them
+    // names (app/Accessibilite names the others as the window shows): each
+    // panel after its title, so that "Nom" is heard within "Arôme" or "Base".
+    Accessibilite::nommer(panneauArome, QStringLiteral("Arôme"));
+    Accessibilite::nommer(panneauBase, QStringLiteral("Base"));
+    Accessibilite::nommer(panneauAlcool, QStringLiteral("Additif"));
+    Accessibilite::nommer(panneauEtiquette, QStringLiteral("Étiquette"));
+    Accessibilite::nommer(choixArome, QStringLiteral("Choix de l'arôme"));
+    Accessibilite::nommer(choixBase, QStringLiteral("Choix de la base"));
+    Accessibilite::nommer(choixAlcool, QStringLiteral("Choix de l'additif"));
+    Accessibilite::nommer(imageArome, QStringLiteral("Image de l'arôme"));
+    Accessibilite::nommer(imageBase, QStringLiteral("Image de la base"));
+    Accessibilite::nommer(imageAlcool, QStringLiteral("Image de l'additif"));
+    Accessibilite::nommer(apercuEtiquette, QStringLiteral("Aperçu de l'étiquette"));
 
     auto* disposition = new QHBoxLayout;
     disposition->addLayout(colonneGauche);

@@ -1,5 +1,6 @@
 #include "label/FenPlanche.h"
 
+#include "app/Accessibilite.h"
 #include "app/Emplacements.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
@@ -98,6 +99,7 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquette, const QString& nomAro
     colonneReglages->addWidget(boutonFermer);
 
     apercuPlanche = nomme(new QPrintPreviewWidget(&imprimante), "apercuPlanche");
+    Accessibilite::nommer(apercuPlanche, QStringLiteral("Aperçu de la planche"));
     apercuPlanche->setMinimumSize(320, 420);
     apercuPlanche->setZoomMode(QPrintPreviewWidget::FitToWidth);
 

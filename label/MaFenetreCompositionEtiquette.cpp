@@ -1,5 +1,6 @@
 #include "app/MaFenetre.h"
 
+#include "app/Accessibilite.h"
 #include "app/MyQSpinBox.h"
 #include "label/DessinEtiquette.h"
 #include "label/Melange.h"
@@ -41,6 +42,8 @@ bool MaFenetre::creerEtiquette()
     delete pixmapEtiquette;
     pixmapEtiquette = new QPixmap(rendreEtiquette(etiquetteComposee));
     montrerApercu();
+    // A screen reader reads the preview's lines.
+    Accessibilite::decrire(apercuEtiquette, texteEtiquette(etiquetteComposee));
     return false;
 }
 
