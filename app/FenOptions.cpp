@@ -5,6 +5,7 @@
 #include "app/MessagesParametres.h"
 #include "app/NomsWidgets.h"
 #include "app/Parametres.h"
+#include "app/SaisieDecimale.h"
 #include "catalogue/EcritureFichier.h"
 
 #include <QDoubleSpinBox>
@@ -30,7 +31,7 @@ FenOptions::FenOptions(int quantiteDefaut, float volumeGoutte, int affichageArom
     champQuantite->setValue(quantiteDefaut);
     formulaire->addRow(QStringLiteral("Quantité à produire par défaut : "), champQuantite);
 
-    champGoutte = nomme(new QDoubleSpinBox, "champGoutte");
+    champGoutte = nomme(new SaisieDecimale, "champGoutte");
     champGoutte->setSingleStep(0.001);
     champGoutte->setDecimals(3);
     champGoutte->setValue(volumeGoutte);

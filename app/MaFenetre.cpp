@@ -121,8 +121,10 @@ void MaFenetre::connecterSignaux()
     connect(boutonModifierBase, &QPushButton::clicked, this, &MaFenetre::modifierBase);
     connect(boutonSauverBases, &QPushButton::clicked, this, &MaFenetre::sauverListeBases);
 
-    connect(activerAlcool, &QCheckBox::clicked, this, &MaFenetre::setFenAlcool);
-    connect(activerAlcool, &QCheckBox::clicked, this, &MaFenetre::creerEtiquette);
+    // Toggled rather than clicked: a screen reader's "toggle" action ticks the
+    // box without a click, and the panel and the label must follow it too.
+    connect(activerAlcool, &QCheckBox::toggled, this, &MaFenetre::setFenAlcool);
+    connect(activerAlcool, &QCheckBox::toggled, this, &MaFenetre::creerEtiquette);
     connect(choixAlcool, changementIndex, this, &MaFenetre::afficherAlcool);
     connect(choixAlcool, changementIndex, this, &MaFenetre::creerEtiquette);
     connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::composerPendantSaisie);

@@ -18,6 +18,7 @@
 class MyQSpinBox;
 struct ContenuEtiquette;
 struct EntreesMelange;
+class Fraction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -249,13 +250,13 @@ private:
     // picture with its fallback (label/). The calcul… members are the mix's
     // formulas (label/Melange) under the names the program's definition gives
     // them, applied to the values the widgets hold now.
-    float calculMlArome() const;
-    float calculMlAlcool() const;
-    double calculMlPG() const;
-    double calculMlVG() const;
+    Fraction calculMlArome() const;
+    Fraction calculMlAlcool() const;
+    Fraction calculMlPG() const;
+    Fraction calculMlVG() const;
     int calculTauxPG() const;
     int calculTauxVG() const;
-    float calculNicotine() const;
+    Fraction calculNicotine() const;
     EntreesMelange entreesMelange() const;
     ContenuEtiquette contenuEtiquette() const;
     QString cheminImageEtiquette(int index);

@@ -1,7 +1,9 @@
 #include "app/MaFenetre.h"
 
+#include "app/Accessibilite.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QCheckBox>
@@ -87,7 +89,7 @@ void MaFenetre::creerInterface()
     // Any number a flavour may hold, so that the field shows it as it is.
     numeroArome->setMaximum(std::numeric_limits<int>::max());
     formulaireArome->addRow(QStringLiteral("Numéro : "), numeroArome);
-    CREER(pourcentageArome, new QDoubleSpinBox);
+    CREER(pourcentageArome, new SaisieDecimale);
     pourcentageArome->setDecimals(1);
     pourcentageArome->setSingleStep(0.5);
     formulaireArome->addRow(QStringLiteral("Pourcentage arôme : "), pourcentageArome);
@@ -186,7 +188,7 @@ void MaFenetre::creerInterface()
     droiteAlcool->addLayout(formulaireAlcool);
     CREER(nomAlcool, new QLineEdit);
     formulaireAlcool->addRow(QStringLiteral("Nom : "), nomAlcool);
-    CREER(pourcentageAlcool, new QDoubleSpinBox);
+    CREER(pourcentageAlcool, new SaisieDecimale);
     pourcentageAlcool->setDecimals(1);
     pourcentageAlcool->setSingleStep(0.1);
     formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);
@@ -243,6 +245,21 @@ void MaFenetre::creerInterface()
     CREER(boutonAPropos, new QPushButton(QStringLiteral("À propos")));
     colonneEtiquette->addWidget(boutonAPropos);
     panneauEtiquette->setLayout(colonneEtiquette);
+
+    // What a screen reader says of the widgets that no label beside them
+    // names (app/Accessibilite names the others as the window shows): each
+    // panel after its title, so that "Nom" is heard within "Arôme" or "Base".
+    Accessibilite::nommer(panneauArome, QStringLiteral("Arôme"));
+    Accessibilite::nommer(panneauBase, QStringLiteral("Base"));
+    Accessibilite::nommer(panneauAlcool, QStringLiteral("Additif"));
+    Accessibilite::nommer(panneauEtiquette, QStringLiteral("Étiquette"));
+    Accessibilite::nommer(choixArome, QStringLiteral("Choix de l'arôme"));
+    Accessibilite::nommer(choixBase, QStringLiteral("Choix de la base"));
+    Accessibilite::nommer(choixAlcool, QStringLiteral("Choix de l'additif"));
+    Accessibilite::nommer(imageArome, QStringLiteral("Image de l'arôme"));
+    Accessibilite::nommer(imageBase, QStringLiteral("Image de la base"));
+    Accessibilite::nommer(imageAlcool, QStringLiteral("Image de l'additif"));
+    Accessibilite::nommer(apercuEtiquette, QStringLiteral("Aperçu de l'étiquette"));
 
     auto* disposition = new QHBoxLayout;
     disposition->addLayout(colonneGauche);

@@ -1,7 +1,7 @@
 #include "app/MyQDoubleSpinBox.h"
 
 MyQDoubleSpinBox::MyQDoubleSpinBox()
-    : QDoubleSpinBox(nullptr)
+    : SaisieDecimale(nullptr)
 {
 }
 

@@ -1,3 +1,4 @@
+#include "app/Accessibilite.h"
 #include "app/HauteDensite.h"
 #include "app/MaFenetre.h"
 #include "app/TraductionQt.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     activerHauteDensite();
     QApplication application(argc, argv);
     installerTraductionQt(application);
+    Accessibilite::nommerAChaqueAffichage(application);
 
     // The window goes with the program, and with it the lock that tells a
     // second start the data is open.

@@ -1,5 +1,8 @@
 # Installation: `cmake --install` lays a complete portable folder at the
 # install prefix, and CPack makes an archive of it (`cpack`, in the build).
+# With BRUMELLE_INSTALLATION_SYSTEME, it lays the program in the system's own
+# hierarchy instead, as the Debian package has it
+# (cmake/InstallationSysteme.cmake).
 #
 #   Brumelle (Brumelle.exe)   the program
 #   ressources/               starter data: catalogues and pictures
@@ -13,6 +16,14 @@
 # Where the folder can be written, the program keeps its data in it; where it
 # cannot (a system-wide install), each user's data goes to the user's own
 # folder, seeded from the installed starter data (app/Emplacements.h).
+
+option(BRUMELLE_INSTALLATION_SYSTEME
+       "Installer dans la hiérarchie du système (lib/brumelle, bin, share), comme le paquet Debian, au lieu d'un dossier portable"
+       OFF)
+if(BRUMELLE_INSTALLATION_SYSTEME)
+  include(cmake/InstallationSysteme.cmake)
+  return()
+endif()
 
 install(TARGETS Brumelle RUNTIME DESTINATION .)
 install(FILES LICENSE DESTINATION .)

@@ -1,6 +1,7 @@
 #include "editing/FenAddAlcool.h"
 
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
 #include "editing/ElementsDialogue.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ FenAddAlcool::FenAddAlcool(QString* nom, float* pourcentage, bool* epuise, bool*
     auto* formulaire = new QFormLayout;
     saisieNom = nomme(new QLineEdit, "saisieNom");
     formulaire->addRow(QStringLiteral("Nom : "), saisieNom);
-    saisiePourcentage = nomme(new QDoubleSpinBox, "saisiePourcentage");
+    saisiePourcentage = nomme(new SaisieDecimale, "saisiePourcentage");
     saisiePourcentage->setDecimals(1);
     saisiePourcentage->setSingleStep(0.1);
     saisiePourcentage->setValue(0.0);

@@ -3,8 +3,10 @@
 
 #include "label/Melange.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 class QPainter;
 class QPixmap;
@@ -27,6 +29,21 @@ constexpr QRect cadreImageEtiquette(1, 1, 69, 69);
 
 // A name longer than this many characters is drawn a point smaller.
 constexpr int longueurNomPleineTaille = 17;
+
+// One text line of the label: where its baseline starts, in the template's
+// pixels, its point size and its text.
+struct LigneEtiquette
+{
+    QPointF position;
+    int taillePoints = 0;
+    QString texte;
+};
+
+// The text lines of the label, in reading order: the name, the number or
+// brand when the mode shows one, the dose, the additive when it is on, the
+// PG/VG ratio and the nicotine. What dessinerEtiquette draws, and what the
+// preview tells a screen reader.
+QVector<LigneEtiquette> lignesEtiquette(const ContenuEtiquette& contenu);
 
 // Draws the label's picture and lines on `peintre`, in the template's pixels
 // (198 x 71): the flavour picture in cadreImageEtiquette (a null picture draws

@@ -2,19 +2,38 @@
 
 #include <QLocale>
 
+#include <QtGlobal>
+
 #include <cmath>
 
 namespace {
 
-// Labels that fill the room exactly must not lose a column to rounding.
-constexpr qreal tolerance = 0.001;
+// The sheet is laid out in whole hundredths of a millimetre, the finest
+// figure of its settings, so that labels that fill the room exactly never
+// lose a column to a binary rounding slip.
+constexpr qreal centiemesParMm = 100;
 
-// How many items of `taille` with `ecart` between two fit in `place`.
-int combienTiennent(qreal place, qreal taille, qreal ecart)
+// Labels that overrun the room by less than 0.05 mm still fit: makers round
+// their figures (a margin of 4.75 mm is given as 4.7 or 4.8), and no printer
+// places a label that finely.
+constexpr qint64 depassementAdmis = 4; // hundredths of a millimetre
+
+qint64 enCentiemes(qreal mm)
 {
-    if (!(taille > 0) || !(place + tolerance >= taille))
+    // Far beyond any paper: a length that is not a number counts as none.
+    constexpr qreal auPlus = 1e9;
+    if (!std::isfinite(mm))
         return 0;
-    return 1 + int(std::floor((place - taille + tolerance) / (taille + ecart)));
+    return qRound64(qBound(-auPlus, mm, auPlus) * centiemesParMm);
+}
+
+// How many items of `taille` with `ecart` between two fit in `place`, all in
+// hundredths of a millimetre.
+int combienTiennent(qint64 place, qint64 taille, qint64 ecart)
+{
+    if (taille <= 0 || place + depassementAdmis < taille)
+        return 0;
+    return 1 + int((place - taille + depassementAdmis) / (taille + ecart));
 }
 
 QString mm(qreal valeur)
@@ -34,8 +53,10 @@ DispositionPlanche disposerPlanche(const MesuresPlanche& mesures, int nombre)
     const qreal hauteurUtile = mesures.page.height() - 2 * margeHautBas;
 
     DispositionPlanche disposition;
-    disposition.colonnes = combienTiennent(largeurUtile, mesures.etiquette.width(), ecartColonnes);
-    disposition.lignes = combienTiennent(hauteurUtile, mesures.etiquette.height(), ecartLignes);
+    disposition.colonnes = combienTiennent(enCentiemes(mesures.page.width()) - 2 * enCentiemes(margeCotes),
+                                           enCentiemes(mesures.etiquette.width()), enCentiemes(ecartColonnes));
+    disposition.lignes = combienTiennent(enCentiemes(mesures.page.height()) - 2 * enCentiemes(margeHautBas),
+                                         enCentiemes(mesures.etiquette.height()), enCentiemes(ecartLignes));
     if (disposition.parPage() == 0) {
         disposition.colonnes = 0;
         disposition.lignes = 0;

@@ -33,8 +33,8 @@ struct DispositionPlanche
 };
 
 // Lays `nombre` labels (none when 0 or less) out on as many pages as they
-// take. A label fits when it stays inside the margins (with 0.001 mm to spare
-// for rounding). Negative margins and gaps count as 0. When not one label
+// take, lengths counted to the hundredth of a millimetre. A label fits when
+// it stays inside the margins, or overruns them by less than 0.05 mm. Negative margins and gaps count as 0. When not one label
 // fits on the page, there are no columns, no rows and no pages at all, and
 // `erreur` says so with the label's size and the room left between the
 // margins.

@@ -1,8 +1,10 @@
 #include "label/FenPlanche.h"
 
+#include "app/Accessibilite.h"
 #include "app/Emplacements.h"
 #include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
@@ -25,10 +27,12 @@
 
 namespace {
 
+// A length in millimetres, to the hundredth, as label sheet makers give them
+// (a margin of 4.75 mm).
 QDoubleSpinBox* saisieMm(const char* nom, qreal minimum, qreal maximum, qreal valeur)
 {
-    auto* saisie = nomme(new QDoubleSpinBox, nom);
-    saisie->setDecimals(1);
+    auto* saisie = nomme(new SaisieDecimale, nom);
+    saisie->setDecimals(decimalesPlanche);
     saisie->setRange(minimum, maximum);
     saisie->setSingleStep(0.5);
     saisie->setSuffix(QStringLiteral(" mm"));
@@ -96,6 +100,7 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquette, const QString& nomAro
     colonneReglages->addWidget(boutonFermer);
 
     apercuPlanche = nomme(new QPrintPreviewWidget(&imprimante), "apercuPlanche");
+    Accessibilite::nommer(apercuPlanche, QStringLiteral("Aperçu de la planche"));
     apercuPlanche->setMinimumSize(320, 420);
     apercuPlanche->setZoomMode(QPrintPreviewWidget::FitToWidth);
 

@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 enum Colonne { colonneIngredient, colonneMl, colonneGrammes, colonneGouttes, nombreColonnes };
@@ -102,6 +104,9 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     saisieFlaconBooster = saisieEntiere("saisieFlaconBooster", flaconBoosterMinimum, flaconBoosterMaximum,
                                         reglagesLus.flacon, QStringLiteral(" ml"));
     formulaire->addRow(QStringLiteral("Contenance d'un flacon : "), saisieFlaconBooster);
+    casePGVGSepares = nomme(new QCheckBox(QStringLiteral("Base sans nicotine en PG et VG séparés")), "casePGVGSepares");
+    casePGVGSepares->setChecked(reglagesLus.pgVgSepares);
+    formulaire->addRow(casePGVGSepares);
 
     texteMessage = nomme(new QLabel, "texteMessage");
     texteMessage->setWordWrap(true);
@@ -148,6 +153,7 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     setLayout(disposition);
 
     connect(caseBoosters, &QCheckBox::toggled, this, &FenPreparation::mettreAJour);
+    connect(casePGVGSepares, &QCheckBox::toggled, this, &FenPreparation::mettreAJour);
     const auto valeurEntiere = QOverload<int>::of(&QSpinBox::valueChanged);
     for (QSpinBox* saisie : {saisieForceBooster, saisiePGBooster, saisieFlaconBooster})
         connect(saisie, valeurEntiere, this, &FenPreparation::mettreAJour);
@@ -171,6 +177,7 @@ ReglagesBoosters FenPreparation::reglagesBoosters() const
     reglages.force = saisieForceBooster->value();
     reglages.tauxPG = saisiePGBooster->value();
     reglages.flacon = saisieFlaconBooster->value();
+    reglages.pgVgSepares = casePGVGSepares->isChecked();
     return reglages;
 }
 
@@ -182,8 +189,9 @@ void FenPreparation::mettreAJour()
     ficheAffichee = calculerPreparation(entrees);
     const bool possible = ficheAffichee.possible();
 
-    for (QSpinBox* saisie : {saisieForceBooster, saisiePGBooster, saisieFlaconBooster})
-        saisie->setEnabled(entrees.boosters.actifs);
+    for (QWidget* champ : std::initializer_list<QWidget*>{saisieForceBooster, saisiePGBooster, saisieFlaconBooster,
+                                                          casePGVGSepares})
+        champ->setEnabled(entrees.boosters.actifs);
     const QString titre = titreBorne(ficheAffichee.titre, entrees.nomArome, texteTitre->fontMetrics());
     texteTitre->setText(titre);
     texteTitre->setToolTip(titre == ficheAffichee.titre ? QString() : ficheAffichee.titre);

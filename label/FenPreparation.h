@@ -15,8 +15,9 @@ class QTableWidget;
 // "Fiche de préparation": what to pour for the bottle of the label, in
 // pouring order, in ml, g and drops (label/Preparation.h), read-only, with
 // the finished liquid under it. With "Nicotine par boosters" the base is made
-// of boosters and a nicotine-free base; what cannot be made that way is said
-// in the dialog, in place of the rows. "Copier" puts the sheet on the
+// of boosters and a nicotine-free base, given in one row or, with
+// "Base sans nicotine en PG et VG séparés", as its PG and its VG; what cannot
+// be made that way is said in the dialog, in place of the rows. "Copier" puts the sheet on the
 // clipboard as plain text; "Imprimer" prints it on one page through Qt's
 // print dialog, with the label; "Enregistrer en PDF" writes the same page to
 // a PDF named after the flavour in the label export folder. A print that
@@ -63,6 +64,7 @@ private:
     QSpinBox* saisieForceBooster = nullptr;
     QSpinBox* saisiePGBooster = nullptr;
     QSpinBox* saisieFlaconBooster = nullptr;
+    QCheckBox* casePGVGSepares = nullptr;
     QLabel* texteMessage = nullptr;
     QTableWidget* tablePreparation = nullptr;
     QLabel* texteResume = nullptr;

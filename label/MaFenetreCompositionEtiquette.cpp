@@ -1,5 +1,6 @@
 #include "app/MaFenetre.h"
 
+#include "app/Accessibilite.h"
 #include "app/MyQSpinBox.h"
 #include "label/DessinEtiquette.h"
 #include "label/Melange.h"
@@ -41,6 +42,8 @@ bool MaFenetre::creerEtiquette()
     delete pixmapEtiquette;
     pixmapEtiquette = new QPixmap(rendreEtiquette(etiquetteComposee));
     montrerApercu();
+    // A screen reader reads the preview's lines.
+    Accessibilite::decrire(apercuEtiquette, texteEtiquette(etiquetteComposee));
     return false;
 }
 
@@ -96,22 +99,22 @@ ContenuEtiquette MaFenetre::contenuEtiquette() const
     return contenu;
 }
 
-float MaFenetre::calculMlArome() const
+Fraction MaFenetre::calculMlArome() const
 {
     return ::calculMlArome(entreesMelange());
 }
 
-float MaFenetre::calculMlAlcool() const
+Fraction MaFenetre::calculMlAlcool() const
 {
     return ::calculMlAlcool(entreesMelange());
 }
 
-double MaFenetre::calculMlPG() const
+Fraction MaFenetre::calculMlPG() const
 {
     return ::calculMlPG(entreesMelange());
 }
 
-double MaFenetre::calculMlVG() const
+Fraction MaFenetre::calculMlVG() const
 {
     return ::calculMlVG(entreesMelange());
 }
@@ -126,7 +129,7 @@ int MaFenetre::calculTauxVG() const
     return ::calculTauxVG(entreesMelange());
 }
 
-float MaFenetre::calculNicotine() const
+Fraction MaFenetre::calculNicotine() const
 {
     return ::calculNicotine(entreesMelange());
 }

@@ -1,7 +1,5 @@
 #include "label/Melange.h"
 
-#include <cmath>
-
 namespace {
 
 // Quantity on which the shares are worked out when no quantity is given.
@@ -9,31 +7,39 @@ constexpr int quantiteDeReference = 100;
 
 } // namespace
 
-float calculMlArome(const EntreesMelange& entrees)
+Fraction pourcentageArome(const EntreesMelange& entrees)
 {
-    return static_cast<float>(entrees.quantite * entrees.pourcentageArome / 100.0);
+    return Fraction::depuisDecimal(entrees.pourcentageArome);
 }
 
-float calculMlAlcool(const EntreesMelange& entrees)
+Fraction pourcentageAlcool(const EntreesMelange& entrees)
 {
-    return static_cast<float>(entrees.quantite * entrees.pourcentageAlcool / 100.0);
+    return Fraction::depuisDecimal(entrees.pourcentageAlcool);
 }
 
-float calculMlBase(const EntreesMelange& entrees)
+Fraction calculMlArome(const EntreesMelange& entrees)
 {
-    return static_cast<float>(static_cast<double>(entrees.quantite) - static_cast<double>(calculMlArome(entrees)));
+    return Fraction(entrees.quantite) * pourcentageArome(entrees) / 100;
 }
 
-double calculMlPG(const EntreesMelange& entrees)
+Fraction calculMlAlcool(const EntreesMelange& entrees)
 {
-    const double reste = calculMlBase(entrees);
-    return static_cast<double>(calculMlArome(entrees)) + entrees.tauxPGBase * reste / 100.0;
+    return Fraction(entrees.quantite) * pourcentageAlcool(entrees) / 100;
 }
 
-double calculMlVG(const EntreesMelange& entrees)
+Fraction calculMlBase(const EntreesMelange& entrees)
 {
-    const double reste = calculMlBase(entrees);
-    return entrees.tauxVGBase * reste / 100.0;
+    return Fraction(entrees.quantite) - calculMlArome(entrees);
+}
+
+Fraction calculMlPG(const EntreesMelange& entrees)
+{
+    return calculMlArome(entrees) + calculMlBase(entrees) * entrees.tauxPGBase / 100;
+}
+
+Fraction calculMlVG(const EntreesMelange& entrees)
+{
+    return calculMlBase(entrees) * entrees.tauxVGBase / 100;
 }
 
 int calculTauxPG(const EntreesMelange& entrees)
@@ -43,11 +49,11 @@ int calculTauxPG(const EntreesMelange& entrees)
         reference.quantite = quantiteDeReference;
         return calculTauxPG(reference);
     }
-    const double pg = static_cast<float>(calculMlPG(entrees));
-    const double total = calculMlVG(entrees) + pg;
-    if (!(total > 0.0))
+    const Fraction pg = calculMlPG(entrees);
+    const Fraction total = pg + calculMlVG(entrees);
+    if (!(total > 0))
         return 0;
-    return static_cast<int>(std::trunc(100.0 * pg / total));
+    return int((Fraction(100) * pg / total).tronquee());
 }
 
 int calculTauxVG(const EntreesMelange& entrees)
@@ -55,24 +61,34 @@ int calculTauxVG(const EntreesMelange& entrees)
     return 100 - calculTauxPG(entrees);
 }
 
-float calculNicotine(const EntreesMelange& entrees)
+Fraction calculNicotine(const EntreesMelange& entrees)
 {
-    const double diluee =
-        static_cast<float>(entrees.nicotineBase * (1.0 - entrees.pourcentageArome / 100.0));
-    return static_cast<float>(std::round(10.0 * diluee) / 10.0);
+    return (Fraction(entrees.nicotineBase) * (Fraction(1) - pourcentageArome(entrees) / 100)).arrondie(1);
+}
+
+Fraction volumeGoutte(const EntreesMelange& entrees)
+{
+    return Fraction::depuisDecimal(entrees.volumeGoutte);
 }
 
 bool volumeGoutteValide(float volumeGoutte)
 {
-    return std::isfinite(volumeGoutte) && volumeGoutte > 0.0f;
+    return Fraction::depuisDecimal(volumeGoutte) > 0;
 }
 
-double calculGouttesArome(const EntreesMelange& entrees)
+Fraction enGouttes(const Fraction& ml, const EntreesMelange& entrees)
 {
-    return static_cast<double>(calculMlArome(entrees)) / static_cast<double>(entrees.volumeGoutte);
+    if (!volumeGoutteValide(entrees.volumeGoutte))
+        return Fraction::indefinie();
+    return ml / volumeGoutte(entrees);
 }
 
-double calculGouttesAlcool(const EntreesMelange& entrees)
+Fraction calculGouttesArome(const EntreesMelange& entrees)
 {
-    return static_cast<double>(calculMlAlcool(entrees)) / static_cast<double>(entrees.volumeGoutte);
+    return enGouttes(calculMlArome(entrees), entrees);
+}
+
+Fraction calculGouttesAlcool(const EntreesMelange& entrees)
+{
+    return enGouttes(calculMlAlcool(entrees), entrees);
 }

@@ -2,70 +2,55 @@
 
 #include "label/TextesEtiquette.h"
 
-#include <QChar>
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 namespace {
 
-// Two shares closer than this are the same share (percent).
-constexpr double toleranceTaux = 1e-9;
-
 // `valeur` with `decimales` decimals and a decimal comma, rounded as the
 // label rounds its figures; never "-0,00".
-QString avecVirgule(double valeur, int decimales)
+QString avecVirgule(const Fraction& valeur, int decimales)
 {
-    QString texte = QString::number(valeur, 'f', decimales);
-    if (texte.startsWith(QLatin1Char('-'))
-        && std::all_of(texte.cbegin() + 1, texte.cend(),
-                       [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
-        texte.remove(0, 1);
-    return texte.replace(QLatin1Char('.'), QLatin1Char(','));
+    return valeur.texte(decimales).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // `valeur` to at most `decimales` decimals, without the zeros at the end:
 // "1,5", "0,81", "2".
-QString courte(double valeur, int decimales)
+QString courte(const Fraction& valeur, int decimales)
 {
-    QString texte = avecVirgule(valeur, decimales);
-    if (texte.contains(QLatin1Char(','))) {
-        while (texte.endsWith(QLatin1Char('0')))
-            texte.chop(1);
-        if (texte.endsWith(QLatin1Char(',')))
-            texte.chop(1);
-    }
-    return texte;
+    return valeur.texteCourt(decimales).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // "50/50", "26,5/73,5": a PG share and the VG share that completes it.
-QString ratio(double tauxPG)
+QString ratio(const Fraction& tauxPG)
 {
-    const double arrondi = std::round(tauxPG * 10) / 10;
-    return courte(arrondi, 1) + QLatin1Char('/') + courte(100 - arrondi, 1);
+    const Fraction arrondi = tauxPG.arrondie(1);
+    return courte(arrondi, 1) + QLatin1Char('/') + courte(Fraction(100) - arrondi, 1);
 }
 
-QString pluriel(double nombre, const QString& mot)
+// `mot` in the plural for 2 or more, as French counts.
+QString pluriel(const Fraction& nombre, const QString& mot)
 {
     return nombre >= 2 ? mot + QLatin1Char('s') : mot;
 }
 
 // Weight of `ml` of a liquid of `tauxPG` % PG and `tauxVG` % VG, in grams.
-double poids(double ml, double tauxPG, double tauxVG)
+Fraction poids(const Fraction& ml, const Fraction& tauxPG, const Fraction& tauxVG)
 {
     return ml * (tauxPG * densitePG + tauxVG * densiteVG) / 100;
 }
 
-LignePreparation ligne(const QString& ingredient, double ml, double grammes, const EntreesMelange& melange)
+LignePreparation ligne(const QString& ingredient, const Fraction& ml, const Fraction& grammes,
+                       const EntreesMelange& melange)
 {
     LignePreparation resultat;
     resultat.ingredient = ingredient;
     resultat.ml = ml;
     resultat.grammes = grammes;
-    resultat.avecGouttes = volumeGoutteValide(melange.volumeGoutte);
-    if (resultat.avecGouttes)
-        resultat.gouttes = ml / static_cast<double>(melange.volumeGoutte);
+    resultat.gouttes = enGouttes(ml, melange);
+    resultat.avecGouttes = resultat.gouttes.definie();
     return resultat;
 }
 
@@ -75,9 +60,27 @@ QString intitule(const QString& genre, const QString& nom)
     return nom.trimmed().isEmpty() ? genre : genre + QStringLiteral(" : ") + nom;
 }
 
+// `ml` of a nicotine-free base of `tauxPG` % PG: one row, or its PG and its
+// VG when they are poured apart.
+void baseSansNicotine(const EntreesPreparation& entrees, const Fraction& ml, const Fraction& tauxPG,
+                      FichePreparation& fiche)
+{
+    const QString nom = QStringLiteral("Base sans nicotine");
+    const Fraction tauxVG = Fraction(100) - tauxPG;
+    if (!entrees.boosters.pgVgSepares) {
+        fiche.ingredients << ligne(nom + QStringLiteral(" : ") + ratio(tauxPG), ml, poids(ml, tauxPG, tauxVG),
+                                   entrees.melange);
+        return;
+    }
+    const Fraction mlPG = ml * tauxPG / 100;
+    const Fraction mlVG = ml * tauxVG / 100;
+    fiche.ingredients << ligne(nom + QStringLiteral(" : PG"), mlPG, mlPG * densitePG, entrees.melange)
+                      << ligne(nom + QStringLiteral(" : VG"), mlVG, mlVG * densiteVG, entrees.melange);
+}
+
 // The base made of boosters and a nicotine-free base, or why it cannot be:
-// fills `fiche` with their two rows, or with its sentence.
-void baseParBoosters(const EntreesPreparation& entrees, double mlBase, FichePreparation& fiche)
+// fills `fiche` with their rows, or with its sentence.
+void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, FichePreparation& fiche)
 {
     const EntreesMelange& melange = entrees.melange;
     const ReglagesBoosters& boosters = entrees.boosters;
@@ -92,14 +95,14 @@ void baseParBoosters(const EntreesPreparation& entrees, double mlBase, FichePrep
 
     // The share of boosters in the base, and the PG shares of the whole base
     // that they allow: from a nicotine-free base of 0 % PG to one of 100 %.
-    const double partBoosters = double(nicotine) / boosters.force;
-    const double tauxPGMinimum = partBoosters * boosters.tauxPG;
-    const double tauxPGMaximum = tauxPGMinimum + (1 - partBoosters) * 100;
-    const double tauxPG = melange.tauxPGBase;
-    double tauxPGSansNicotine = tauxPG;
+    const Fraction partBoosters = Fraction(nicotine, boosters.force);
+    const Fraction tauxPGMinimum = partBoosters * boosters.tauxPG;
+    const Fraction tauxPGMaximum = tauxPGMinimum + (Fraction(1) - partBoosters) * 100;
+    const Fraction tauxPG = melange.tauxPGBase;
+    Fraction tauxPGSansNicotine = tauxPG;
     if (partBoosters < 1)
-        tauxPGSansNicotine = (tauxPG - partBoosters * boosters.tauxPG) / (1 - partBoosters);
-    if (tauxPG < tauxPGMinimum - toleranceTaux || tauxPG > tauxPGMaximum + toleranceTaux) {
+        tauxPGSansNicotine = (tauxPG - partBoosters * boosters.tauxPG) / (Fraction(1) - partBoosters);
+    if (tauxPG < tauxPGMinimum || tauxPG > tauxPGMaximum) {
         // The nearest share that can be reached, with the nicotine-free
         // base that gives it.
         const bool tropBas = tauxPG < tauxPGMinimum;
@@ -117,21 +120,46 @@ void baseParBoosters(const EntreesPreparation& entrees, double mlBase, FichePrep
         fiche.empechement = texte;
         return;
     }
-    tauxPGSansNicotine = qBound(0.0, tauxPGSansNicotine, 100.0);
 
-    const double mlBoosters = mlBase * nicotine / boosters.force;
+    const Fraction mlBoosters = mlBase * nicotine / boosters.force;
     QString nomBoosters = QStringLiteral("Boosters : %1 mg/ml, %2").arg(boosters.force).arg(ratio(boosters.tauxPG));
     if (boosters.flacon > 0) {
-        const double flacons = mlBoosters / boosters.flacon;
+        const Fraction flacons = (mlBoosters / boosters.flacon).arrondie(2);
         nomBoosters += QStringLiteral(" (%1 %2)").arg(courte(flacons, 2), pluriel(flacons, QStringLiteral("flacon")));
     }
     fiche.ingredients << ligne(nomBoosters, mlBoosters,
                                poids(mlBoosters, boosters.tauxPG, 100 - boosters.tauxPG), melange);
+    baseSansNicotine(entrees, mlBase - mlBoosters, tauxPGSansNicotine, fiche);
+}
 
-    const double mlSansNicotine = mlBase - mlBoosters;
-    fiche.ingredients << ligne(QStringLiteral("Base sans nicotine : ") + ratio(tauxPGSansNicotine),
-                               mlSansNicotine, poids(mlSansNicotine, tauxPGSansNicotine, 100 - tauxPGSansNicotine),
-                               melange);
+// Brings the `champ` of every row to hundredths so that they add up to
+// their exact sum brought to hundredths, and returns that sum: each row is
+// rounded down, and the hundredths still missing go to the rows that lost
+// the most (the first of equals), one each. No row moves by a hundredth or
+// more, and the total of a 10 ml bottle reads 10,00 where rounding each row
+// on its own could give 10,01. The figures are never negative.
+Fraction arrondirEnSomme(QVector<LignePreparation>& lignes, Fraction LignePreparation::*champ)
+{
+    Fraction somme;
+    QVector<qint64> centiemes;
+    QVector<Fraction> restes;
+    for (const LignePreparation& l : lignes) {
+        const Fraction valeur = l.*champ * 100;
+        somme = somme + l.*champ;
+        centiemes << valeur.tronquee();
+        restes << valeur - Fraction(valeur.tronquee());
+    }
+    qint64 manquants = (somme * 100).arrondie(0).tronquee();
+    for (qint64 c : centiemes)
+        manquants -= c;
+    QVector<int> ordre(lignes.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&restes](int a, int b) { return restes[a] > restes[b]; });
+    for (int i = 0; i < ordre.size() && manquants > 0; ++i, --manquants)
+        ++centiemes[ordre[i]];
+    for (int i = 0; i < lignes.size(); ++i)
+        lignes[i].*champ = Fraction(centiemes[i], 100);
+    return somme.arrondie(2);
 }
 
 } // namespace
@@ -146,8 +174,14 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
         fiche.empechement = QStringLiteral("Aucun arôme à préparer : choisissez ou ajoutez un arôme.");
         return fiche;
     }
-    const double mlArome = calculMlArome(melange);
-    const double mlBase = calculMlBase(melange);
+    const Fraction mlArome = calculMlArome(melange);
+    const Fraction mlBase = calculMlBase(melange);
+    const Fraction mlAlcool = calculMlAlcool(melange);
+    if (!mlArome.definie() || !mlBase.definie() || !mlAlcool.definie()) {
+        fiche.empechement = QStringLiteral("Les pourcentages de l'arôme et de l'additif ne sont pas des nombres "
+                                           "utilisables : la fiche ne peut pas être faite.");
+        return fiche;
+    }
     if (mlBase < 0) {
         fiche.empechement = QStringLiteral("L'arôme dépasse 100 % du flacon : il ne reste pas de place pour la base.");
         return fiche;
@@ -162,11 +196,9 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
 
     fiche.ingredients << ligne(intitule(QStringLiteral("Arôme"), entrees.nomArome), mlArome,
                                poids(mlArome, 100, 0), melange);
-    if (entrees.additifActif) {
-        const double mlAlcool = calculMlAlcool(melange);
+    if (entrees.additifActif)
         fiche.ingredients << ligne(intitule(QStringLiteral("Additif"), entrees.nomAlcool), mlAlcool,
                                    poids(mlAlcool, 100, 0), melange);
-    }
 
     if (entrees.boosters.actifs && melange.nicotineBase > 0) {
         baseParBoosters(entrees, mlBase, fiche);
@@ -174,6 +206,10 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
             fiche.ingredients.clear();
             return fiche;
         }
+    } else if (entrees.boosters.actifs && entrees.boosters.pgVgSepares) {
+        // A base without nicotine is itself a nicotine-free base.
+        baseSansNicotine(entrees, mlBase, melange.tauxPGBase, fiche);
+        fiche.remarque = QStringLiteral("La base est sans nicotine : pas besoin de boosters.");
     } else {
         const QString details = QStringLiteral(" (%1, %2 mg/ml)")
                                     .arg(ratio(melange.tauxPGBase))
@@ -184,31 +220,26 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
             fiche.remarque = QStringLiteral("La base est sans nicotine : pas besoin de boosters.");
     }
 
-    fiche.resume = QStringLiteral("Liquide obtenu : ") + texteRatio(melange) + QStringLiteral(", ")
-                   + texteNicotine(melange);
+    fiche.resume = (entrees.additifActif ? QStringLiteral("Liquide obtenu hors additif : ")
+                                         : QStringLiteral("Liquide obtenu : "))
+                   + texteRatio(melange) + QStringLiteral(", ") + texteNicotine(melange);
     fiche.total.ingredient = QStringLiteral("Total");
-    for (const LignePreparation& ingredient : fiche.ingredients) {
-        fiche.total.ml += ingredient.ml;
-        fiche.total.grammes += ingredient.grammes;
-    }
+    fiche.total.ml = arrondirEnSomme(fiche.ingredients, &LignePreparation::ml);
+    fiche.total.grammes = arrondirEnSomme(fiche.ingredients, &LignePreparation::grammes);
     return fiche;
 }
 
-QString texteVolume(double ml)
+QString texteVolume(const Fraction& ml)
 {
     return avecVirgule(ml, 2);
 }
 
-QString texteGrammes(double grammes)
+QString texteGrammes(const Fraction& grammes)
 {
-    // Weights are sums of products of decimal figures: a weight that comes
-    // out at a half (117.775) is rounded up, as it is by hand, although its
-    // double may lie a hair under it.
-    const double centiemes = grammes * 100;
-    return avecVirgule(std::round(centiemes + std::copysign(std::abs(centiemes) * 1e-12, centiemes)) / 100, 2);
+    return avecVirgule(grammes, 2);
 }
 
-QString texteGouttes(double gouttes)
+QString texteGouttes(const Fraction& gouttes)
 {
     return avecVirgule(gouttes, 0);
 }
@@ -225,7 +256,7 @@ QString texteFichePreparation(const FichePreparation& fiche)
                         + texteGrammes(l.grammes) + QStringLiteral(" g");
         if (l.avecGouttes)
             texte += QStringLiteral(", ") + texteGouttes(l.gouttes) + QLatin1Char(' ')
-                     + pluriel(std::round(l.gouttes), QStringLiteral("goutte"));
+                     + pluriel(l.gouttes.arrondie(0), QStringLiteral("goutte"));
         return texte;
     };
     for (const LignePreparation& ingredient : fiche.ingredients)

@@ -9,37 +9,44 @@
 
 // The preparation sheet: what to pour for the bottle the label describes, in
 // pouring order, in millilitres, grams and drops. It follows the label's own
-// model (label/Melange.h), so that the two never disagree:
+// model and figures (label/Melange.h), worked out exactly as they are, so
+// that the two never disagree:
 //
-//   flavour   F = Q x pA / 100 ml (the label's float figure), weighed as PG;
+//   flavour   F = Q x pA / 100 ml (the label's figure), weighed as PG;
 //   additive  X = Q x pX / 100 ml, on top of Q, weighed as PG;
 //   base      R = Q - F ml, weighed by its own shares:
 //             R x (PG x 1.036 + VG x 1.261) / 100 g;
 //   drops     ml / drop volume, for each ingredient, when the drop volume
-//             can count drops (a finite number above 0).
+//             can count drops (a number above 0).
 //
 // Nicotine's own weight is left out. With boosters, the base is made of
 // B = R x N / booster strength ml of boosters, weighed by their own PG and VG
 // shares, and R - B ml of a nicotine-free base whose PG share makes the whole
-// base come out at the base's: (R x PG - B x PGb) / (R - B). Its weight is
-// the base's weight less the boosters': the total weight is the same with or
-// without boosters.
+// base come out at the base's: (R x PG - B x PGb) / (R - B). The total weight
+// is the same with or without boosters. With "pgVgSepares", the
+// nicotine-free base (or a base without nicotine, with boosters on) is given
+// as its PG and its VG, poured apart.
+//
+// The total is the exact sum brought to hundredths, and the rows are
+// brought to hundredths so that they add up to it (each within a hundredth
+// of its exact figure): the figures on the sheet add up, and a 10 ml bottle
+// totals 10,00 ml. Drops are counted on the exact millilitres.
 //
 // Inputs that leave nothing sensible to pour give a plain sentence instead of
-// figures; no figure is ever infinite or not a number.
+// figures; no figure is ever undefined.
 
 // Densities, g/ml.
-constexpr double densitePG = 1.036;
-constexpr double densiteVG = 1.261;
+inline const Fraction densitePG{1036, 1000};
+inline const Fraction densiteVG{1261, 1000};
 
 // What the sheet is made from: the label's inputs as the window gives them
 // (unapplied edits included) and the boosters of the dialog.
 struct EntreesPreparation
 {
-    bool aromeChoisi = true;   // false: no flavour to prepare (an empty catalogue)
+    bool aromeChoisi = true; // false: no flavour to prepare (an empty catalogue)
     QString nomArome;
     QString nomBase;
-    bool additifActif = false;   // the additive is shown in the window
+    bool additifActif = false; // the additive is shown in the window
     QString nomAlcool;
     EntreesMelange melange;
     ReglagesBoosters boosters;
@@ -48,11 +55,11 @@ struct EntreesPreparation
 // One row of the sheet.
 struct LignePreparation
 {
-    QString ingredient;        // "Arôme : Fraise des bois"
-    double ml = 0;
-    double grammes = 0;
-    bool avecGouttes = false;  // false: no drop count (the total, or no valid drop volume)
-    double gouttes = 0;
+    QString ingredient; // "Arôme : Fraise des bois"
+    Fraction ml;
+    Fraction grammes;
+    bool avecGouttes = false; // false: no drop count (the total, or no valid drop volume)
+    Fraction gouttes;
 };
 
 struct FichePreparation
@@ -62,7 +69,8 @@ struct FichePreparation
     // The ingredients in pouring order: the flavour, the additive when it is
     // on, then the boosters and the nicotine-free base, or the base alone.
     QVector<LignePreparation> ingredients;
-    // Their sum, without drops.
+    // The sum of their figures as shown (ml and g to two decimals), without
+    // drops.
     LignePreparation total;
     // When not empty, the sheet cannot be made and this sentence takes the
     // place of its rows (which are empty then).
@@ -70,7 +78,9 @@ struct FichePreparation
     // A notice that goes with the rows (boosters not needed), or empty.
     QString remarque;
     // The finished liquid, as the label prints it:
-    // "Liquide obtenu : PG/VG 55/45, Nicotine 5.4"; empty with `empechement`.
+    // "Liquide obtenu : PG/VG 55/45, Nicotine 5.4"; with the additive on,
+    // "Liquide obtenu hors additif : ...", since, as on the label, the
+    // additive is left out of these figures. Empty with `empechement`.
     QString resume;
 
     bool possible() const { return empechement.isEmpty(); }
@@ -79,12 +89,12 @@ struct FichePreparation
 FichePreparation calculerPreparation(const EntreesPreparation& entrees);
 
 // Figures of the sheet, with a decimal comma: ml and g to two decimals
-// ("3,11"), drops to the nearest whole drop ("120"). Millilitres and drops
-// are rounded as the label rounds them, so that the flavour's read the same
-// on both; a weight at a half is rounded up.
-QString texteVolume(double ml);
-QString texteGrammes(double grammes);
-QString texteGouttes(double gouttes);
+// ("3,11"), drops to the nearest whole drop ("120"), halves away from zero,
+// as the label rounds its figures, so that the flavour's read the same on
+// both.
+QString texteVolume(const Fraction& ml);
+QString texteGrammes(const Fraction& grammes);
+QString texteGouttes(const Fraction& gouttes);
 
 // The sheet as plain text, one line per ingredient, to be pasted into notes
 // or a message: its title, each ingredient ("Arôme : Fraise des bois —

@@ -11,17 +11,20 @@
 //   actifs=1
 //   flacon=10
 //   force=20
+//   pg_vg_separes=0
 //   taux_pg=50
 //
 // A setting that is missing or not a whole number keeps its default; one out
 // of its range is brought to the nearest bound, so that the file can never
-// give a booster the dialog could not.
+// give a booster the dialog could not. A file written before "pg_vg_separes"
+// existed reads as it did, with the nicotine-free base in one row.
 struct ReglagesBoosters
 {
     bool actifs = false;   // the nicotine is made from boosters
     int force = 20;        // nicotine of a booster, mg/ml
     int tauxPG = 50;       // PG share of a booster, percent (the rest is VG)
     int flacon = 10;       // content of one booster bottle, ml
+    bool pgVgSepares = false; // the nicotine-free base given as PG and VG, poured apart
 
     bool operator==(const ReglagesBoosters& autre) const;
     bool operator!=(const ReglagesBoosters& autre) const { return !(*this == autre); }

@@ -19,8 +19,8 @@ const QString cleEcartColonnes = QStringLiteral("ecart_colonnes");
 const QString cleEcartLignes = QStringLiteral("ecart_lignes");
 const QString cleTraits = QStringLiteral("traits");
 
-// The value of `cle`, brought into [minimum, maximum] and to one decimal, as
-// the dialog shows it; `defaut` when it is missing or not a number.
+// The value of `cle`, brought into [minimum, maximum] and to the dialog's
+// decimals; `defaut` when it is missing or not a number.
 qreal longueur(const QMap<QString, QString>& valeurs, const QString& cle, qreal defaut, qreal minimum,
                qreal maximum)
 {
@@ -28,7 +28,8 @@ qreal longueur(const QMap<QString, QString>& valeurs, const QString& cle, qreal 
     const double valeur = NombreLu::avecPoint(valeurs.value(cle)).toDouble(&nombre);
     if (!nombre || !std::isfinite(valeur))
         return defaut;
-    return qRound(qBound(minimum, valeur, maximum) * 10) / 10.0;
+    const qreal echelle = std::pow(10.0, decimalesPlanche);
+    return qRound(qBound(minimum, valeur, maximum) * echelle) / echelle;
 }
 
 QString texte(qreal valeur)

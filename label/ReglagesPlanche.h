@@ -14,16 +14,16 @@
 //   ecart_lignes=2
 //   hauteur=18.8
 //   largeur=52.4
-//   marge_cotes=10
+//   marge_cotes=4.75
 //   marge_haut_bas=10
 //   nombre=39
 //   traits=1
 //
-// Lengths are millimetres, written with a "." for decimals and read with a
-// "," as well (catalogue/NombreLu.h). A setting that is missing
-// or not a number keeps its default; one out of its range is brought to the
-// nearest bound, so that the file can never make a sheet the dialog could
-// not.
+// Lengths are millimetres, to the hundredth, written with a "." for decimals
+// and read with a "," as well (catalogue/NombreLu.h). A setting that is
+// missing or not a number keeps its default; one out of its range is brought
+// to the nearest bound, and one with more decimals to the hundredth, so that
+// the file can never make a sheet the dialog could not.
 struct ReglagesPlanche
 {
     int nombre = 0;             // labels to print; see reglagesPlancheParDefaut
@@ -39,7 +39,8 @@ struct ReglagesPlanche
     bool operator!=(const ReglagesPlanche& autre) const { return !(*this == autre); }
 };
 
-// Ranges of the settings, the dialog's as the file's.
+// Ranges and decimals of the settings, the dialog's as the file's.
+constexpr int decimalesPlanche = 2;
 constexpr int nombrePlancheMinimum = 1;
 constexpr int nombrePlancheMaximum = 200;
 constexpr qreal cotePlancheMinimum = 5;      // label width and height, mm

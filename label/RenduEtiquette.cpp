@@ -103,3 +103,18 @@ QPixmap rendreEtiquette(const EtiquetteComposee& etiquette, qreal ratio)
     peintre.end();
     return rendu;
 }
+
+QString texteEtiquette(const EtiquetteComposee& etiquette)
+{
+    QString texte;
+    if (etiquette.nue)
+        return texte;
+    for (const LigneEtiquette& ligne : lignesEtiquette(etiquette.contenu)) {
+        if (ligne.texte.trimmed().isEmpty())
+            continue;
+        if (!texte.isEmpty())
+            texte += QLatin1Char('\n');
+        texte += ligne.texte;
+    }
+    return texte;
+}

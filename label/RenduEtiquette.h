@@ -57,4 +57,9 @@ void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteCom
 // of 0 or less counts as 1.
 QPixmap rendreEtiquette(const EtiquetteComposee& etiquette, qreal ratio = 1.0);
 
+// The label's text lines as one text, a line each, in reading order (see
+// lignesEtiquette), leaving out a line with nothing to read: what the preview
+// tells a screen reader. Empty for the bare template.
+QString texteEtiquette(const EtiquetteComposee& etiquette);
+
 #endif

@@ -1,10 +1,8 @@
 #include "label/TextesEtiquette.h"
 
-#include <cmath>
-
 namespace {
 // Past this many drops (truncated) the dose line gives ml only.
-constexpr double gouttesAfficheesAuPlus = 199.0;
+constexpr qint64 gouttesAfficheesAuPlus = 199;
 } // namespace
 
 bool secondeLigneAffichee(int affichageArome)
@@ -23,22 +21,20 @@ QString texteSecondeLigne(int affichageArome, int numeroArome, const QString& ma
 
 QString texteDose(const EntreesMelange& entrees)
 {
-    const QString debut = QString::number(entrees.pourcentageArome, 'g', 6) + QStringLiteral("% = ")
-                          + QString::number(calculMlArome(entrees), 'f', 2) + QStringLiteral("ml");
-    if (!volumeGoutteValide(entrees.volumeGoutte))
+    const QString debut = pourcentageArome(entrees).texteCourt(Fraction::decimalesSaisies) + QStringLiteral("% = ")
+                          + calculMlArome(entrees).texte(2) + QStringLiteral("ml");
+    const Fraction gouttes = calculGouttesArome(entrees);
+    if (!gouttes.definie() || gouttes.tronquee() > gouttesAfficheesAuPlus)
         return debut;
-    const double gouttes = calculGouttesArome(entrees);
-    if (!(std::trunc(gouttes) <= gouttesAfficheesAuPlus))
-        return debut;
-    return debut + QStringLiteral(" ≈ ") + QString::number(gouttes, 'f', 0) + QStringLiteral("gts");
+    return debut + QStringLiteral(" ≈ ") + gouttes.texte(0) + QStringLiteral("gts");
 }
 
 QString texteAdditif(const QString& nomAlcool, const EntreesMelange& entrees)
 {
-    if (!volumeGoutteValide(entrees.volumeGoutte))
+    const Fraction gouttes = calculGouttesAlcool(entrees);
+    if (!gouttes.definie())
         return nomAlcool;
-    return nomAlcool + QLatin1Char(' ') + QString::number(calculGouttesAlcool(entrees), 'f', 0)
-           + QStringLiteral("gts");
+    return nomAlcool + QLatin1Char(' ') + gouttes.texte(0) + QStringLiteral("gts");
 }
 
 QString texteRatio(const EntreesMelange& entrees)
@@ -49,5 +45,5 @@ QString texteRatio(const EntreesMelange& entrees)
 
 QString texteNicotine(const EntreesMelange& entrees)
 {
-    return QStringLiteral("Nicotine ") + QString::number(calculNicotine(entrees), 'g', 6);
+    return QStringLiteral("Nicotine ") + calculNicotine(entrees).texteCourt(1);
 }

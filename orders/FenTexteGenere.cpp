@@ -1,5 +1,7 @@
 #include "orders/FenTexteGenere.h"
 
+#include "app/Accessibilite.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QPushButton>
@@ -17,6 +19,7 @@ FenTexteGenere::FenTexteGenere(const QString& texte, QWidget* parent)
     zoneTexte->setObjectName(QStringLiteral("zoneTexte"));
     zoneTexte->setPlainText(texte);
     zoneTexte->setReadOnly(true);
+    Accessibilite::nommer(zoneTexte, QStringLiteral("Liste de commandes"));
     // Only the family: the size stays the inherited one. The hint keeps the
     // columns aligned where no "Courier" is installed.
     QFont police(QStringLiteral("Courier"));

@@ -9,6 +9,7 @@ paquets=(
   qttranslations5-l10n poppler-utils
   fonts-liberation fontconfig
   xvfb x11-utils xdotool evilwm imagemagick desktop-file-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   dosfstools fusefat
   "$@"
 )

@@ -3,6 +3,7 @@
 // device that keeps what it is asked to draw.
 
 #include "label/DessinEtiquette.h"
+#include "label/RenduEtiquette.h"
 #include "support/ContenuEtiquetteType.h"
 
 #include <QPaintDevice>
@@ -116,6 +117,7 @@ class TestEtiquetteDessin : public QObject
 private slots:
     void lignesDessinees_data();
     void lignesDessinees();
+    void texteLuSansLignesVides();
     void policeArialSansGraisseNiItalique();
     void nomLongDessineAUnPointDeMoins_data();
     void nomLongDessineAUnPointDeMoins();
@@ -172,6 +174,29 @@ void TestEtiquetteDessin::lignesDessinees()
     contenu.additifActif = additif;
     QScopedPointer<Enregistreur> dessin(dessiner(contenu, QPixmap()));
     QCOMPARE(lignes(dessin->moteur.textes), attendues);
+
+    // What the preview reads to a screen reader: the same texts, in order.
+    EtiquetteComposee etiquette;
+    etiquette.nue = false;
+    etiquette.contenu = contenu;
+    QStringList textes;
+    for (const TexteDessine& t : dessin->moteur.textes)
+        textes << t.texte;
+    QCOMPARE(texteEtiquette(etiquette), textes.join(QLatin1Char('\n')));
+}
+
+// Nothing to read on the bare template; a line with nothing on it (a flavour
+// without a name) is not read.
+void TestEtiquetteDessin::texteLuSansLignesVides()
+{
+    EtiquetteComposee etiquette;
+    QVERIFY(etiquette.nue);
+    etiquette.contenu = contenuType();
+    QCOMPARE(texteEtiquette(etiquette), QString());
+
+    etiquette.nue = false;
+    etiquette.contenu.nomArome = QStringLiteral("  ");
+    QCOMPARE(texteEtiquette(etiquette), QStringLiteral("10% = 3.00ml ≈ 120gts\nPG/VG 55/45\nNicotine 5.4"));
 }
 
 void TestEtiquetteDessin::policeArialSansGraisseNiItalique()

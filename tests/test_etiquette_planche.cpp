@@ -101,6 +101,8 @@ class TestEtiquettePlanche : public QObject
 private slots:
     void disposition_data();
     void disposition();
+    void planchesDeFabricants_data();
+    void planchesDeFabricants();
     void reglagesLus_data();
     void reglagesLus();
     void ecritureDesReglages_data();
@@ -187,6 +189,43 @@ void TestEtiquettePlanche::disposition()
              qPrintable(QStringLiteral("%1, %2").arg(trouvee.x()).arg(trouvee.y())));
 }
 
+void TestEtiquettePlanche::planchesDeFabricants_data()
+{
+    QTest::addColumn<qreal>("margeHautBas");
+    QTest::addColumn<qreal>("margeCotes");
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<int>("lignes");
+
+    // 65 labels of 38.1 x 21.2 mm on A4, 2.5 mm between columns: 4.75 mm at
+    // each side and 10.7 mm at the top and bottom fill the page exactly.
+    QTest::newRow("marges de 4,75 mm") << 10.7 << 4.75 << 5 << 13;
+    QTest::newRow("0,04 mm de trop en largeur : tient encore") << 10.7 << 4.77 << 5 << 13;
+    QTest::newRow("0,06 mm de trop en largeur : une colonne de moins") << 10.7 << 4.78 << 4 << 13;
+    QTest::newRow("0,04 mm de trop en hauteur : tient encore") << 10.72 << 4.75 << 5 << 13;
+    QTest::newRow("0,06 mm de trop en hauteur : une ligne de moins") << 10.73 << 4.75 << 5 << 12;
+    // The same margins brought to one decimal overrun the page by 0.1 mm.
+    QTest::newRow("marges arrondies au dixième : une colonne de moins") << 10.7 << 4.8 << 4 << 13;
+}
+
+// A maker's sheet, given to the hundredth of a millimetre, lies as the maker
+// says; an overrun of less than 0.05 mm, from figures the maker rounded,
+// still fits.
+void TestEtiquettePlanche::planchesDeFabricants()
+{
+    QFETCH(qreal, margeHautBas);
+    QFETCH(qreal, margeCotes);
+
+    MesuresPlanche mesures;
+    mesures.etiquette = QSizeF(38.1, 21.2);
+    mesures.margeHautBas = margeHautBas;
+    mesures.margeCotes = margeCotes;
+    mesures.ecartColonnes = 2.5;
+    mesures.ecartLignes = 0;
+    const DispositionPlanche disposition = disposerPlanche(mesures, 65);
+    QTEST(disposition.colonnes, "colonnes");
+    QTEST(disposition.lignes, "lignes");
+}
+
 void TestEtiquettePlanche::reglagesLus_data()
 {
     QTest::addColumn<QByteArray>("contenu");   // null: no file; "/": a folder at its name
@@ -223,10 +262,10 @@ void TestEtiquettePlanche::reglagesLus_data()
     // reads as a point.
     ReglagesPlanche autres = defaut;
     autres.nombre = 1;
-    autres.largeur = 70.3;
+    autres.largeur = 70.25;
     autres.hauteur = 36.5;
     QTest::newRow("lignes et valeurs étrangères")
-        << QByteArray("\r\n  largeur = 70.25 \r\n# nombre=12\nnombre=-4\nhauteur=36,5\nmarge_haut_bas=nan\n"
+        << QByteArray("\r\n  largeur = 70.254 \r\n# nombre=12\nnombre=-4\nhauteur=36,5\nmarge_haut_bas=nan\n"
                       "ecart_colonnes=inf\ntraits=oui\ninconnu=3\n=7\nsans egal\n")
         << autres;
 }
@@ -382,7 +421,7 @@ void TestEtiquettePlanche::reglagesRetenusDUneFoisALAutre()
         trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->setValue(63.5);
         trouver<QDoubleSpinBox>(&planche, "saisieHauteur")->setValue(33.9);
         trouver<QDoubleSpinBox>(&planche, "saisieMargeHautBas")->setValue(13.1);
-        trouver<QDoubleSpinBox>(&planche, "saisieMargeCotes")->setValue(7.2);
+        trouver<QDoubleSpinBox>(&planche, "saisieMargeCotes")->setValue(4.75);
         trouver<QDoubleSpinBox>(&planche, "saisieEcartColonnes")->setValue(2.5);
         trouver<QDoubleSpinBox>(&planche, "saisieEcartLignes")->setValue(0);
         trouver<QCheckBox>(&planche, "caseTraits")->setChecked(false);
@@ -392,7 +431,7 @@ void TestEtiquettePlanche::reglagesRetenusDUneFoisALAutre()
     attendrePlanche(repondeur, [&](FenPlanche& planche) { relus = enTexte(planche.reglages()); });
     ouvrirPlanche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(relus, QStringLiteral("24 étiquettes de 63.5 x 33.9, marges 13.1 / 7.2, écarts 2.5 / 0, traits 0"));
+    QCOMPARE(relus, QStringLiteral("24 étiquettes de 63.5 x 33.9, marges 13.1 / 4.75, écarts 2.5 / 0, traits 0"));
     QVERIFY(FichierReglages::lire(cheminReglagesPlanche()).contains(QStringLiteral("marge_cotes")));
 }
 

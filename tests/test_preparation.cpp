@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -152,12 +152,13 @@ void TestPreparation::fiche_data()
 {
     QTest::addColumn<int>("q");
     QTest::addColumn<double>("pA");
-    QTest::addColumn<double>("pX");   // additive, on when not negative
+    QTest::addColumn<double>("pX"); // additive, on when not negative
     QTest::addColumn<int>("pg");
     QTest::addColumn<int>("vg");
     QTest::addColumn<int>("n");
     QTest::addColumn<float>("v");
-    QTest::addColumn<int>("force");   // boosters of this strength, 50/50 in 10 ml bottles; 0: no boosters
+    QTest::addColumn<int>("force");    // boosters of this strength, 50/50 in 10 ml bottles; 0: no boosters
+    QTest::addColumn<bool>("separes"); // the nicotine-free base as PG and VG
     QTest::addColumn<QStringList>("attendues");
     QTest::addColumn<QString>("resume");
 
@@ -167,7 +168,7 @@ void TestPreparation::fiche_data()
     // 3 / 0.025 = 120 drops. Base: 27 ml, 27 x (50 x 1.036 + 50 x 1.261) /
     // 100 = 31.0095 g, 1080 drops. Total 34.1175 g.
     QTest::newRow("30 ml à 10 %, base 50/50 à 6 mg")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
@@ -176,7 +177,7 @@ void TestPreparation::fiche_data()
     // 9.30285 g, 324 drops; nicotine-free base 18.9 ml, 50/50 as the base,
     // 21.70665 g, 756 drops. The total weight does not change.
     QTest::newRow("la même avec des boosters 20 mg/ml 50/50")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,81 flacon) | 8,10 | 9,30 | 324"),
                        QStringLiteral("Base sans nicotine : 50/50 | 18,90 | 21,71 | 756"),
@@ -185,109 +186,173 @@ void TestPreparation::fiche_data()
     // Base 90 ml; boosters 90 x 3 / 20 = 13.5 ml (13.5 x 1.1485 = 15.50475 g);
     // nicotine-free base 76.5 ml at (90 x 30 - 13.5 x 50) / 76.5 = 26.47 %
     // PG, weighing 90 x (30 x 1.036 + 70 x 1.261) / 100 - 15.50475 =
-    // 107.415 - 15.50475 = 91.91025 g. Total 10.36 + 107.415 = 117.775 g.
+    // 107.415 - 15.50475 = 91.91025 g. The weights add up to 117.775 g,
+    // shown 117.78: the rows, 10.36 + 15.50 + 91.91 = 117.77 each rounded on
+    // its own, give the missing hundredth to the boosters, whose weight lost
+    // the most to rounding (0.475 of a hundredth).
     QTest::newRow("100 ml à 10 %, base 30/70 à 3 mg, boosters")
-        << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20
+        << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
-                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,50 | 540"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
                        QStringLiteral("Base sans nicotine : 26,5/73,5 | 76,50 | 91,91 | 3060"),
                        QStringLiteral("Total | 100,00 | 117,78 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 37/63, Nicotine 2.7");
+    // The same, the nicotine-free base poured as PG and VG: 76.5 ml at
+    // 22.5 / 0.85 % PG is 20.25 ml of PG (20.979 g, 810 drops) and 56.25 ml
+    // of VG (70.93125 g, 2250 drops). Rounded down, the rows miss two
+    // hundredths of 117.78: they go to the PG (0.9 lost) and the boosters.
+    QTest::newRow("la même, base sans nicotine en PG et VG")
+        << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << true
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
+                       QStringLiteral("Base sans nicotine : PG | 20,25 | 20,98 | 810"),
+                       QStringLiteral("Base sans nicotine : VG | 56,25 | 70,93 | 2250"),
+                       QStringLiteral("Total | 100,00 | 117,78 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 37/63, Nicotine 2.7");
+    // 10 ml at 0.5 %: 0.05 ml of flavour, 9.95 ml of a 20/80 base at 6 mg,
+    // 2.985 ml of boosters and 6.965 ml of a nicotine-free base. Each row
+    // rounded on its own, 2.99 + 6.97 would total 10,01 ml for a 10 ml
+    // bottle; the hundredth goes to the first of the two halves. Weights:
+    // 0.0518 g, 3.4282725 g, 12.0992 - 3.4282725 = 8.6709275 g, 12.151 g
+    // in all.
+    QTest::newRow("10 ml à 0,5 % avec boosters : un total de 10,00 ml")
+        << 10 << 0.5 << -1.0 << 20 << 80 << 6 << 0.025f << 20 << false
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,05 | 0,05 | 2"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,3 flacon) | 2,99 | 3,43 | 119"),
+                       QStringLiteral("Base sans nicotine : 7,1/92,9 | 6,96 | 8,67 | 279"),
+                       QStringLiteral("Total | 10,00 | 12,15 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 20/80, Nicotine 6");
+    // 99 ml at 20 %: 19.8 ml of flavour (20.5128 g, 792 drops), 79.2 ml of a
+    // 30/70 base at 6 mg: 23.76 boosters (27.28836 g), 55.44 ml of a
+    // nicotine-free base at (79.2 x 30 - 23.76 x 50) / 55.44 = 21.43 % PG,
+    // 11.88 ml of PG (12.30768 g) and 43.56 ml of VG (54.92916 g).
+    QTest::newRow("99 ml à 20 % sur 30/70 : 44/56, en PG et VG")
+        << 99 << 20.0 << -1.0 << 30 << 70 << 6 << 0.025f << 20 << true
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 19,80 | 20,51 | 792"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (2,38 flacons) | 23,76 | 27,29 | 950"),
+                       QStringLiteral("Base sans nicotine : PG | 11,88 | 12,31 | 475"),
+                       QStringLiteral("Base sans nicotine : VG | 43,56 | 54,93 | 1742"),
+                       QStringLiteral("Total | 99,00 | 115,04 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 44/56, Nicotine 4.8");
     // Boosters alone bring 6 / 20 x 50 = 15 % of PG into the base: 0/100 is
     // out of reach, 15/85 (with a 0/100 nicotine-free base) the nearest.
     QTest::newRow("base 0/100 à 6 mg : impossible")
-        << 30 << 10.0 << -1.0 << 0 << 100 << 6 << 0.025f << 20
+        << 30 << 10.0 << -1.0 << 0 << 100 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 0/100 à 6 mg/ml, la base sans nicotine devrait avoir "
                "-21,4 % de PG. Ratio de base le plus proche possible : 15/85 (base sans nicotine 0/100).")}
         << QString();
     QTest::newRow("base 100/0 à 6 mg : impossible de l'autre côté")
-        << 30 << 10.0 << -1.0 << 100 << 0 << 6 << 0.025f << 20
+        << 30 << 10.0 << -1.0 << 100 << 0 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 100/0 à 6 mg/ml, la base sans nicotine devrait avoir "
                "121,4 % de PG. Ratio de base le plus proche possible : 85/15 (base sans nicotine 100/0).")}
         << QString();
     QTest::newRow("nicotine au-delà de la force des boosters")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 24 << 0.025f << 20
+        << 30 << 10.0 << -1.0 << 50 << 50 << 24 << 0.025f << 20 << false
         << QStringList{QStringLiteral("La nicotine demandée (24 mg/ml) dépasse la force des boosters (20 mg/ml) : "
                                       "même des boosters seuls n'y suffisent pas.")}
         << QString();
     // The whole base is boosters: the nicotine-free base is 0 ml.
     QTest::newRow("nicotine égale à la force, même ratio")
-        << 10 << 0.0 << -1.0 << 50 << 50 << 20 << 0.025f << 20
+        << 10 << 0.0 << -1.0 << 50 << 50 << 20 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (1 flacon) | 10,00 | 11,49 | 400"),
                        QStringLiteral("Base sans nicotine : 50/50 | 0,00 | 0,00 | 0"),
                        QStringLiteral("Total | 10,00 | 11,49 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 50/50, Nicotine 20");
     QTest::newRow("nicotine égale à la force, autre ratio")
-        << 10 << 0.0 << -1.0 << 30 << 70 << 20 << 0.025f << 20
+        << 10 << 0.0 << -1.0 << 30 << 70 << 20 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Impossible avec ces boosters : pour une base 30/70 à 20 mg/ml, il n'y a que "
                                       "des boosters. Ratio de base le plus proche possible : 50/50.")}
         << QString();
+    QTest::newRow("base sans nicotine en PG et VG : pas de boosters")
+        << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20 << true
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
+                       QStringLiteral("Base sans nicotine : PG | 13,50 | 13,99 | 540"),
+                       QStringLiteral("Base sans nicotine : VG | 13,50 | 17,02 | 540"),
+                       QStringLiteral("Total | 30,00 | 34,12 | -"),
+                       QStringLiteral("La base est sans nicotine : pas besoin de boosters.")}
+        << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 0");
+    // Poured apart only when the nicotine is made from boosters.
+    QTest::newRow("PG et VG séparés sans boosters : la base en une ligne")
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << true
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
+                       QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
+                       QStringLiteral("Total | 30,00 | 34,12 | -")}
+        << resume5545;
     QTest::newRow("base sans nicotine : pas de boosters")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20
+        << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 0 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 30,00 | 34,12 | -"),
                        QStringLiteral("La base est sans nicotine : pas besoin de boosters.")}
         << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 0");
-    // 100 x 6 / 20 = 30 ml of boosters: three bottles.
+    // 100 x 6 / 20 = 30 ml of boosters: three bottles, 34.455 g; 70 ml of
+    // nicotine-free base, 80.395 g: 114.85 g in all. Two halves: rounded
+    // each on its own they would show 114.86; the one hundredth missing goes
+    // to the first.
     QTest::newRow("plusieurs flacons de boosters")
-        << 100 << 0.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20
+        << 100 << 0.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (3 flacons) | 30,00 | 34,46 | 1200"),
-                       QStringLiteral("Base sans nicotine : 50/50 | 70,00 | 80,40 | 2800"),
+                       QStringLiteral("Base sans nicotine : 50/50 | 70,00 | 80,39 | 2800"),
                        QStringLiteral("Total | 100,00 | 114,85 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 50/50, Nicotine 6");
-    // The additive comes on top of the 30 ml, as on the label: 1.5 ml, as PG.
+    // The additive comes on top of the 30 ml, as on the label: 1.5 ml, as PG;
+    // and, as on the label, it is left out of the finished liquid's figures.
     QTest::newRow("additif à 5 %, en plus des 30 ml")
-        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 0
+        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Additif : Sucralose | 1,50 | 1,55 | 60"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 31,50 | 35,67 | -")}
-        << resume5545;
+        << QStringLiteral("Liquide obtenu hors additif : PG/VG 55/45, Nicotine 5.4");
     QTest::newRow("arôme et additif au-delà de 100 %")
-        << 30 << 60.0 << 50.0 << 50 << 50 << 6 << 0.025f << 0
+        << 30 << 60.0 << 50.0 << 50 << 50 << 6 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 18,00 | 18,65 | 720"),
                        QStringLiteral("Additif : Sucralose | 15,00 | 15,54 | 600"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 12,00 | 13,78 | 480"),
                        QStringLiteral("Total | 45,00 | 47,97 | -")}
-        << QStringLiteral("Liquide obtenu : PG/VG 80/20, Nicotine 2.4");
+        << QStringLiteral("Liquide obtenu hors additif : PG/VG 80/20, Nicotine 2.4");
     QTest::newRow("arôme à 100 % : pas de base")
-        << 30 << 100.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20
+        << 30 << 100.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 30,00 | 31,08 | 1200"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0 flacon) | 0,00 | 0,00 | 0"),
                        QStringLiteral("Base sans nicotine : 50/50 | 0,00 | 0,00 | 0"),
                        QStringLiteral("Total | 30,00 | 31,08 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 100/0, Nicotine 0");
     QTest::newRow("quantité 0 : des zéros")
-        << 0 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 20
+        << 0 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Additif : Sucralose | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0 flacon) | 0,00 | 0,00 | 0"),
                        QStringLiteral("Base sans nicotine : 50/50 | 0,00 | 0,00 | 0"),
                        QStringLiteral("Total | 0,00 | 0,00 | -")}
-        << resume5545;
+        << QStringLiteral("Liquide obtenu hors additif : PG/VG 55/45, Nicotine 5.4");
     QTest::newRow("goutte de 0 : pas de gouttes")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.0f << 0
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.0f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | -"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | -"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
         << resume5545;
     QTest::newRow("goutte qui n'est pas un nombre")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << std::numeric_limits<float>::quiet_NaN() << 0
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << std::numeric_limits<float>::quiet_NaN() << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | -"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | -"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
         << resume5545;
-    QTest::newRow("base 0/0") << 30 << 10.0 << -1.0 << 0 << 0 << 6 << 0.025f << 20
+    QTest::newRow("base 0/0") << 30 << 10.0 << -1.0 << 0 << 0 << 6 << 0.025f << 20 << false
                               << QStringList{QStringLiteral("Les parts de PG et de VG de la base (0/0) ne font pas "
                                                             "100 % : la fiche ne peut pas la peser.")}
                               << QString();
+    QTest::newRow("arôme qui n'est pas un nombre")
+        << 30 << std::numeric_limits<double>::quiet_NaN() << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << QStringList{QStringLiteral("Les pourcentages de l'arôme et de l'additif ne sont pas des nombres "
+                                      "utilisables : la fiche ne peut pas être faite.")}
+        << QString();
     QTest::newRow("arôme au-delà de 100 %")
-        << 30 << 120.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0
+        << 30 << 120.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
         << QStringList{QStringLiteral("L'arôme dépasse 100 % du flacon : il ne reste pas de place pour la base.")}
         << QString();
 }
@@ -305,6 +370,7 @@ void TestPreparation::fiche()
     QFETCH(int, n);
     QFETCH(float, v);
     QFETCH(int, force);
+    QFETCH(bool, separes);
 
     EntreesPreparation entrees;
     entrees.nomArome = QStringLiteral("Fraise des bois");
@@ -320,6 +386,7 @@ void TestPreparation::fiche()
     entrees.melange.volumeGoutte = v;
     entrees.boosters.actifs = force > 0;
     entrees.boosters.force = force;
+    entrees.boosters.pgVgSepares = separes;
 
     const FichePreparation fiche = calculerPreparation(entrees);
     QTEST(lignes(fiche), "attendues");
@@ -333,18 +400,23 @@ void TestPreparation::fiche()
 
 void TestPreparation::reglagesLus_data()
 {
-    QTest::addColumn<QByteArray>("contenu");   // null: no file; "/": a folder at its name
-    QTest::addColumn<QString>("attendus");     // actifs, force, PG, bottle
+    QTest::addColumn<QByteArray>("contenu"); // null: no file; "/": a folder at its name
+    QTest::addColumn<QString>("attendus");   // actifs, force, PG, bottle, PG and VG apart
 
-    QTest::newRow("pas de fichier") << QByteArray() << QStringLiteral("0 20 50 10");
-    QTest::newRow("un dossier à son nom") << QByteArray("/") << QStringLiteral("0 20 50 10");
+    QTest::newRow("pas de fichier") << QByteArray() << QStringLiteral("0 20 50 10 0");
+    QTest::newRow("un dossier à son nom") << QByteArray("/") << QStringLiteral("0 20 50 10 0");
     QTest::newRow("écrit par le programme")
+        << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=30\nforce=18\npg_vg_separes=1\n"
+                      "taux_pg=100\n")
+        << QStringLiteral("1 18 100 30 1");
+    QTest::newRow("écrit avant PG et VG séparés")
         << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=30\nforce=18\ntaux_pg=100\n")
-        << QStringLiteral("1 18 100 30");
+        << QStringLiteral("1 18 100 30 0");
     QTest::newRow("hors limites ramenés aux bornes")
-        << QByteArray("actifs=1\nforce=500\ntaux_pg=-3\nflacon=0\n") << QStringLiteral("1 72 0 1");
-    QTest::newRow("abîmé") << QByteArrayLiteral("actifs=oui\nforce=19,6\ntaux_pg=\n\0\xff\xfe flacon=nan\n")
-                           << QStringLiteral("0 20 50 10");
+        << QByteArray("actifs=1\nforce=500\ntaux_pg=-3\nflacon=0\n") << QStringLiteral("1 72 0 1 0");
+    QTest::newRow("abîmé")
+        << QByteArrayLiteral("actifs=oui\nforce=19,6\ntaux_pg=\n\0\xff\xfe flacon=nan\npg_vg_separes=oui\n")
+        << QStringLiteral("0 20 50 10 0");
 }
 
 // A missing or damaged file gives the defaults (20 mg/ml, 50 % PG, 10 ml,
@@ -363,7 +435,13 @@ void TestPreparation::reglagesLus()
         dossier.ecrire(QStringLiteral("ressources/boosters.ini"), contenu);
 
     const ReglagesBoosters lus = lireReglagesBoosters(chemin);
-    QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(lus.actifs).arg(lus.force).arg(lus.tauxPG).arg(lus.flacon), attendus);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5")
+                 .arg(lus.actifs)
+                 .arg(lus.force)
+                 .arg(lus.tauxPG)
+                 .arg(lus.flacon)
+                 .arg(lus.pgVgSepares),
+             attendus);
 }
 
 // The button lies in the label column, under "Imprimer l'étiquette"; the
@@ -410,8 +488,8 @@ void TestPreparation::ouverteDepuisLaFenetre()
                       QStringLiteral("Additif : Sucralose | 1,50 | 1,55 | 60"),
                       QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 26,40 | 30,32 | 1056"),
                       QStringLiteral("Total | 31,50 | 35,60 | "),
-                      // 16.8 ml of PG in 30 ml, 55.99... % in the label's floats.
-                      QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 5.3")}));
+                      // 16.8 ml of PG in 30 ml, 56 % exactly.
+                      QStringLiteral("Liquide obtenu hors additif : PG/VG 56/44, Nicotine 5.3")}));
 }
 
 void TestPreparation::largeurBornee_data()
@@ -499,21 +577,24 @@ void TestPreparation::boostersDansLaFenetre()
         QCOMPARE(force->value(), 20);
         QCOMPARE(trouver<QSpinBox>(&fiche, "saisiePGBooster")->value(), 50);
         QCOMPARE(trouver<QSpinBox>(&fiche, "saisieFlaconBooster")->value(), 10);
-        QVERIFY(!force->isEnabled());
+        auto* separes = trouver<QCheckBox>(&fiche, "casePGVGSepares");
+        QVERIFY(!force->isEnabled() && !separes->isEnabled() && !separes->isChecked());
         trouver<QCheckBox>(&fiche, "caseBoosters")->setChecked(true);
-        QVERIFY(force->isEnabled());
+        QVERIFY(force->isEnabled() && separes->isEnabled());
         vus << affichee(fiche) << actions(fiche);
         force->setValue(5);
         vus << affichee(fiche) << actions(fiche);
         force->setValue(18);
         trouver<QSpinBox>(&fiche, "saisiePGBooster")->setValue(30);
         trouver<QSpinBox>(&fiche, "saisieFlaconBooster")->setValue(5);
+        separes->setChecked(true);
     });
     ouvrirFiche(fenetre);
-    attendreFiche(repondeur, [&](FenPreparation& fiche) { vus << affichee(fiche).mid(1, 2); });
+    attendreFiche(repondeur, [&](FenPreparation& fiche) { vus << affichee(fiche).mid(1, 4); });
     ouvrirFiche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    // 27 x 6 / 18 = 9 ml; (27 x 50 - 9 x 30) / 18 = 60 % PG.
+    // 27 x 6 / 18 = 9 ml; (27 x 50 - 9 x 30) / 18 = 60 % PG: 10.8 ml of PG
+    // and 7.2 ml of VG.
     QCOMPARE(vus, (QStringList{
                       QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,81 flacon) | 8,10 | 9,30 | 324"),
@@ -524,8 +605,10 @@ void TestPreparation::boostersDansLaFenetre()
                                      "même des boosters seuls n'y suffisent pas."),
                       QStringLiteral("non non non"),
                       QStringLiteral("Boosters : 18 mg/ml, 30/70 (1,8 flacon) | 9,00 | 10,74 | 360"),
-                      QStringLiteral("Base sans nicotine : 60/40 | 18,00 | 20,27 | 720")}));
-    QCOMPARE(lireReglagesBoosters(cheminReglagesBoosters()), (ReglagesBoosters{true, 18, 30, 5}));
+                      QStringLiteral("Base sans nicotine : PG | 10,80 | 11,19 | 432"),
+                      QStringLiteral("Base sans nicotine : VG | 7,20 | 9,08 | 288"),
+                      QStringLiteral("Total | 30,00 | 34,12 | ")}));
+    QCOMPARE(lireReglagesBoosters(cheminReglagesBoosters()), (ReglagesBoosters{true, 18, 30, 5, true}));
     // In a file of their own: PARAM.INI keeps its bytes.
     QCOMPARE(dossier.lire(QStringLiteral("PARAM.INI")), parametres);
 
@@ -570,7 +653,7 @@ void TestPreparation::copieDansLePressePapiers()
                             "Additif : Sucralose — 1,50 ml, 1,55 g, 60 gouttes\n"
                             "Base : Base 50/50 6 mg (50/50, 6 mg/ml) — 27,00 ml, 31,01 g, 1080 gouttes\n"
                             "Total — 31,50 ml, 35,67 g\n"
-                            "Liquide obtenu : PG/VG 55/45, Nicotine 5.4\n"));
+                            "Liquide obtenu hors additif : PG/VG 55/45, Nicotine 5.4\n"));
 
     DossierApplicationTemporaire vide;
     preparer(vide, QByteArray(""));
@@ -592,9 +675,9 @@ void TestPreparation::copieDansLePressePapiers()
 
 void TestPreparation::pdfDeLaFiche_data()
 {
-    QTest::addColumn<QString>("nom");        // typed into nomArome
+    QTest::addColumn<QString>("nom"); // typed into nomArome
     QTest::addColumn<QString>("propose");
-    QTest::addColumn<bool>("possible");      // false: the PDF goes into a missing folder
+    QTest::addColumn<bool>("possible"); // false: the PDF goes into a missing folder
     QTest::newRow("nom de l'arôme") << QStringLiteral("Fraise des bois")
                                     << QStringLiteral("Fraise des bois - préparation.pdf") << true;
     QTest::newRow("barre dans le nom") << QStringLiteral("Fraise/Kiwi")
@@ -682,7 +765,10 @@ void TestPreparation::pdfDeLaFiche()
         }
     QVERIFY2(rouge.top() < 20 * pixelsParMm && rouge.left() > 105 * pixelsParMm && rouge.height() < 20 * pixelsParMm,
              qPrintable(QStringLiteral("image de l'étiquette à %1,%2 (%3 x %4)")
-                            .arg(rouge.x()).arg(rouge.y()).arg(rouge.width()).arg(rouge.height())));
+                            .arg(rouge.x())
+                            .arg(rouge.y())
+                            .arg(rouge.width())
+                            .arg(rouge.height())));
     const QRect interieur(QPoint(qRound(14 * pixelsParMm), qRound(14 * pixelsParMm)),
                           QPoint(qRound(196 * pixelsParMm), qRound(283 * pixelsParMm)));
     QVERIFY(interieur.contains(cadreEncre(page, 250)));
@@ -690,7 +776,7 @@ void TestPreparation::pdfDeLaFiche()
 
 void TestPreparation::impressionParLeDialogue_data()
 {
-    QTest::addColumn<bool>("possible");   // false: printing into a missing folder
+    QTest::addColumn<bool>("possible"); // false: printing into a missing folder
     QTest::newRow("imprimée") << true;
     QTest::newRow("impossible") << false;
 }

@@ -1,10 +1,13 @@
 // Draws every picture compiled into Brumelle (resources/brumelle.qrc) and the
-// program's own icon, so that the artwork can be redrawn instead of patched.
+// program's own icon (brumelle.png, brumelle.ico, and icones/brumelle-<size>.png
+// for the Linux desktop's icon theme), so that the artwork can be redrawn
+// instead of patched.
 //
 // Regenerate, from the top of the repository:
 //   cmake --build <build> --target dessiner_ressources
 //   <build>/tools/dessiner_ressources resources
-// then check the result with `identify resources/*.png resources/brumelle.ico`
+// then check the result with
+// `identify resources/*.png resources/icones/*.png resources/brumelle.ico`
 // and commit the pictures.
 //
 // Sizes and formats are fixed: the label template is 198 x 71 opaque RGB
@@ -353,12 +356,14 @@ QImage dessinerPreparation()
 }
 
 // The program's icon: a white dropper bottle in a teal square, a little mist
-// rising beside its bulb.
-QImage dessinerIconeProgramme()
+// rising beside its bulb; drawn on a 48-pixel grid, at `cote` pixels.
+QImage dessinerIconeProgramme(int cote)
 {
-    QImage image = imageTransparente(48);
+    QImage image = imageTransparente(cote);
     QPainter peintre(&image);
     preparerPeintre(peintre);
+    if (cote != 48)
+        peintre.scale(cote / 48.0, cote / 48.0);
     peintre.setBrush(sarcelle);
     peintre.drawRoundedRect(QRectF(1, 1, 46, 46), 9, 9);
     dessinerFlaconPipette(peintre, QRectF(13, 8, 20, 36), Qt::white, Qt::white, QColor(0, 0, 0, 0));
@@ -375,6 +380,15 @@ QImage dessinerIconeProgramme()
     peintre.drawPath(brume);
     return image;
 }
+
+QImage dessinerIconeProgramme()
+{
+    return dessinerIconeProgramme(48);
+}
+
+// The sizes of the icon that a Linux desktop looks for in the hicolor theme,
+// besides the 48 pixels of brumelle.png.
+const int taillesIcone[] = {16, 22, 24, 32, 64, 128, 256};
 
 bool enregistrer(const QImage& image, const QString& chemin, const QByteArray& format)
 {
@@ -425,5 +439,13 @@ int main(int argc, char* argv[])
     for (const Dessin& dessin : dessins)
         reussi = enregistrer(dessin.dessiner(), dossier.filePath(QString::fromLatin1(dessin.nom)), "png") && reussi;
     reussi = enregistrer(dessinerIconeProgramme(), dossier.filePath(QStringLiteral("brumelle.ico")), "ico") && reussi;
+    if (!dossier.exists(QStringLiteral("icones")) && !dossier.mkdir(QStringLiteral("icones"))) {
+        QTextStream(stderr) << dossier.filePath(QStringLiteral("icones")) << ": cannot create the folder\n";
+        return 1;
+    }
+    for (const int cote : taillesIcone)
+        reussi = enregistrer(dessinerIconeProgramme(cote),
+                             dossier.filePath(QStringLiteral("icones/brumelle-%1.png").arg(cote)), "png")
+                 && reussi;
     return reussi ? 0 : 1;
 }
