@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/Accessibilite.h"
+#include "app/Clavier.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
@@ -265,6 +266,19 @@ void MaFenetre::creerInterface()
     disposition->addLayout(colonneGauche);
     disposition->addWidget(panneauEtiquette);
     setLayout(disposition);
+
+    // Tab reads the window as one reads it: each panel from its selector down
+    // to its buttons, the additive after the base, then the label's column.
+    Clavier::ordreDeTabulation({
+        choixArome, nomArome, marqueArome, numeroArome, pourcentageArome, noteArome,
+        boutonAjouterArome, boutonRetirerArome, boutonSauverAromes, epuiseArome, commanderArome, boutonModifierArome,
+        choixBase, nomBase, pgBase, vgBase, nicotineBase,
+        boutonAjouterBase, boutonRetirerBase, boutonSauverBases, epuiseBase, commanderBase, boutonModifierBase,
+        activerAlcool, choixAlcool, nomAlcool, pourcentageAlcool,
+        boutonAjouterAlcool, boutonRetirerAlcool, boutonSauverAlcools, epuiseAlcool, commanderAlcool,
+        boutonModifierAlcool, boutonListeCommande, quantite, boutonEnregistrer, boutonImprimer, boutonPlanche,
+        boutonPreparation, boutonExporter, boutonRestaurer, boutonOptions, boutonAPropos,
+    });
 }
 
 #undef CREER

@@ -1,4 +1,5 @@
 #include "app/Accessibilite.h"
+#include "app/Clavier.h"
 #include "app/HauteDensite.h"
 #include "app/MaFenetre.h"
 #include "app/TraductionQt.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     installerTraductionQt(application);
     Accessibilite::nommerAChaqueAffichage(application);
+    Clavier::entreeAppuieLeBouton(application);
 
     // The window goes with the program, and with it the lock that tells a
     // second start the data is open.

@@ -1,6 +1,7 @@
 #include "label/FenPlanche.h"
 
 #include "app/Accessibilite.h"
+#include "app/Clavier.h"
 #include "app/Emplacements.h"
 #include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
@@ -13,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -103,6 +105,10 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquette, const QString& nomAro
     Accessibilite::nommer(apercuPlanche, QStringLiteral("Aperçu de la planche"));
     apercuPlanche->setMinimumSize(320, 420);
     apercuPlanche->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    // The pages scroll with the arrows once Tab has reached them: the frame
+    // shows it.
+    for (QGraphicsView* vue : apercuPlanche->findChildren<QGraphicsView*>())
+        Clavier::montrerLeFocus(vue);
 
     auto* disposition = new QHBoxLayout;
     disposition->addLayout(colonneReglages);

@@ -119,6 +119,9 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     tablePreparation->verticalHeader()->hide();
     tablePreparation->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablePreparation->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab passes the table in one step, as any field; the arrows go through
+    // its cells.
+    tablePreparation->setTabKeyNavigation(false);
     // A name too long for its column is cut with "…", on one line.
     tablePreparation->setWordWrap(false);
     tablePreparation->setTextElideMode(Qt::ElideRight);

@@ -1,6 +1,7 @@
 #include "orders/FenTexteGenere.h"
 
 #include "app/Accessibilite.h"
+#include "app/NomsWidgets.h"
 
 #include <QFont>
 #include <QIcon>
@@ -19,6 +20,10 @@ FenTexteGenere::FenTexteGenere(const QString& texte, QWidget* parent)
     zoneTexte->setObjectName(QStringLiteral("zoneTexte"));
     zoneTexte->setPlainText(texte);
     zoneTexte->setReadOnly(true);
+    // Read-only, yet reached by Tab and read with the keyboard's arrows, so
+    // that the list can be selected and copied without a mouse.
+    zoneTexte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    zoneTexte->setFocusPolicy(Qt::StrongFocus);
     Accessibilite::nommer(zoneTexte, QStringLiteral("Liste de commandes"));
     // Only the family: the size stays the inherited one. The hint keeps the
     // columns aligned where no "Courier" is installed.
@@ -27,8 +32,9 @@ FenTexteGenere::FenTexteGenere(const QString& texte, QWidget* parent)
     zoneTexte->setFont(police);
     zoneTexte->setLineWrapMode(QTextEdit::NoWrap);
 
-    boutonFermer = new QPushButton(QStringLiteral("Fermer"));
-    boutonFermer->setObjectName(QStringLiteral("boutonFermer"));
+    // No default button: the focus on "Fermer" shows (a default button looks
+    // focused all along), and Enter on it closes as Space does.
+    boutonFermer = boutonSansDefaut(QStringLiteral("Fermer"), "boutonFermer");
 
     auto* disposition = new QVBoxLayout;
     disposition->addWidget(zoneTexte);

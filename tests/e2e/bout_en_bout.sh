@@ -8,8 +8,9 @@
 # folder (two flavours, one base, one additive). The label is saved three
 # times through the real save dialog: as it starts, after typing a quantity,
 # after picking another flavour; each file must be a 198 x 71 JPEG and each
-# change must show in the label. Then the window is closed and the program
-# must end with status 0.
+# change must show in the label. The preparation sheet is opened and saved as
+# PDF from the keyboard alone. Then the window is closed and the program must
+# end with status 0.
 #
 # Usage: bout_en_bout.sh EXECUTABLE OUTPUT_FOLDER
 # Left in OUTPUT_FOLDER: screenshots of the window as it starts
@@ -21,7 +22,7 @@ set -euo pipefail
 programme="$(realpath "${1:?programme attendu}")"
 sortie="$(realpath -m "${2:?dossier de sortie attendu}")"
 
-for outil in Xvfb evilwm xdotool xprop xwininfo import identify compare; do
+for outil in Xvfb evilwm xdotool xprop xwininfo import identify compare pdftotext; do
   if ! command -v "$outil" >/dev/null 2>&1; then
     echo "Outil manquant : $outil (scripts/installer-dependances.sh l'installe) ; test ignoré."
     exit 77
@@ -218,11 +219,13 @@ etiquette_changee() {
   echo "$3 : $difference pixels de l'étiquette ont changé."
 }
 
-# Focus order of the window, from its end: ... "Afficher la liste de commande",
-# the quantity, "Enregistrer l'étiquette", "Imprimer l'étiquette", "Planche
+# Focus order of the window, as one reads it: the flavour panel from its
+# selector down to its buttons, the base panel, the "Additif" box (its panel
+# is hidden), "Afficher la liste de commande", then the label's column: the
+# quantity, "Enregistrer l'étiquette", "Imprimer l'étiquette", "Planche
 # d'étiquettes", "Fiche de préparation", "Exporter la base", "Restaurer la
-# base", "Options", "À propos"; then it wraps round to the "Additif" box and
-# the flavour panel: add, remove, save, selector.
+# base", "Options", "À propos"; then it wraps round to the flavour's selector,
+# which has the focus as the window opens.
 touches() {
   local touche="$1" fois="$2"
   for ((; fois > 0; fois--)); do
@@ -245,14 +248,55 @@ etiquette_changee "$etiquettes/depart.jpg" "$etiquettes/quantite.jpg" "La quanti
 
 # 3. Pick the other flavour in the flavour selector: open its list, go down
 # one entry, take it.
-touches Tab 12
+touches Tab 8
 xdotool key alt+Down
 sleep 0.5
 xdotool key Down Return
 sleep 0.3
-touches shift+Tab 12
+touches shift+Tab 8
 enregistrer_etiquette arome.jpg
 etiquette_changee "$etiquettes/quantite.jpg" "$etiquettes/arome.jpg" "Le choix d'un autre arôme"
+
+# 4. The preparation sheet, from the keyboard alone: "Fiche de préparation"
+# is three Tabs after "Enregistrer l'étiquette"; in the sheet, Tab goes from
+# "Nicotine par boosters" through the table, "Copier", "Imprimer" to
+# "Enregistrer en PDF". The PDF must name the flavour picked; Escape closes
+# the sheet and gives the focus back to the window.
+fiche_ouverte() {
+  fiche="$(xdotool search --onlyvisible --name '^Fiche de préparation$' 2>/dev/null | head -n1)"
+  [ -n "$fiche" ]
+}
+fiche_fermee() { ! fiche_ouverte; }
+pdf_ouvert() {
+  dialogue="$(xdotool search --onlyvisible --name '^Enregistrer en PDF$' 2>/dev/null | head -n1)"
+  [ -n "$dialogue" ]
+}
+pdf_ferme() { ! pdf_ouvert; }
+touches Tab 3
+xdotool key space
+attendre 10 fiche_ouverte || echec "la fiche de préparation ne s'est pas ouverte"
+xdotool windowactivate --sync "$fiche"
+sleep 0.5
+touches Tab 4
+xdotool key space
+attendre 10 pdf_ouvert || echec "le dialogue « Enregistrer en PDF » de la fiche ne s'est pas ouvert"
+xdotool windowactivate --sync "$dialogue"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 30 "fiche.pdf"
+xdotool key Return
+attendre 10 pdf_ferme || echec "le dialogue d'enregistrement de la fiche est resté ouvert"
+attendre 5 test -s "$etiquettes/fiche.pdf" || echec "$etiquettes/fiche.pdf n'a pas été écrit"
+texte_fiche="$(pdftotext "$etiquettes/fiche.pdf" - 2>&1)" || echec "la fiche n'est pas un PDF lisible : $texte_fiche"
+grep -q "Cassis" <<<"$texte_fiche" || echec "la fiche en PDF ne nomme pas l'arôme choisi : $texte_fiche"
+echo "Fiche de préparation enregistrée en PDF au clavier."
+xdotool windowactivate --sync "$fiche"
+sleep 0.3
+xdotool key Escape
+attendre 10 fiche_fermee || echec "Échap n'a pas fermé la fiche de préparation"
+xdotool windowactivate --sync "$fenetre"
+xdotool mousemove --window "$fenetre" 4 4
+sleep 0.3
 
 capturer_fenetre "$sortie/bout_en_bout_fenetre_fin.png"
 cp "$etiquettes/depart.jpg" "$sortie/bout_en_bout_etiquette_depart.jpg"
