@@ -9,9 +9,9 @@
 
 #include "app/Emplacements.h"
 #include "label/EcriturePdf.h"
-#include "label/FenPlanche.h"
 #include "label/ImpressionEtiquette.h"
-#include "label/ReglagesPlanche.h"
+#include "planche/FenPlanche.h"
+#include "planche/ReglagesPlanche.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "label/ImpressionEtiquette.h"
 
-#include "label/ReglagesPlanche.h"
+#include "planche/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 
 #include <QPageLayout>

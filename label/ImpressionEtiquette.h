@@ -1,7 +1,7 @@
 #ifndef IMPRESSIONETIQUETTE_H
 #define IMPRESSIONETIQUETTE_H
 
-#include "label/DispositionPlanche.h"
+#include "planche/DispositionPlanche.h"
 
 #include <QString>
 

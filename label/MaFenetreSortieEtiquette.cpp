@@ -2,9 +2,9 @@
 
 #include "app/Emplacements.h"
 #include "label/ExportEtiquette.h"
-#include "label/FenPlanche.h"
 #include "label/FenPreparation.h"
 #include "label/ImpressionEtiquette.h"
+#include "planche/FenPlanche.h"
 
 #include <QCheckBox>
 #include <QComboBox>

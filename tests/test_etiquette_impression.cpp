@@ -7,7 +7,7 @@
 #include "app/MaFenetre.h"
 #include "label/EcriturePdf.h"
 #include "label/ImpressionEtiquette.h"
-#include "label/ReglagesPlanche.h"
+#include "planche/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"

@@ -8,7 +8,7 @@
 #include "app/SaisieDecimale.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
-#include "label/FenPlanche.h"
+#include "planche/FenPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/TrouverWidget.h"
 

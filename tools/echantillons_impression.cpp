@@ -16,7 +16,7 @@
 #include "label/ImpressionPreparation.h"
 #include "label/ImpressionEtiquette.h"
 #include "label/Preparation.h"
-#include "label/ReglagesPlanche.h"
+#include "planche/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "label/FenPlanche.h"
+#include "planche/FenPlanche.h"
 
 #include "app/Accessibilite.h"
 #include "app/Emplacements.h"

@@ -1,4 +1,4 @@
-#include "label/ReglagesPlanche.h"
+#include "planche/ReglagesPlanche.h"
 
 #include "app/FichierReglages.h"
 

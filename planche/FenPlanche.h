@@ -1,8 +1,8 @@
 #ifndef FENPLANCHE_H
 #define FENPLANCHE_H
 
-#include "label/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
+#include "planche/ReglagesPlanche.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -15,7 +15,7 @@ class QPushButton;
 class QSpinBox;
 
 // "Planche d'étiquettes": many copies of the label last composed, laid in
-// rows across the pages (label/DispositionPlanche.h), with Qt's print
+// rows across the pages (planche/DispositionPlanche.h), with Qt's print
 // preview following every change of the fields. "Imprimer" goes through
 // Qt's print dialog; "Enregistrer en PDF" writes the same pages to a PDF
 // named after the flavour in the label export folder. A print that cannot
@@ -23,7 +23,7 @@ class QSpinBox;
 // or the file; nothing is reported when they succeed.
 //
 // The fields start from the settings of "planche.ini" in the data folder
-// (label/ReglagesPlanche.h); they are written back there when the dialog
+// (planche/ReglagesPlanche.h); they are written back there when the dialog
 // closes, if they changed, and a failure to write them is reported.
 class FenPlanche : public QDialog
 {

@@ -1,4 +1,4 @@
-#include "label/DispositionPlanche.h"
+#include "planche/DispositionPlanche.h"
 
 #include <QLocale>
 

@@ -4,9 +4,9 @@
 
 #include "app/FichierReglages.h"
 #include "app/MaFenetre.h"
-#include "label/DispositionPlanche.h"
-#include "label/FenPlanche.h"
-#include "label/ReglagesPlanche.h"
+#include "planche/DispositionPlanche.h"
+#include "planche/FenPlanche.h"
+#include "planche/ReglagesPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/ProfilTemporaire.h"
 #include "support/RenduPdf.h"
@@ -94,7 +94,7 @@ void ouvrirPlanche(MaFenetre& fenetre)
 
 Q_DECLARE_METATYPE(ReglagesPlanche)
 
-class TestEtiquettePlanche : public QObject
+class TestPlanche : public QObject
 {
     Q_OBJECT
 
@@ -116,7 +116,7 @@ private slots:
     void impressionParLeDialogue();
 };
 
-void TestEtiquettePlanche::disposition_data()
+void TestPlanche::disposition_data()
 {
     QTest::addColumn<QSizeF>("page");
     QTest::addColumn<QSizeF>("etiquette");
@@ -151,7 +151,7 @@ void TestEtiquettePlanche::disposition_data()
 // Rows across the page from the top left margin corner, as many rows as fit,
 // then the next page; a label that does not fit gives a message and not a
 // single page.
-void TestEtiquettePlanche::disposition()
+void TestPlanche::disposition()
 {
     QFETCH(QSizeF, page);
     QFETCH(QSizeF, etiquette);
@@ -189,7 +189,7 @@ void TestEtiquettePlanche::disposition()
              qPrintable(QStringLiteral("%1, %2").arg(trouvee.x()).arg(trouvee.y())));
 }
 
-void TestEtiquettePlanche::planchesDeFabricants_data()
+void TestPlanche::planchesDeFabricants_data()
 {
     QTest::addColumn<qreal>("margeHautBas");
     QTest::addColumn<qreal>("margeCotes");
@@ -210,7 +210,7 @@ void TestEtiquettePlanche::planchesDeFabricants_data()
 // A maker's sheet, given to the hundredth of a millimetre, lies as the maker
 // says; an overrun of less than 0.05 mm, from figures the maker rounded,
 // still fits.
-void TestEtiquettePlanche::planchesDeFabricants()
+void TestPlanche::planchesDeFabricants()
 {
     QFETCH(qreal, margeHautBas);
     QFETCH(qreal, margeCotes);
@@ -226,7 +226,7 @@ void TestEtiquettePlanche::planchesDeFabricants()
     QTEST(disposition.lignes, "lignes");
 }
 
-void TestEtiquettePlanche::reglagesLus_data()
+void TestPlanche::reglagesLus_data()
 {
     QTest::addColumn<QByteArray>("contenu");   // null: no file; "/": a folder at its name
     QTest::addColumn<ReglagesPlanche>("attendus");
@@ -269,7 +269,7 @@ void TestEtiquettePlanche::reglagesLus_data()
 
 // What the file says, within the dialog's ranges; the defaults for the rest
 // and for a file that is not there or not a file.
-void TestEtiquettePlanche::reglagesLus()
+void TestPlanche::reglagesLus()
 {
     QFETCH(QByteArray, contenu);
     QFETCH(ReglagesPlanche, attendus);
@@ -285,7 +285,7 @@ void TestEtiquettePlanche::reglagesLus()
     QCOMPARE(enTexte(lireReglagesPlanche(chemin)), enTexte(attendus));
 }
 
-void TestEtiquettePlanche::ecritureDesReglages_data()
+void TestPlanche::ecritureDesReglages_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::newRow("dossier manquant") << QStringLiteral("manquant");
@@ -298,7 +298,7 @@ void TestEtiquettePlanche::ecritureDesReglages_data()
 
 // The settings file is replaced whole or not at all, and reads back to what
 // was written.
-void TestEtiquettePlanche::ecritureDesReglages()
+void TestPlanche::ecritureDesReglages()
 {
     QFETCH(QString, cas);
 
@@ -352,7 +352,7 @@ void TestEtiquettePlanche::ecritureDesReglages()
 // The defaults fill one A4 page; the text under the fields and the preview
 // follow every change; labels that cannot fit give the reason, no page and
 // no way to print.
-void TestEtiquettePlanche::fenetreSuitLesChamps()
+void TestPlanche::fenetreSuitLesChamps()
 {
     DossierApplicationTemporaire dossier;
     preparer(dossier);
@@ -403,7 +403,7 @@ void TestEtiquettePlanche::fenetreSuitLesChamps()
 
 // What the fields said when the dialog closed is what the next one shows;
 // a dialog closed without a change writes nothing.
-void TestEtiquettePlanche::reglagesRetenusDUneFoisALAutre()
+void TestPlanche::reglagesRetenusDUneFoisALAutre()
 {
     DossierApplicationTemporaire dossier;
     preparer(dossier);
@@ -432,7 +432,7 @@ void TestEtiquettePlanche::reglagesRetenusDUneFoisALAutre()
     QVERIFY(FichierReglages::lire(cheminReglagesPlanche()).contains(QStringLiteral("marge_cotes")));
 }
 
-void TestEtiquettePlanche::reglagesNonEnregistresSignales()
+void TestPlanche::reglagesNonEnregistresSignales()
 {
     DossierApplicationTemporaire dossier;
     preparer(dossier);
@@ -456,7 +456,7 @@ void TestEtiquettePlanche::reglagesNonEnregistresSignales()
     QVERIFY(QFileInfo(cheminReglagesPlanche()).isDir());
 }
 
-void TestEtiquettePlanche::pdfNommeDApresLArome_data()
+void TestPlanche::pdfNommeDApresLArome_data()
 {
     QTest::addColumn<QString>("nom");        // typed into nomArome
     QTest::addColumn<QString>("propose");
@@ -471,7 +471,7 @@ void TestEtiquettePlanche::pdfNommeDApresLArome_data()
 // "Enregistrer en PDF" proposes the flavour's name in the export folder,
 // made before the dialog opens, and writes the preview's pages; a PDF that
 // cannot be written is reported, naming it, and leaves nothing.
-void TestEtiquettePlanche::pdfNommeDApresLArome()
+void TestPlanche::pdfNommeDApresLArome()
 {
     QFETCH(QString, nom);
     QFETCH(QString, propose);
@@ -530,7 +530,7 @@ void TestEtiquettePlanche::pdfNommeDApresLArome()
     QCOMPARE(texte.count(QStringLiteral("Nicotine 5.4")), 45);
 }
 
-void TestEtiquettePlanche::impressionParLeDialogue_data()
+void TestPlanche::impressionParLeDialogue_data()
 {
     QTest::addColumn<bool>("possible");   // false: printing into a missing folder
     QTest::newRow("imprimée") << true;
@@ -540,7 +540,7 @@ void TestEtiquettePlanche::impressionParLeDialogue_data()
 // "Imprimer" goes through Qt's print dialog (here printing to a PDF file, as
 // with no printer installed) and prints the preview's pages; a print that
 // cannot start is reported.
-void TestEtiquettePlanche::impressionParLeDialogue()
+void TestPlanche::impressionParLeDialogue()
 {
     QFETCH(bool, possible);
 #ifdef Q_OS_WIN
@@ -588,5 +588,5 @@ void TestEtiquettePlanche::impressionParLeDialogue()
     QCOMPARE(textePdf(chemin).count(QStringLiteral("Fraise des bois")), 24);
 }
 
-QTEST_MAIN(TestEtiquettePlanche)
-#include "test_etiquette_planche.moc"
+QTEST_MAIN(TestPlanche)
+#include "test_planche.moc"

@@ -1,7 +1,7 @@
 #ifndef REGLAGESPLANCHE_H
 #define REGLAGESPLANCHE_H
 
-#include "label/DispositionPlanche.h"
+#include "planche/DispositionPlanche.h"
 
 #include <QString>
 
