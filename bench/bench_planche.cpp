@@ -9,7 +9,7 @@
 
 #include "app/Emplacements.h"
 #include "label/EcriturePdf.h"
-#include "label/ImpressionEtiquette.h"
+#include "planche/DessinPlanche.h"
 #include "planche/FenPlanche.h"
 #include "planche/ReglagesPlanche.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
     QElapsedTimer chrono;
     chrono.start();
     const bool ecrit = ecrirePdf(pdf, a4, QStringLiteral("Planche"), [&](QPainter& peintre, QPdfWriter& sortie) {
-        return peindrePlanche(peintre, sortie, reglages, etiquette);
+        return DessinPlanche::peindre(peintre, sortie, reglages, etiquette);
     });
     const double ecriture = chrono.nsecsElapsed() / 1e6;
     const double memoirePdf = memoireCreteKio() / 1024.0;

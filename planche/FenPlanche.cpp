@@ -7,6 +7,8 @@
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
+#include "planche/DessinPlanche.h"
+#include "planche/ImpressionPlanche.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -146,7 +148,7 @@ QPrinter& FenPlanche::imprimanteApercu()
 // printed only when they fit; then draws the preview again.
 void FenPlanche::mettreAJour()
 {
-    const DispositionPlanche disposition = disposerPlancheSur(imprimante, reglages());
+    const DispositionPlanche disposition = DessinPlanche::disposerSur(imprimante, reglages());
     const bool possible = !disposition.pages.isEmpty();
     if (possible)
         texteDisposition->setText(compter(disposition.parPage(), QStringLiteral("étiquette"), QStringLiteral("étiquettes"))
@@ -161,18 +163,20 @@ void FenPlanche::mettreAJour()
         texteDisposition->setText(disposition.erreur);
     boutonImprimer->setEnabled(possible);
     boutonPdf->setEnabled(possible);
-    // No page to show rather than the pages of other settings.
+    // No page to show rather than the pages of other settings. The preview
+    // draws itself the first time it is shown, and only then.
     apercuPlanche->setVisible(possible);
-    if (possible)
+    if (possible && apercuDessine)
         apercuPlanche->updatePreview();
+    apercuDessine = apercuDessine || possible;
 }
 
 void FenPlanche::dessinerApercu(QPrinter* imprimanteApercu)
 {
-    if (disposerPlancheSur(*imprimanteApercu, reglages()).pages.isEmpty())
+    if (DessinPlanche::disposerSur(*imprimanteApercu, reglages()).pages.isEmpty())
         return;
     QPainter peintre(imprimanteApercu);
-    peindrePlanche(peintre, *imprimanteApercu, reglages(), etiquette);
+    DessinPlanche::peindre(peintre, *imprimanteApercu, reglages(), etiquette);
 }
 
 void FenPlanche::imprimer()
@@ -183,19 +187,19 @@ void FenPlanche::imprimer()
     }
     QPrintDialog dialogue(&imprimante, this);
     // A range of pages may be chosen among those of the preview.
-    dialogue.setMinMax(1, qMax(1, disposerPlancheSur(imprimante, reglages()).pages.size()));
+    dialogue.setMinMax(1, qMax(1, DessinPlanche::disposerSur(imprimante, reglages()).pages.size()));
     const int reponse = dialogue.exec();
     // The paper may have changed in the dialog.
     mettreAJour();
     if (reponse != QDialog::Accepted)
         return;
 
-    const DispositionPlanche disposition = disposerPlancheSur(imprimante, reglages());
+    const DispositionPlanche disposition = DessinPlanche::disposerSur(imprimante, reglages());
     if (disposition.pages.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), disposition.erreur, QMessageBox::Ok);
         return;
     }
-    if (!imprimerPlanche(imprimante, reglages(), etiquette))
+    if (!ImpressionPlanche::imprimer(imprimante, reglages(), etiquette))
         QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
 }
 
@@ -213,7 +217,7 @@ void FenPlanche::enregistrerPdf()
     const ReglagesPlanche valeurs = reglages();
     const QString titre = nomArome.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" : ") + nomArome;
     const bool ecrit = ecrirePdf(chemin, imprimante.pageLayout(), titre, [&](QPainter& peintre, QPdfWriter& pdf) {
-        return peindrePlanche(peintre, pdf, valeurs, etiquette);
+        return DessinPlanche::peindre(peintre, pdf, valeurs, etiquette);
     });
     if (!ecrit)
         QMessageBox::critical(this, windowTitle(), messageEchecPdf(chemin), QMessageBox::Ok);

@@ -53,6 +53,7 @@ private:
     QString nomArome;
     ReglagesPlanche reglagesLus;
     QPrinter imprimante{QPrinter::HighResolution};
+    bool apercuDessine = false;
 
     QSpinBox* saisieNombre = nullptr;
     QDoubleSpinBox* saisieLargeur = nullptr;

@@ -7,6 +7,8 @@
 #include "app/MaFenetre.h"
 #include "label/EcriturePdf.h"
 #include "label/ImpressionEtiquette.h"
+#include "planche/DessinPlanche.h"
+#include "planche/ImpressionPlanche.h"
 #include "planche/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 #include "support/ContenuEtiquetteType.h"
@@ -128,7 +130,7 @@ bool ecrirePlanche(const QString& chemin, const ReglagesPlanche& reglages, const
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter,
                          QMarginsF());
     return ecrirePdf(chemin, a4, QStringLiteral("Planche"), [&](QPainter& peintre, QPdfWriter& pdf) {
-        return peindrePlanche(peintre, pdf, reglages, etiquette);
+        return DessinPlanche::peindre(peintre, pdf, reglages, etiquette);
     });
 }
 
@@ -305,7 +307,7 @@ void TestEtiquetteImpression::imprimanteSansSortie()
     imprimante.setOutputFileName(QString());
     const EtiquetteComposee etiquette;
     QVERIFY(!imprimerEtiquette(imprimante, etiquette));
-    QVERIFY(!imprimerPlanche(imprimante, reglagesPlancheParDefaut(), etiquette));
+    QVERIFY(!ImpressionPlanche::imprimer(imprimante, reglagesPlancheParDefaut(), etiquette));
     QCOMPARE(messageEchecImpression(imprimante),
              QStringLiteral("Impression impossible : aucune imprimante n'est disponible."));
 }
@@ -391,7 +393,7 @@ void TestEtiquetteImpression::plageDePages()
     imprimante.setFullPage(true);
     imprimante.setPrintRange(QPrinter::PageRange);
     imprimante.setFromTo(2, 3);
-    QVERIFY(imprimerPlanche(imprimante, reglages, etiquette));
+    QVERIFY(ImpressionPlanche::imprimer(imprimante, reglages, etiquette));
 
     SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(pdf, 50, false);
@@ -457,7 +459,7 @@ void TestEtiquetteImpression::pdfEntierOuRien()
     } else if (cas == QLatin1String("abandon")) {
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
         ecrit = ecrirePdf(chemin, a4, QString(), [&](QPainter& peintre, QPdfWriter& pdf) {
-            peindrePlanche(peintre, pdf, reglages, etiquette);
+            DessinPlanche::peindre(peintre, pdf, reglages, etiquette);
             return false;
         });
     } else {

@@ -16,6 +16,7 @@
 #include "label/ImpressionPreparation.h"
 #include "label/ImpressionEtiquette.h"
 #include "label/Preparation.h"
+#include "planche/DessinPlanche.h"
 #include "planche/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char* argv[])
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
     reussi = ecrirePdf(dossier.filePath(QStringLiteral("planche-24.pdf")), a4, QStringLiteral("Planche d'étiquettes"),
                        [&](QPainter& peintre, QPdfWriter& pdf) {
-                           return peindrePlanche(peintre, pdf, reglages, etiquette);
+                           return DessinPlanche::peindre(peintre, pdf, reglages, etiquette);
                        })
              && reussi;
 
