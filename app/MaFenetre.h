@@ -8,6 +8,7 @@
 #include "catalogue/SuiviCatalogue.h"
 #include "label/RenduEtiquette.h"
 
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +30,8 @@ class QPixmap;
 class QPushButton;
 class QShowEvent;
 class QSpinBox;
+struct LignePlanche;
+struct PiedEtiquette;
 struct RapportCopie;
 
 // The main window: owns the settings, the data paths, the three catalogues and
@@ -53,7 +56,9 @@ struct RapportCopie;
 //   label/MaFenetreCompositionEtiquette.cpp     creerEtiquette, montrerApercu, showEvent,
 //                                               entreesMelange, contenuEtiquette, calcul*
 //   label/MaFenetreImageEtiquette.cpp           cheminImageEtiquette, imageDeSecours
-//   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, imprimerPlanche
+//   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, afficherPreparation
+//   planche/MaFenetrePlanche.cpp                imprimerPlanche, imprimerEtiquettes,
+//                                               piedEtiquetteActuelle
 //   orders/MaFenetreListeCommande.cpp           getListeCommande
 //   backup/MaFenetreSauvegardeDonnees.cpp       exporterBase, importerBase, exporterVers,
 //                                               restaurerDepuis, noterRestauration, copierDossier
@@ -64,6 +69,11 @@ class MaFenetre : public QWidget
 public:
     MaFenetre();
     ~MaFenetre() override;
+
+    // Opens the sheet of labels on `lignes` (the journal's "Imprimer les
+    // étiquettes"), with the label composed in the window at hand for
+    // "Ajouter l'étiquette actuelle".
+    void imprimerEtiquettes(const QVector<LignePlanche>& lignes);
 
     // True when start-up was cut short (unreadable PARAM.INI, or the user
     // chose not to open a second window on data already open): the window
@@ -100,6 +110,7 @@ public slots:
 
 private:
     void chargerParametres();
+    PiedEtiquette piedEtiquetteActuelle() const;
     void chargerCatalogues();
     void creerInterface();
     void remplirChoixAromes();

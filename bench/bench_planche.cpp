@@ -1,6 +1,8 @@
-// The sheet of labels with 200 labels: writing the PDF, opening its dialog
-// (until the preview is shown) and the preview following a change of the
-// count (199, 200, as typing "200" ends);
+// The sheet of labels with 200 labels of the window's label, on the sheet a
+// new user starts with (Avery L7160, 21 a page, a footer with the nicotine
+// warning under each label): writing the PDF, opening its dialog (until the
+// preview is shown) and the preview following a change of the count (199,
+// 200, as typing "200" ends);
 // prints the time and the peak memory of each, against the goals: open in
 // under 1 s and under 200 MB, follow a change in under 200 ms, write the PDF
 // in under 3 s.
@@ -11,9 +13,11 @@
 #include "label/EcriturePdf.h"
 #include "planche/DessinPlanche.h"
 #include "planche/FenPlanche.h"
+#include "planche/Planche.h"
 #include "planche/ReglagesPlanche.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,6 +80,12 @@ int main(int argc, char* argv[])
     if (!ecrireReglagesPlanche(cheminReglagesPlanche(), reglages))
         qFatal("réglages de la planche impossibles à écrire");
     const EtiquetteComposee etiquette = etiquetteType();
+    const PiedEtiquette pied{QStringLiteral("L-2026-117"), QDate(2026, 12, 17), QDate(2026, 12, 31)};
+    Planche planche;
+    const ModelesPlanche::Catalogue origine = ModelesPlanche::dOrigine();
+    planche.geometrie = origine.modeles.at(origine.indice(reglages.modele)).geometrie;
+    planche.pied = reglages.pied;
+    planche.lignes.append(LignePlanche{etiquette, etiquettes, pied});
     const double memoireAvant = memoireCreteKio() / 1024.0;
 
     // The PDF, as "Enregistrer en PDF" writes it.
@@ -84,7 +94,7 @@ int main(int argc, char* argv[])
     QElapsedTimer chrono;
     chrono.start();
     const bool ecrit = ecrirePdf(pdf, a4, QStringLiteral("Planche"), [&](QPainter& peintre, QPdfWriter& sortie) {
-        return DessinPlanche::peindre(peintre, sortie, reglages, etiquette);
+        return DessinPlanche::peindre(peintre, sortie, planche);
     });
     const double ecriture = chrono.nsecsElapsed() / 1e6;
     const double memoirePdf = memoireCreteKio() / 1024.0;
@@ -93,7 +103,8 @@ int main(int argc, char* argv[])
 
     // Opening: made, shown, laid out and painted once.
     chrono.start();
-    auto* fenetre = new FenPlanche(etiquette, etiquette.contenu.nomArome, nullptr);
+    auto* fenetre = new FenPlanche(etiquette, pied, etiquette.contenu.nomArome, nullptr);
+    fenetre->ajouterEtiquetteActuelle();
     fenetre->show();
     QApplication::processEvents();
     fenetre->grab();

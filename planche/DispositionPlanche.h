@@ -6,41 +6,62 @@
 #include <QString>
 #include <QVector>
 
-// Where the labels of a sheet go: in rows across the page, left to right and
-// top to bottom, as many rows as fit, then on the next page. Every length is
-// in millimetres, every position measured from the paper's top left corner,
-// as the makers of adhesive label sheets give them.
-struct MesuresPlanche
+// The geometry of a sheet of labels as its maker publishes it: the size of
+// one label, the columns and rows, the left and top margins and the pitch
+// (from one label to the next, the label and the gap after it). Every length
+// is in millimetres, every position measured from the paper's top left
+// corner.
+struct GeometriePlanche
 {
-    QSizeF page = QSizeF(210, 297);          // the whole paper (A4 portrait)
-    QSizeF etiquette = QSizeF(52.4, 18.8);   // the place of one label
-    qreal margeHautBas = 10;    // paper edge to the first row; below the last row, at least as much
-    qreal margeCotes = 10;      // paper edge to the first column; right of the last, at least as much
-    qreal ecartColonnes = 2;    // between two labels of a row
-    qreal ecartLignes = 2;      // between two rows
+    QSizeF etiquette = QSizeF(52.4, 18.8);
+    // 0: as many as fit, with at least as much room right of the last column
+    // as left of the first (below the last row as above the first).
+    int colonnes = 0;
+    int lignes = 0;
+    qreal margeGauche = 10;
+    qreal margeHaut = 10;
+    qreal pasHorizontal = 54.4;
+    qreal pasVertical = 20.8;
+
+    // Same figures, to the hundredth of a millimetre.
+    bool operator==(const GeometriePlanche& autre) const;
+    bool operator!=(const GeometriePlanche& autre) const { return !(*this == autre); }
 };
 
+// Where the labels of a sheet go on each page.
 struct DispositionPlanche
 {
     int colonnes = 0;
     int lignes = 0;
-    // The places of the labels asked for, page by page. Empty when none fits.
+    // Every place of a page, used or not, row by row from the top left.
+    QVector<QRectF> places;
+    // The first place used on the first page, from 1.
+    int depart = 1;
+    // The places of the labels asked for, page by page, in their order.
+    // Empty when the sheet cannot be laid out.
     QVector<QVector<QRectF>> pages;
-    // Why no label fits, in French for the user; empty when they do.
+    // Why the sheet cannot be laid out, in French for the user; empty when
+    // it can.
     QString erreur;
 
     int parPage() const { return colonnes * lignes; }
 };
 
-// Lays `nombre` labels (none when 0 or less) out on as many pages as they
-// take, lengths counted to the hundredth of a millimetre. A label fits when
-// it stays inside the margins, or overruns them by less than 0.05 mm. Negative margins and gaps count as 0. When not one label
-// fits on the page, there are no columns, no rows and no pages at all, and
-// `erreur` says so with the label's size and the room left between the
-// margins.
-DispositionPlanche disposerPlanche(const MesuresPlanche& mesures, int nombre);
+// Lays `nombre` labels (none when 0 or less) out on a paper of `page` mm:
+// from place `depart` of the first page (brought into 1 to the places of a
+// page), then row by row, then from the first place of each next page.
+// Lengths count to the hundredth of a millimetre, and a label overrunning
+// the paper or its margin by less than 0.05 mm still fits, as makers round
+// their figures. Negative margins count as 0.
+//
+// The sheet cannot be laid out, with no places, no pages and `erreur`
+// saying why, when not one label fits between the margins, when the labels
+// of a given number of columns and rows run off the paper, or when the
+// pitch is shorter than the label, so that two labels would overlap.
+DispositionPlanche disposerPlanche(const GeometriePlanche& geometrie, const QSizeF& page, int nombre,
+                                   int depart = 1);
 
-// Number of labels one page holds: 0 when none fits.
-int etiquettesParPage(const MesuresPlanche& mesures);
+// Number of labels one page holds: 0 when the sheet cannot be laid out.
+int etiquettesParPage(const GeometriePlanche& geometrie, const QSizeF& page);
 
 #endif

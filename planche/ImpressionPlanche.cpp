@@ -2,16 +2,17 @@
 
 #include "label/ImpressionEtiquette.h"
 #include "planche/DessinPlanche.h"
+#include "planche/Planche.h"
 
 #include <QPainter>
 #include <QPrinter>
 
 namespace ImpressionPlanche {
 
-bool imprimer(QPrinter& imprimante, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette)
+bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage)
 {
-    // Not even an empty page when no label fits.
-    if (DessinPlanche::disposerSur(imprimante, reglages).pages.isEmpty())
+    // Not even an empty page when no label can be laid out.
+    if (DessinPlanche::disposerSur(imprimante, planche).pages.isEmpty())
         return false;
     int premiere = 0;
     int derniere = 0;
@@ -22,7 +23,19 @@ bool imprimer(QPrinter& imprimante, const ReglagesPlanche& reglages, const Etiqu
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return false;
-    const bool peinte = DessinPlanche::peindre(peintre, imprimante, reglages, etiquette, premiere, derniere);
+    const bool peinte = DessinPlanche::peindre(peintre, imprimante, planche, premiere, derniere, decalage);
+    return peintre.end() && peinte && !imprimanteEnEchec(imprimante);
+}
+
+bool imprimerCalibrage(QPrinter& imprimante, const GeometriePlanche& geometrie, const QString& nom,
+                       const QPointF& decalage)
+{
+    if (disposerPlanche(geometrie, DessinPlanche::page(imprimante), 0).places.isEmpty())
+        return false;
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return false;
+    const bool peinte = DessinPlanche::peindreCalibrage(peintre, imprimante, geometrie, nom, decalage);
     return peintre.end() && peinte && !imprimanteEnEchec(imprimante);
 }
 

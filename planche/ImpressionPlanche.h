@@ -1,18 +1,27 @@
 #ifndef IMPRESSIONPLANCHE_H
 #define IMPRESSIONPLANCHE_H
 
-struct EtiquetteComposee;
-struct ReglagesPlanche;
+#include <QPointF>
+
+struct GeometriePlanche;
+struct Planche;
 class QPrinter;
+class QString;
 
 namespace ImpressionPlanche {
 
-// Prints the sheet on `imprimante` (planche/DessinPlanche.h), honouring the
-// page range chosen in its print dialog. False when printing could not
-// start or the printer reports an error, and false without printing
-// anything when no label fits (see DessinPlanche::disposerSur for the
-// reason to give).
-bool imprimer(QPrinter& imprimante, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette);
+// Prints `planche` on `imprimante` (planche/DessinPlanche.h), moved by the
+// printer's offset `decalage` (mm), honouring the page range chosen in its
+// print dialog. False when printing could not start or the printer reports
+// an error, and false without printing anything when the sheet cannot be
+// laid out or has no label (see DessinPlanche::disposerSur for the reason
+// to give).
+bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage);
+
+// Prints the calibration page of the sheet `geometrie`, named `nom`, moved
+// by `decalage`: one page. False as imprimer.
+bool imprimerCalibrage(QPrinter& imprimante, const GeometriePlanche& geometrie, const QString& nom,
+                       const QPointF& decalage);
 
 } // namespace ImpressionPlanche
 

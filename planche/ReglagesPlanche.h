@@ -2,6 +2,7 @@
 #define REGLAGESPLANCHE_H
 
 #include "planche/DispositionPlanche.h"
+#include "planche/PiedEtiquette.h"
 
 #include <QString>
 
@@ -10,29 +11,45 @@
 // PARAM.INI:
 //
 //   # Planche d'étiquettes de Brumelle
-//   ecart_colonnes=2
-//   ecart_lignes=2
+//   colonnes=0
+//   decalage_x=-1.5
+//   decalage_y=0.5
+//   depart=4
 //   hauteur=18.8
 //   largeur=52.4
-//   marge_cotes=4.75
-//   marge_haut_bas=10
-//   nombre=39
-//   traits=1
+//   lignes=0
+//   marge_gauche=10
+//   marge_haut=10
+//   modele=Avery L7160
+//   nombre=21
+//   pas_horizontal=54.4
+//   pas_vertical=20.8
+//   pied_avertissement=1
+//   pied_date=1
+//   pied_lot=1
+//   pied_prete=1
+//   traits=0
 //
-// Lengths are millimetres with a "." for decimals, to the hundredth. A
-// setting that is missing or not a number keeps its default; one out of its
-// range is brought to the nearest bound, and one with more decimals to the
-// hundredth, so that the file can never make a sheet the dialog could not.
+// "modele" names a sheet of planches.txt (planche/ModelesPlanche.h); empty,
+// the sheet measured and typed by hand, whose figures are the lengths and
+// counts of the file (counts of 0: as many as fit). Lengths are millimetres
+// with a "." for decimals, to the hundredth; the printer's offsets to the
+// tenth. A setting that is missing or not a number keeps its default; one
+// out of its range is brought to the nearest bound, and one with more
+// decimals to the hundredth (the tenth), so that the file can never make a
+// sheet the dialog could not. A file of an earlier version, with margins on
+// both sides and gaps ("marge_haut_bas", "marge_cotes", "ecart_colonnes",
+// "ecart_lignes") and no "modele", gives the same sheet measured by hand.
 struct ReglagesPlanche
 {
-    int nombre = 0;             // labels to print; see reglagesPlancheParDefaut
-    qreal largeur = 52.4;       // place of one label
-    qreal hauteur = 18.8;
-    qreal margeHautBas = 10;
-    qreal margeCotes = 10;
-    qreal ecartColonnes = 2;
-    qreal ecartLignes = 2;
-    bool traits = true;         // cutting marks around each label
+    QString modele;                 // empty: the sheet measured by hand
+    GeometriePlanche personnalisee; // the figures of the sheet measured by hand
+    int nombre = 0;                 // copies of the label of the window
+    int depart = 1;                 // the first free place of the first page
+    qreal decalageX = 0;            // the printer's offset, mm, to the right
+    qreal decalageY = 0;            // and down
+    bool traits = false;            // cutting marks around each place
+    ChoixPied pied;
 
     bool operator==(const ReglagesPlanche& autre) const;
     bool operator!=(const ReglagesPlanche& autre) const { return !(*this == autre); }
@@ -40,20 +57,17 @@ struct ReglagesPlanche
 
 // Ranges and decimals of the settings, the dialog's as the file's.
 constexpr int decimalesPlanche = 2;
+constexpr int decimalesDecalage = 1;
 constexpr int nombrePlancheMinimum = 1;
 constexpr int nombrePlancheMaximum = 200;
-constexpr qreal cotePlancheMinimum = 5;      // label width and height, mm
-constexpr qreal cotePlancheMaximum = 400;
-constexpr qreal margePlancheMaximum = 100;   // margins, mm
-constexpr qreal ecartPlancheMaximum = 50;    // gaps, mm
+constexpr int departMaximum = 99 * 99;
+constexpr qreal decalageMaximum = 10; // mm, either way
 
-// The defaults: a label at its own printed size (52.4 x 18.8 mm), margins
-// of 10 mm, gaps of 2 mm, cutting marks, and as many labels as fit on one A4
-// page (39).
+// The defaults: the sheet a new user starts with (ModelesPlanche::nomParDefaut,
+// a full page of it: 21 labels), no cutting marks, no offset, every item of
+// the footer; the sheet measured by hand is a label at its own printed size
+// (52.4 x 18.8 mm), margins of 10 mm, 2 mm between labels, as many as fit.
 ReglagesPlanche reglagesPlancheParDefaut();
-
-// The sheet's measures for a paper of `page` (mm).
-MesuresPlanche mesuresPlanche(const ReglagesPlanche& reglages, const QSizeF& page);
 
 // The file "planche.ini" of the data folder.
 QString cheminReglagesPlanche();

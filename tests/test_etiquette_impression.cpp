@@ -7,10 +7,10 @@
 #include "app/MaFenetre.h"
 #include "label/EcriturePdf.h"
 #include "label/ImpressionEtiquette.h"
+#include "label/RenduEtiquette.h"
 #include "planche/DessinPlanche.h"
 #include "planche/ImpressionPlanche.h"
-#include "planche/ReglagesPlanche.h"
-#include "label/RenduEtiquette.h"
+#include "planche/Planche.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/RenduPdf.h"
@@ -124,13 +124,25 @@ QByteArray contenuDe(const QString& chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("(illisible)");
 }
 
-// Writes a sheet of `reglages` to `chemin` as "Enregistrer en PDF" does.
-bool ecrirePlanche(const QString& chemin, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette)
+// `nombre` copies of `etiquette` on the sheet measured by hand at its
+// defaults (52.4 x 18.8 mm, 10 mm margins, 2 mm gaps: 3 x 13 on A4), with
+// no footer, so that each label is centred in its place as it always was.
+Planche plancheDe(const EtiquetteComposee& etiquette, int nombre, bool traits = false)
+{
+    Planche planche;
+    planche.traits = traits;
+    planche.pied = ChoixPied{false, false, false, false};
+    planche.lignes.append(LignePlanche{etiquette, nombre, PiedEtiquette()});
+    return planche;
+}
+
+// Writes `planche` to `chemin` as "Enregistrer en PDF" does.
+bool ecrirePlanche(const QString& chemin, const Planche& planche)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter,
                          QMarginsF());
     return ecrirePdf(chemin, a4, QStringLiteral("Planche"), [&](QPainter& peintre, QPdfWriter& pdf) {
-        return DessinPlanche::peindre(peintre, pdf, reglages, etiquette);
+        return DessinPlanche::peindre(peintre, pdf, planche);
     });
 }
 
@@ -177,7 +189,10 @@ void TestEtiquetteImpression::etiquetteNetteEnHautAGauche()
     const QRect encre = cadreEncre(pages[0], 128);
     QVERIFY2(qAbs(encre.left() - zone.left()) <= 2 && qAbs(encre.top() - zone.top()) <= 2,
              qPrintable(QStringLiteral("étiquette à %1,%2 au lieu de %3,%4")
-                            .arg(encre.left()).arg(encre.top()).arg(zone.left()).arg(zone.top())));
+                            .arg(encre.left())
+                            .arg(encre.top())
+                            .arg(zone.left())
+                            .arg(zone.top())));
     // 52.39 x 18.79 mm.
     QVERIFY2(qAbs(encre.width() - 198 * 300 / 96.0) <= 2 && qAbs(encre.height() - 71 * 300 / 96.0) <= 2,
              qPrintable(QStringLiteral("étiquette de %1 x %2 points").arg(encre.width()).arg(encre.height())));
@@ -254,14 +269,13 @@ void TestEtiquetteImpression::impressionAnnuleeRienNImprime()
 
 void TestEtiquetteImpression::impressionImpossibleSignalee_data()
 {
-    QTest::addColumn<QString>("fichier");   // typed in the print dialog
+    QTest::addColumn<QString>("fichier"); // typed in the print dialog
     QTest::addColumn<QString>("message");
 
     const QString dossier = QDir::tempPath();
     QTest::newRow("un dossier au nom du fichier")
         << dossier << QStringLiteral("Impression impossible, vérifier l'accès au fichier ") + dossier;
-    const QString manquant = QDir::tempPath() + QStringLiteral("/brumelle-manquant-%1/etiquette.pdf")
-                                                    .arg(QCoreApplication::applicationPid());
+    const QString manquant = QDir::tempPath() + QStringLiteral("/brumelle-manquant-%1/etiquette.pdf").arg(QCoreApplication::applicationPid());
     QTest::newRow("PDF dans un dossier manquant")
         << manquant << QStringLiteral("Impression impossible, vérifier l'accès au fichier ") + manquant;
 }
@@ -307,7 +321,7 @@ void TestEtiquetteImpression::imprimanteSansSortie()
     imprimante.setOutputFileName(QString());
     const EtiquetteComposee etiquette;
     QVERIFY(!imprimerEtiquette(imprimante, etiquette));
-    QVERIFY(!ImpressionPlanche::imprimer(imprimante, reglagesPlancheParDefaut(), etiquette));
+    QVERIFY(!ImpressionPlanche::imprimer(imprimante, plancheDe(etiquette, 1), QPointF()));
     QCOMPARE(messageEchecImpression(imprimante),
              QStringLiteral("Impression impossible : aucune imprimante n'est disponible."));
 }
@@ -336,11 +350,8 @@ void TestEtiquetteImpression::planche()
 
     QTemporaryDir dossier;
     const EtiquetteComposee etiquette = etiquetteType(imageRouge(dossier));
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = nombre;
-    reglages.traits = traits;
     const QString pdf = dossier.filePath(QStringLiteral("planche.pdf"));
-    QVERIFY(ecrirePlanche(pdf, reglages, etiquette));
+    QVERIFY(ecrirePlanche(pdf, plancheDe(etiquette, nombre, traits)));
 
     const int dpi = 100;
     QString erreur;
@@ -368,7 +379,9 @@ void TestEtiquetteImpression::planche()
                 gris = qMin(gris, qGray(page.pixel(marque + QPoint(dx, 0))));
             if (indice < attendues)
                 QVERIFY2((gris < 235) == traits, qPrintable(QStringLiteral("trait, page %1, place %2 : gris %3")
-                                                                .arg(p + 1).arg(indice + 1).arg(gris)));
+                                                                .arg(p + 1)
+                                                                .arg(indice + 1)
+                                                                .arg(gris)));
         }
         // Nothing past the margins but the marks, 1 mm into them.
         const QRect interieur(point(8.5, 8.5), point(210 - 8.5, 297 - 8.5));
@@ -383,8 +396,7 @@ void TestEtiquetteImpression::plageDePages()
 {
     QTemporaryDir dossier;
     const EtiquetteComposee etiquette = etiquetteType(imageRouge(dossier));
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = 80;   // 39 + 39 + 2
+    const Planche planche = plancheDe(etiquette, 80); // 39 + 39 + 2
     const QString pdf = dossier.filePath(QStringLiteral("pages.pdf"));
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
@@ -393,7 +405,7 @@ void TestEtiquetteImpression::plageDePages()
     imprimante.setFullPage(true);
     imprimante.setPrintRange(QPrinter::PageRange);
     imprimante.setFromTo(2, 3);
-    QVERIFY(ImpressionPlanche::imprimer(imprimante, reglages, etiquette));
+    QVERIFY(ImpressionPlanche::imprimer(imprimante, planche, QPointF()));
 
     SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(pdf, 50, false);
@@ -440,8 +452,7 @@ void TestEtiquetteImpression::pdfEntierOuRien()
     }
     const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = 80;
+    const Planche planche = plancheDe(etiquette, 80);
     bool ecrit = false;
     if (cas == QLatin1String("plein")) {
 #ifdef Q_OS_UNIX
@@ -452,18 +463,18 @@ void TestEtiquetteImpression::pdfEntierOuRien()
         limite.rlim_cur = 4096;
         const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        ecrit = ecrirePlanche(chemin, reglages, etiquette);
+        ecrit = ecrirePlanche(chemin, planche);
         setrlimit(RLIMIT_FSIZE, &avantLimite);
         std::signal(SIGXFSZ, ancienSignal);
 #endif
     } else if (cas == QLatin1String("abandon")) {
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
         ecrit = ecrirePdf(chemin, a4, QString(), [&](QPainter& peintre, QPdfWriter& pdf) {
-            DessinPlanche::peindre(peintre, pdf, reglages, etiquette);
+            DessinPlanche::peindre(peintre, pdf, planche);
             return false;
         });
     } else {
-        ecrit = ecrirePlanche(chemin, reglages, etiquette);
+        ecrit = ecrirePlanche(chemin, planche);
     }
 
     QCOMPARE(ecrit, cas == QLatin1String("possible"));

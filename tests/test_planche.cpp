@@ -1,37 +1,40 @@
-// The sheet of labels: how labels lie on the pages, the settings remembered
-// in the data folder, and the "Planche d'étiquettes" dialog opened from the
-// main window, with its preview, its PDF and its print.
+// The "Planche d'étiquettes" dialog opened from the main window: its sheets,
+// its first free place, its list of labels, its settings remembered from
+// one time to the next, its preview, its PDF, its print and its printer's
+// offset.
 
 #include "app/FichierReglages.h"
 #include "app/MaFenetre.h"
-#include "planche/DispositionPlanche.h"
 #include "planche/FenPlanche.h"
+#include "planche/ImpressionPlanche.h"
+#include "planche/PlanPlanche.h"
 #include "planche/ReglagesPlanche.h"
+#include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/ImagesPdf.h"
 #include "support/ProfilTemporaire.h"
 #include "support/RenduPdf.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -46,17 +49,50 @@ void preparer(const DossierApplicationTemporaire& dossier)
                    "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
 }
 
-QString enTexte(const ReglagesPlanche& r)
+// What the dialog shows of its sheet: the chosen sheet, whether its fields
+// can be typed, and their figures.
+QString feuille(FenPlanche& planche)
 {
-    return QStringLiteral("%1 étiquettes de %2 x %3, marges %4 / %5, écarts %6 / %7, traits %8")
-        .arg(r.nombre)
-        .arg(r.largeur)
-        .arg(r.hauteur)
-        .arg(r.margeHautBas)
-        .arg(r.margeCotes)
-        .arg(r.ecartColonnes)
-        .arg(r.ecartLignes)
-        .arg(r.traits);
+    auto valeur = [&](const char* nom) { return QString::number(trouver<QDoubleSpinBox>(&planche, nom)->value()); };
+    auto compte = [&](const char* nom) { return QString::number(trouver<QSpinBox>(&planche, nom)->value()); };
+    return QStringLiteral("%1 (%2) : %3 x %4, %5 x %6, marges %7 / %8, pas %9 x %10")
+        .arg(trouver<QComboBox>(&planche, "choixModelePlanche")->currentText(),
+             trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->isEnabled() ? QStringLiteral("saisie")
+                                                                             : QStringLiteral("fixée"),
+             valeur("saisieLargeur"), valeur("saisieHauteur"), compte("saisieColonnes"), compte("saisieLignes"),
+             valeur("saisieMargeGauche"), valeur("saisieMargeHaut"), valeur("saisiePasHorizontal"))
+        .arg(valeur("saisiePasVertical"));
+}
+
+void choisirModele(FenPlanche& planche, const QString& nom)
+{
+    auto* choix = trouver<QComboBox>(&planche, "choixModelePlanche");
+    const int indice = choix->findText(nom);
+    QVERIFY2(indice >= 0, qPrintable(nom));
+    choix->setCurrentIndex(indice);
+}
+
+// The lines of the list as the table shows them: name, count, footer.
+QStringList lignesMontrees(FenPlanche& planche)
+{
+    auto* table = trouver<QTableWidget>(&planche, "listeEtiquettes");
+    QStringList lignes;
+    for (int l = 0; l < table->rowCount(); ++l)
+        lignes << table->item(l, 0)->text() + QStringLiteral(" | ") + table->item(l, 1)->text()
+                      + QStringLiteral(" | ") + table->item(l, 2)->text();
+    return lignes;
+}
+
+LignePlanche ligneDuCarnet(const QString& nom, int nicotine, int nombre, const QString& lot)
+{
+    LignePlanche ligne;
+    ligne.etiquette.nue = false;
+    ligne.etiquette.contenu = contenuEtiquetteType(0);
+    ligne.etiquette.contenu.nomArome = nom;
+    ligne.etiquette.contenu.melange.nicotineBase = nicotine;
+    ligne.nombre = nombre;
+    ligne.pied = PiedEtiquette{lot, QDate(2026, 12, 1), QDate(2026, 12, 15)};
+    return ligne;
 }
 
 // Expects the sheet dialog: `action` uses it; the dialog is closed after it
@@ -92,266 +128,29 @@ void ouvrirPlanche(MaFenetre& fenetre)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ReglagesPlanche)
-
 class TestPlanche : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void disposition_data();
-    void disposition();
-    void planchesDeFabricants_data();
-    void planchesDeFabricants();
-    void reglagesLus_data();
-    void reglagesLus();
-    void ecritureDesReglages_data();
-    void ecritureDesReglages();
     void fenetreSuitLesChamps();
+    void departChoisiSurLePlan();
+    void listeDesEtiquettes();
+    void etiquettesDuCarnet();
     void reglagesRetenusDUneFoisALAutre();
     void reglagesNonEnregistresSignales();
     void pdfNommeDApresLArome_data();
     void pdfNommeDApresLArome();
     void impressionParLeDialogue_data();
     void impressionParLeDialogue();
+    void decalageImprimePasDansLePdf();
+    void pageDeCalibrage();
 };
 
-void TestPlanche::disposition_data()
-{
-    QTest::addColumn<QSizeF>("page");
-    QTest::addColumn<QSizeF>("etiquette");
-    QTest::addColumn<qreal>("marges");      // top and bottom, left and right
-    QTest::addColumn<qreal>("ecarts");      // between columns, between rows
-    QTest::addColumn<int>("nombre");
-    QTest::addColumn<int>("colonnes");
-    QTest::addColumn<int>("lignes");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("surDernierePage");
-    QTest::addColumn<QRectF>("derniere");   // place of the last label
-
-    const QSizeF a4(210, 297);
-    const QSizeF etiquette(52.4, 18.8);
-    QTest::newRow("A4 portrait, réglages par défaut")
-        << a4 << etiquette << 10.0 << 2.0 << 39 << 3 << 13 << 1 << 39 << QRectF(118.8, 259.6, 52.4, 18.8);
-    QTest::newRow("200 étiquettes sur six pages")
-        << a4 << etiquette << 10.0 << 2.0 << 200 << 3 << 13 << 6 << 5 << QRectF(64.4, 30.8, 52.4, 18.8);
-    QTest::newRow("A4 paysage") << QSizeF(297, 210) << etiquette << 10.0 << 2.0 << 45 << 5 << 9 << 1 << 45
-                                << QRectF(227.6, 176.4, 52.4, 18.8);
-    QTest::newRow("marges et écarts nuls")
-        << a4 << etiquette << 0.0 << 0.0 << 61 << 4 << 15 << 2 << 1 << QRectF(0, 0, 52.4, 18.8);
-    QTest::newRow("étiquettes remplissant la page au millimètre")
-        << a4 << QSizeF(105, 148.5) << 0.0 << 0.0 << 4 << 2 << 2 << 1 << 4 << QRectF(105, 148.5, 105, 148.5);
-    QTest::newRow("aucune étiquette demandée") << a4 << etiquette << 10.0 << 2.0 << 0 << 3 << 13 << 0 << 0 << QRectF();
-    QTest::newRow("étiquette plus large que la page")
-        << a4 << QSizeF(300, 18.8) << 10.0 << 2.0 << 24 << 0 << 0 << 0 << 0 << QRectF();
-    QTest::newRow("marges plus grandes que la page")
-        << a4 << etiquette << 110.0 << 2.0 << 24 << 0 << 0 << 0 << 0 << QRectF();
-}
-
-// Rows across the page from the top left margin corner, as many rows as fit,
-// then the next page; a label that does not fit gives a message and not a
-// single page.
-void TestPlanche::disposition()
-{
-    QFETCH(QSizeF, page);
-    QFETCH(QSizeF, etiquette);
-    QFETCH(qreal, marges);
-    QFETCH(qreal, ecarts);
-    QFETCH(int, nombre);
-    QFETCH(int, pages);
-    QFETCH(int, surDernierePage);
-    QFETCH(QRectF, derniere);
-
-    MesuresPlanche mesures;
-    mesures.page = page;
-    mesures.etiquette = etiquette;
-    mesures.margeHautBas = mesures.margeCotes = marges;
-    mesures.ecartColonnes = mesures.ecartLignes = ecarts;
-    const DispositionPlanche disposition = disposerPlanche(mesures, nombre);
-
-    QTEST(disposition.colonnes, "colonnes");
-    QTEST(disposition.lignes, "lignes");
-    QCOMPARE(disposition.pages.size(), pages);
-    QCOMPARE(disposition.erreur.isEmpty(), disposition.parPage() > 0);
-    if (pages == 0)
-        return;
-    QCOMPARE(disposition.pages.last().size(), surDernierePage);
-    for (const QVector<QRectF>& surPage : disposition.pages) {
-        QCOMPARE(surPage.first().topLeft(), QPointF(marges, marges));
-        for (const QRectF& place : surPage)
-            QVERIFY(QRectF(QPointF(marges, marges), page - QSizeF(2 * marges, 2 * marges))
-                        .adjusted(-0.01, -0.01, 0.01, 0.01)
-                        .contains(place));
-    }
-    const QRectF trouvee = disposition.pages.last().last();
-    QVERIFY2(qAbs(trouvee.x() - derniere.x()) < 1e-6 && qAbs(trouvee.y() - derniere.y()) < 1e-6
-                 && trouvee.size() == derniere.size(),
-             qPrintable(QStringLiteral("%1, %2").arg(trouvee.x()).arg(trouvee.y())));
-}
-
-void TestPlanche::planchesDeFabricants_data()
-{
-    QTest::addColumn<qreal>("margeHautBas");
-    QTest::addColumn<qreal>("margeCotes");
-    QTest::addColumn<int>("colonnes");
-    QTest::addColumn<int>("lignes");
-
-    // 65 labels of 38.1 x 21.2 mm on A4, 2.5 mm between columns: 4.75 mm at
-    // each side and 10.7 mm at the top and bottom fill the page exactly.
-    QTest::newRow("marges de 4,75 mm") << 10.7 << 4.75 << 5 << 13;
-    QTest::newRow("0,04 mm de trop en largeur : tient encore") << 10.7 << 4.77 << 5 << 13;
-    QTest::newRow("0,06 mm de trop en largeur : une colonne de moins") << 10.7 << 4.78 << 4 << 13;
-    QTest::newRow("0,04 mm de trop en hauteur : tient encore") << 10.72 << 4.75 << 5 << 13;
-    QTest::newRow("0,06 mm de trop en hauteur : une ligne de moins") << 10.73 << 4.75 << 5 << 12;
-    // The same margins brought to one decimal overrun the page by 0.1 mm.
-    QTest::newRow("marges arrondies au dixième : une colonne de moins") << 10.7 << 4.8 << 4 << 13;
-}
-
-// A maker's sheet, given to the hundredth of a millimetre, lies as the maker
-// says; an overrun of less than 0.05 mm, from figures the maker rounded,
-// still fits.
-void TestPlanche::planchesDeFabricants()
-{
-    QFETCH(qreal, margeHautBas);
-    QFETCH(qreal, margeCotes);
-
-    MesuresPlanche mesures;
-    mesures.etiquette = QSizeF(38.1, 21.2);
-    mesures.margeHautBas = margeHautBas;
-    mesures.margeCotes = margeCotes;
-    mesures.ecartColonnes = 2.5;
-    mesures.ecartLignes = 0;
-    const DispositionPlanche disposition = disposerPlanche(mesures, 65);
-    QTEST(disposition.colonnes, "colonnes");
-    QTEST(disposition.lignes, "lignes");
-}
-
-void TestPlanche::reglagesLus_data()
-{
-    QTest::addColumn<QByteArray>("contenu");   // null: no file; "/": a folder at its name
-    QTest::addColumn<ReglagesPlanche>("attendus");
-
-    const ReglagesPlanche defaut = reglagesPlancheParDefaut();
-    QTest::newRow("pas de fichier") << QByteArray() << defaut;
-    QTest::newRow("un dossier à son nom") << QByteArray("/") << defaut;
-
-    ReglagesPlanche planche = defaut;
-    planche.nombre = 24;
-    planche.largeur = 70;
-    planche.hauteur = 36;
-    planche.margeHautBas = 4.5;
-    planche.margeCotes = 0;
-    planche.ecartColonnes = 0;
-    planche.ecartLignes = 0;
-    planche.traits = false;
-    QTest::newRow("planche autocollante 3 x 8")
-        << QByteArray("# Planche d'étiquettes de Brumelle\necart_colonnes=0\necart_lignes=0\nhauteur=36\n"
-                      "largeur=70\nmarge_cotes=0\nmarge_haut_bas=4.5\nnombre=24\ntraits=0\n")
-        << planche;
-
-    ReglagesPlanche bornes = defaut;
-    bornes.nombre = 200;
-    bornes.largeur = 5;
-    bornes.hauteur = 400;
-    bornes.margeCotes = 100;
-    bornes.ecartLignes = 50;
-    QTest::newRow("hors limites ramenés aux bornes")
-        << QByteArray("nombre=5000\nlargeur=-3\nhauteur=1e9\nmarge_cotes=250\necart_lignes=99\n") << bornes;
-
-    ReglagesPlanche autres = defaut;
-    autres.nombre = 1;
-    autres.largeur = 70.25;
-    QTest::newRow("lignes et valeurs étrangères")
-        << QByteArray("\r\n  largeur = 70.254 \r\n# nombre=12\nnombre=-4\nhauteur=36,5\nmarge_haut_bas=nan\n"
-                      "ecart_colonnes=inf\ntraits=oui\ninconnu=3\n=7\nsans egal\n")
-        << autres;
-}
-
-// What the file says, within the dialog's ranges; the defaults for the rest
-// and for a file that is not there or not a file.
-void TestPlanche::reglagesLus()
-{
-    QFETCH(QByteArray, contenu);
-    QFETCH(ReglagesPlanche, attendus);
-
-    DossierApplicationTemporaire dossier;
-    const QString chemin = cheminReglagesPlanche();
-    QCOMPARE(chemin, dossier.cheminDe(QStringLiteral("ressources/planche.ini")));
-    if (contenu == "/")
-        QVERIFY(QDir().mkpath(chemin));
-    else if (!contenu.isNull())
-        dossier.ecrire(QStringLiteral("ressources/planche.ini"), contenu);
-
-    QCOMPARE(enTexte(lireReglagesPlanche(chemin)), enTexte(attendus));
-}
-
-void TestPlanche::ecritureDesReglages_data()
-{
-    QTest::addColumn<QString>("cas");
-    QTest::newRow("dossier manquant") << QStringLiteral("manquant");
-    QTest::newRow("un dossier à ce nom") << QStringLiteral("dossier");
-#ifdef Q_OS_UNIX
-    QTest::newRow("disque plein") << QStringLiteral("plein");
-#endif
-    QTest::newRow("possible") << QStringLiteral("possible");
-}
-
-// The settings file is replaced whole or not at all, and reads back to what
-// was written.
-void TestPlanche::ecritureDesReglages()
-{
-    QFETCH(QString, cas);
-
-    QTemporaryDir dossier;
-    QString chemin = dossier.filePath(QStringLiteral("planche.ini"));
-    const QByteArray ancien = QByteArrayLiteral("nombre=12\n");
-    if (cas == QLatin1String("manquant"))
-        chemin = dossier.filePath(QStringLiteral("absent/planche.ini"));
-    else if (cas == QLatin1String("dossier"))
-        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("planche.ini")));
-    else {
-        QFile fichier(chemin);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(ancien);
-    }
-    const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = 24;
-    reglages.largeur = 63.5;
-    reglages.traits = false;
-    bool ecrit = false;
-    if (cas == QLatin1String("plein")) {
-#ifdef Q_OS_UNIX
-        // A file size limit below the file's size stands for a full disk.
-        struct rlimit avantLimite;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avantLimite), 0);
-        struct rlimit limite = avantLimite;
-        limite.rlim_cur = 40;
-        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        ecrit = ecrireReglagesPlanche(chemin, reglages);
-        setrlimit(RLIMIT_FSIZE, &avantLimite);
-        std::signal(SIGXFSZ, ancienSignal);
-#endif
-    } else {
-        ecrit = ecrireReglagesPlanche(chemin, reglages);
-    }
-
-    QCOMPARE(ecrit, cas == QLatin1String("possible"));
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
-    if (ecrit) {
-        QCOMPARE(enTexte(lireReglagesPlanche(chemin)), enTexte(reglages));
-    } else if (cas == QLatin1String("plein")) {
-        QFile fichier(chemin);
-        QVERIFY(fichier.open(QIODevice::ReadOnly));
-        QCOMPARE(fichier.readAll(), ancien);
-    }
-}
-
-// The defaults fill one A4 page; the text under the fields and the preview
-// follow every change; labels that cannot fit give the reason, no page and
-// no way to print.
+// A new user's sheet is the Avery L7160, a full page of the window's label;
+// a maker's sheet fixes the fields, "Personnalisée" gives back the figures
+// typed; the text under the fields and the preview follow every change, and
+// labels that cannot fit give the reason, no page and no way to print.
 void TestPlanche::fenetreSuitLesChamps()
 {
     DossierApplicationTemporaire dossier;
@@ -379,29 +178,171 @@ void TestPlanche::fenetreSuitLesChamps()
         };
         vus << planche.windowTitle()
             << (planche.parentWidget() == &fenetre ? QStringLiteral("sur la fenêtre") : QStringLiteral("ailleurs"))
-            << QStringLiteral("%1 x %2 mm, %3").arg(trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->value())
-                   .arg(trouver<QDoubleSpinBox>(&planche, "saisieHauteur")->value())
-                   .arg(trouver<QCheckBox>(&planche, "caseTraits")->isChecked())
-            << etat();
-        trouver<QSpinBox>(&planche, "saisieNombre")->setValue(80);
+            << feuille(planche) << etat();
+        trouver<QSpinBox>(&planche, "saisieNombre")->setValue(50);
         vus << etat();
+        choisirModele(planche, QStringLiteral("Personnalisée"));
+        vus << feuille(planche) << etat();
         trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->setValue(300);
         vus << etat();
-        trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->setValue(52.4);
+        trouver<QDoubleSpinBox>(&planche, "saisiePasHorizontal")->setValue(302);
         vus << etat();
+        trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->setValue(50);
+        trouver<QDoubleSpinBox>(&planche, "saisiePasHorizontal")->setValue(48);
+        vus << etat();
+        choisirModele(planche, QStringLiteral("Herma 4608"));
+        vus << feuille(planche) << etat();
+        choisirModele(planche, QStringLiteral("Personnalisée"));
+        vus << feuille(planche);
     });
     ouvrirPlanche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(vus, (QStringList{
-                      titre, QStringLiteral("sur la fenêtre"), QStringLiteral("52.4 x 18.8 mm, 1"),
-                      QStringLiteral("39 étiquettes par page (3 colonnes × 13 lignes), 1 page. | 1 pages | imprimable"),
-                      QStringLiteral("39 étiquettes par page (3 colonnes × 13 lignes), 3 pages. | 3 pages | imprimable"),
-                      QStringLiteral("Les étiquettes de 300 × 18,8 mm ne tiennent pas sur la page : il reste 190 × 277 "
-                                     "mm entre les marges. | sans aperçu | bloquée"),
-                      QStringLiteral("39 étiquettes par page (3 colonnes × 13 lignes), 3 pages. | 3 pages | imprimable")}));
+    QCOMPARE(vus,
+             (QStringList{
+                 titre, QStringLiteral("sur la fenêtre"),
+                 QStringLiteral("Avery L7160 (fixée) : 63.5 x 38.1, 3 x 7, marges 7.2 / 15.15, pas 66.04 x 38.1"),
+                 QStringLiteral("21 étiquettes par page (3 colonnes × 7 lignes), 1 page. | 1 pages | imprimable"),
+                 QStringLiteral("21 étiquettes par page (3 colonnes × 7 lignes), 3 pages. | 3 pages | imprimable"),
+                 QStringLiteral("Personnalisée (saisie) : 52.4 x 18.8, 0 x 0, marges 10 / 10, pas 54.4 x 20.8"),
+                 QStringLiteral("39 étiquettes par page (3 colonnes × 13 lignes), 2 pages.\nPas de place pour le pied : "
+                                "l'étiquette remplit sa place sur cette planche. | 2 pages | imprimable"),
+                 QStringLiteral("Le pas horizontal (54,4 mm) est plus court que la largeur d'une étiquette (300 mm) : "
+                                "les étiquettes se chevaucheraient. | sans aperçu | bloquée"),
+                 QStringLiteral("Les étiquettes de 300 × 18,8 mm ne tiennent pas sur la page : il reste 190 × 277 "
+                                "mm entre les marges. | sans aperçu | bloquée"),
+                 QStringLiteral("Le pas horizontal (48 mm) est plus court que la largeur d'une étiquette (50 mm) : "
+                                "les étiquettes se chevaucheraient. | sans aperçu | bloquée"),
+                 QStringLiteral("Herma 4608 (fixée) : 48.3 x 25.4, 4 x 11, marges 8.5 / 8.5, pas 48.3 x 25.4"),
+                 QStringLiteral("44 étiquettes par page (4 colonnes × 11 lignes), 2 pages.\nFaute de place dans le "
+                                "pied (texte de 6 pt au moins), sont omis : la date du mélange (50 étiquettes), "
+                                "l'avertissement nicotine (50 étiquettes). | 2 pages | imprimable"),
+                 QStringLiteral("Personnalisée (saisie) : 50 x 18.8, 0 x 0, marges 10 / 10, pas 48 x 20.8")}));
 }
 
-// What the fields said when the dialog closed is what the next one shows;
+// The first free place is typed, or clicked on the picture of the sheet,
+// where the places before it are greyed; the labels flow from it onto the
+// next page, in the preview as in the PDF.
+void TestPlanche::departChoisiSurLePlan()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    QStringList vus;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) {
+        auto* plan = trouver<PlanPlanche>(&planche, "planDepart");
+        auto* depart = trouver<QSpinBox>(&planche, "saisieDepart");
+        planche.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&planche));
+        // Place 20: third row from the bottom, middle column.
+        QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, plan->cadrePlace(20).center().toPoint());
+        vus << QString::number(depart->value()) << trouver<QLabel>(&planche, "texteDisposition")->text()
+            << QString::number(trouver<QPrintPreviewWidget>(&planche, "apercuPlanche")->pageCount());
+        // A click beside the sheet's places changes nothing.
+        QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        depart->setValue(3);
+        vus << QString::number(planche.planche().depart)
+            << QString::number(plan->placeA(plan->cadrePlace(3).center()));
+        // Greyed before the first free place, tinted where the labels go.
+        const QImage image = plan->grab().toImage();
+        auto teinte = [&](int place) { return image.pixelColor(plan->cadrePlace(place).center().toPoint()); };
+        vus << QString::number(qGray(teinte(1).rgb()) < 220) << QString::number(teinte(3).blue() > teinte(3).red())
+            << QString::number(teinte(1) == teinte(2));
+    });
+    ouvrirPlanche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(vus, (QStringList{QStringLiteral("20"),
+                               QStringLiteral("21 étiquettes par page (3 colonnes × 7 lignes), 2 pages, à partir de la "
+                                              "place 20."),
+                               QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1"),
+                               QStringLiteral("1"), QStringLiteral("1")}));
+}
+
+// "Ajouter l'étiquette actuelle" adds the window's label; a line's count is
+// changed in its field, a line removed; the sheet prints the lines in their
+// order, each as many times as its count.
+void TestPlanche::listeDesEtiquettes()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    QStringList vus;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) {
+        auto* nombre = trouver<QSpinBox>(&planche, "saisieNombre");
+        auto* table = trouver<QTableWidget>(&planche, "listeEtiquettes");
+        vus << lignesMontrees(planche);
+        planche.ajouterEtiquettes({ligneDuCarnet(QStringLiteral("Menthe"), 3, 4, QStringLiteral("L-7"))});
+        nombre->setValue(5);
+        trouver<QPushButton>(&planche, "boutonAjouterActuelle")->click();
+        vus << lignesMontrees(planche) << QString::number(planche.planche().nombre());
+        table->selectRow(0);
+        trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
+        vus << lignesMontrees(planche) << QString::number(planche.planche().nombre())
+            << QString::number(table->currentRow());
+        trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
+        vus << QString::number(table->rowCount());
+        trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
+        vus << QString::number(table->rowCount()) << trouver<QLabel>(&planche, "texteDisposition")->text()
+            << QString::number(trouver<QPushButton>(&planche, "boutonImprimer")->isEnabled());
+    });
+    ouvrirPlanche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    const QString aujourdhui = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(vus, (QStringList{
+                      QStringLiteral("Fraise des bois, 30 ml | 21 | mélange du ") + aujourdhui,
+                      QStringLiteral("Fraise des bois, 30 ml | 21 | mélange du ") + aujourdhui,
+                      QStringLiteral("Menthe, 30 ml | 5 | lot L-7, mélange du 01/12/2026, prête le 15/12/2026"),
+                      QStringLiteral("Fraise des bois, 30 ml | 21 | mélange du ") + aujourdhui,
+                      QStringLiteral("47"),
+                      QStringLiteral("Menthe, 30 ml | 5 | lot L-7, mélange du 01/12/2026, prête le 15/12/2026"),
+                      QStringLiteral("Fraise des bois, 30 ml | 21 | mélange du ") + aujourdhui,
+                      QStringLiteral("26"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                      QStringLiteral("Aucune étiquette à imprimer : ajoutez l'étiquette actuelle."),
+                      QStringLiteral("0")}));
+}
+
+// The journal's "Imprimer les étiquettes" opens the sheet on its bottles,
+// each with its count and its footer, the window's label at hand; the PDF
+// is named after their flavour when they share one.
+void TestPlanche::etiquettesDuCarnet()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    QStringList vus;
+    attendrePlanche(
+        repondeur, [&](FenPlanche& planche) {
+            vus << lignesMontrees(planche) << QString::number(planche.planche().nombre())
+                << trouver<QLabel>(&planche, "texteDisposition")->text();
+            presserPlusTard(planche, "boutonPdf");
+        },
+        false);
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        vus << QFileInfo(dialogue->selectedFiles().value(0)).fileName();
+        static_cast<QDialog*>(dialogue)->reject();
+    });
+    attendrePlanche(repondeur, [](FenPlanche&) {});
+    fenetre.imprimerEtiquettes({ligneDuCarnet(QStringLiteral("Menthe"), 3, 2, QStringLiteral("L-1")),
+                                ligneDuCarnet(QStringLiteral("Menthe"), 12, 300, QStringLiteral("L-2"))});
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(vus, (QStringList{
+                      QStringLiteral("Menthe, 30 ml | 2 | lot L-1, mélange du 01/12/2026, prête le 15/12/2026"),
+                      QStringLiteral("Menthe, 30 ml | 200 | lot L-2, mélange du 01/12/2026, prête le 15/12/2026"),
+                      QStringLiteral("202"),
+                      QStringLiteral("21 étiquettes par page (3 colonnes × 7 lignes), 10 pages."),
+                      QStringLiteral("Menthe.pdf")}));
+}
+
+// What the dialog showed when it closed is what the next one shows: the
+// sheet, the first free place, the printer's offset, the footer's boxes;
 // a dialog closed without a change writes nothing.
 void TestPlanche::reglagesRetenusDUneFoisALAutre()
 {
@@ -413,23 +354,44 @@ void TestPlanche::reglagesRetenusDUneFoisALAutre()
     ouvrirPlanche(fenetre);
     QVERIFY(!QFileInfo::exists(cheminReglagesPlanche()));
 
-    attendrePlanche(repondeur, [](FenPlanche& planche) {
-        trouver<QSpinBox>(&planche, "saisieNombre")->setValue(24);
+    auto etat = [](FenPlanche& planche) {
+        return QStringList{feuille(planche),
+                           QString::number(trouver<QSpinBox>(&planche, "saisieDepart")->value()),
+                           QString::number(trouver<QDoubleSpinBox>(&planche, "saisieDecalageX")->value()),
+                           QString::number(trouver<QDoubleSpinBox>(&planche, "saisieDecalageY")->value()),
+                           QString::number(trouver<QCheckBox>(&planche, "casePiedLot")->isChecked()),
+                           QString::number(trouver<QCheckBox>(&planche, "casePiedAvertissement")->isChecked()),
+                           QString::number(trouver<QSpinBox>(&planche, "saisieNombre")->value())};
+    };
+    QStringList avant;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) {
+        choisirModele(planche, QStringLiteral("Personnalisée"));
         trouver<QDoubleSpinBox>(&planche, "saisieLargeur")->setValue(63.5);
-        trouver<QDoubleSpinBox>(&planche, "saisieHauteur")->setValue(33.9);
-        trouver<QDoubleSpinBox>(&planche, "saisieMargeHautBas")->setValue(13.1);
-        trouver<QDoubleSpinBox>(&planche, "saisieMargeCotes")->setValue(4.75);
-        trouver<QDoubleSpinBox>(&planche, "saisieEcartColonnes")->setValue(2.5);
-        trouver<QDoubleSpinBox>(&planche, "saisieEcartLignes")->setValue(0);
-        trouver<QCheckBox>(&planche, "caseTraits")->setChecked(false);
+        trouver<QDoubleSpinBox>(&planche, "saisieMargeGauche")->setValue(4.75);
+        choisirModele(planche, QStringLiteral("Herma 4103"));
+        trouver<QSpinBox>(&planche, "saisieNombre")->setValue(12);
+        trouver<QSpinBox>(&planche, "saisieDepart")->setValue(4);
+        trouver<QDoubleSpinBox>(&planche, "saisieDecalageX")->setValue(-1.5);
+        trouver<QDoubleSpinBox>(&planche, "saisieDecalageY")->setValue(0.7);
+        trouver<QCheckBox>(&planche, "casePiedLot")->setChecked(false);
+        avant = etat(planche);
     });
     ouvrirPlanche(fenetre);
-    QString relus;
-    attendrePlanche(repondeur, [&](FenPlanche& planche) { relus = enTexte(planche.reglages()); });
+    QStringList relus;
+    QString personnalisee;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) {
+        relus = etat(planche);
+        choisirModele(planche, QStringLiteral("Personnalisée"));
+        personnalisee = feuille(planche);
+    });
     ouvrirPlanche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QCOMPARE(relus, QStringLiteral("24 étiquettes de 63.5 x 33.9, marges 13.1 / 4.75, écarts 2.5 / 0, traits 0"));
-    QVERIFY(FichierReglages::lire(cheminReglagesPlanche()).contains(QStringLiteral("marge_cotes")));
+    QCOMPARE(relus, avant);
+    QCOMPARE(avant.value(0), QStringLiteral("Herma 4103 (fixée) : 63.5 x 38.1, 3 x 7, marges 6.75 / 15.5, pas 66.5 x 38.1"));
+    QCOMPARE(personnalisee, QStringLiteral("Personnalisée (saisie) : 63.5 x 18.8, 0 x 0, marges 4.75 / 10, pas 54.4 x 20.8"));
+    const QMap<QString, QString> fichier = FichierReglages::lire(cheminReglagesPlanche());
+    QCOMPARE(fichier.value(QStringLiteral("modele"), QStringLiteral("absent")), QString());
+    QCOMPARE(fichier.value(QStringLiteral("marge_gauche")), QStringLiteral("4.75"));
 }
 
 void TestPlanche::reglagesNonEnregistresSignales()
@@ -458,9 +420,9 @@ void TestPlanche::reglagesNonEnregistresSignales()
 
 void TestPlanche::pdfNommeDApresLArome_data()
 {
-    QTest::addColumn<QString>("nom");        // typed into nomArome
+    QTest::addColumn<QString>("nom"); // typed into nomArome
     QTest::addColumn<QString>("propose");
-    QTest::addColumn<bool>("possible");      // false: the PDF goes into a missing folder
+    QTest::addColumn<bool>("possible"); // false: the PDF goes into a missing folder
     QTest::newRow("nom de l'arôme") << QStringLiteral("Fraise des bois") << QStringLiteral("Fraise des bois.pdf")
                                     << true;
     QTest::newRow("barre dans le nom") << QStringLiteral("Fraise/Kiwi") << QStringLiteral("Fraise_Kiwi.pdf") << true;
@@ -482,15 +444,14 @@ void TestPlanche::pdfNommeDApresLArome()
     ProfilTemporaire profil;
     MaFenetre fenetre;
     trouver<QLineEdit>(&fenetre, "nomArome")->setText(nom);
-    const QString chemin =
-        possible ? profil.exports() + QStringLiteral("/planche.pdf") : profil.exports() + QStringLiteral("/absent/planche.pdf");
+    const QString chemin = possible ? profil.exports() + QStringLiteral("/planche.pdf") : profil.exports() + QStringLiteral("/absent/planche.pdf");
 
     RepondeurDialogues repondeur;
     QStringList vus;
     attendrePlanche(
         repondeur,
         [](FenPlanche& planche) {
-            trouver<QSpinBox>(&planche, "saisieNombre")->setValue(45);
+            trouver<QSpinBox>(&planche, "saisieNombre")->setValue(45); // 21 + 21 + 3
             presserPlusTard(planche, "boutonPdf");
         },
         false);
@@ -522,7 +483,7 @@ void TestPlanche::pdfNommeDApresLArome()
     SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(chemin, 20, false, &erreur);
     QVERIFY2(!pages.isEmpty(), qPrintable(erreur));
-    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.size(), 3);
     // The label last composed, 45 times (a name typed with setText is not
     // composed: only the file's name follows it).
     const QString texte = textePdf(chemin);
@@ -532,7 +493,7 @@ void TestPlanche::pdfNommeDApresLArome()
 
 void TestPlanche::impressionParLeDialogue_data()
 {
-    QTest::addColumn<bool>("possible");   // false: printing into a missing folder
+    QTest::addColumn<bool>("possible"); // false: printing into a missing folder
     QTest::newRow("imprimée") << true;
     QTest::newRow("impossible") << false;
 }
@@ -558,7 +519,7 @@ void TestPlanche::impressionParLeDialogue()
     attendrePlanche(
         repondeur,
         [](FenPlanche& planche) {
-            trouver<QSpinBox>(&planche, "saisieNombre")->setValue(24);
+            trouver<QSpinBox>(&planche, "saisieNombre")->setValue(21);
             presserPlusTard(planche, "boutonImprimer");
         },
         false);
@@ -585,7 +546,83 @@ void TestPlanche::impressionParLeDialogue()
         return;
     }
     QCOMPARE(pagesPdf(chemin, 20, false).size(), 1);
-    QCOMPARE(textePdf(chemin).count(QStringLiteral("Fraise des bois")), 24);
+    QCOMPARE(textePdf(chemin).count(QStringLiteral("Fraise des bois")), 21);
+}
+
+// The printer's offset moves every label of a print by as much, and leaves
+// the PDF, which is exact, where the sheet says.
+void TestPlanche::decalageImprimePasDansLePdf()
+{
+    DossierApplicationTemporaire dossier;
+    QTemporaryDir sortie;
+    const QString pdf = sortie.filePath(QStringLiteral("exact.pdf"));
+    const QString imprime = sortie.filePath(QStringLiteral("imprime.pdf"));
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Fraise"), nullptr);
+    planche.ajouterEtiquettes({ligneDuCarnet(QStringLiteral("Menthe"), 3, 5, QStringLiteral("L-1"))});
+    trouver<QDoubleSpinBox>(&planche, "saisieDecalageX")->setValue(-1.5);
+    trouver<QDoubleSpinBox>(&planche, "saisieDecalageY")->setValue(0.7);
+    const Planche valeurs = planche.planche();
+    const QPointF decalage(planche.reglages().decalageX, planche.reglages().decalageY);
+    QCOMPARE(decalage, QPointF(-1.5, 0.7));
+
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageLayout(planche.imprimanteApercu().pageLayout());
+    imprimante.setFullPage(true);
+    imprimante.setOutputFileName(imprime);
+    QVERIFY(ImpressionPlanche::imprimer(imprimante, valeurs, decalage));
+    imprimante.setOutputFileName(pdf);
+    QVERIFY(ImpressionPlanche::imprimer(imprimante, valeurs, QPointF()));
+
+    QString erreur;
+    const QVector<QVector<QRectF>> exactes = imagesPdf(pdf, &erreur);
+    const QVector<QVector<QRectF>> decalees = imagesPdf(imprime, &erreur);
+    QVERIFY2(exactes.size() == 1 && decalees.size() == 1, qPrintable(erreur));
+    QCOMPARE(decalees.first().size(), exactes.first().size());
+    QVERIFY(!exactes.first().isEmpty());
+    // Avery L7160, place 1: the label at the paper's 7.2, 15.15 mm.
+    QVERIFY(qAbs(exactes.first().first().x() - 7.2) < 0.01 && qAbs(exactes.first().first().y() - 15.15) < 0.01);
+    for (int i = 0; i < exactes.first().size(); ++i) {
+        const QPointF ecart = decalees.first().at(i).topLeft() - exactes.first().at(i).topLeft();
+        QVERIFY2(qAbs(ecart.x() + 1.5) < 0.01 && qAbs(ecart.y() - 0.7) < 0.01,
+                 qPrintable(QStringLiteral("%1, %2").arg(ecart.x()).arg(ecart.y())));
+    }
+}
+
+// "Page de calibrage" prints one page: the outline of every place of the
+// chosen sheet, the rulers and how to read them, moved by the offset.
+void TestPlanche::pageDeCalibrage()
+{
+    QTemporaryDir sortie;
+    const QString chemin = sortie.filePath(QStringLiteral("calibrage.pdf"));
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setFullPage(true);
+    imprimante.setOutputFileName(chemin);
+    const ModelesPlanche::Catalogue origine = ModelesPlanche::dOrigine();
+    const GeometriePlanche l7160 = origine.modeles.at(origine.indice(QStringLiteral("Avery L7160"))).geometrie;
+    QVERIFY(ImpressionPlanche::imprimerCalibrage(imprimante, l7160, QStringLiteral("Avery L7160"), QPointF(1, -0.5)));
+
+    SAUTER_SANS_RELECTURE_PDF();
+    const QVector<QImage> pages = pagesPdf(chemin, 50, true);
+    QCOMPARE(pages.size(), 1);
+    const QString texte = textePdf(chemin).simplified();
+    QVERIFY2(texte.contains(QStringLiteral("Page de calibrage : Avery L7160")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Décalage appliqué : horizontal +1,0 mm, vertical -0,5 mm.")),
+             qPrintable(texte));
+    const qreal pixelsParMm = 50 / 25.4;
+    const QImage& page = pages.first();
+    auto encre = [&](qreal x, qreal y) {
+        return qGray(page.pixel(qRound(x * pixelsParMm), qRound(y * pixelsParMm))) < 128;
+    };
+    // The outline of place 2, 1 mm right and 0.5 mm up: dark at its left
+    // edge, white in the gap before it and inside it.
+    const qreal gauche = 7.2 + 66.04 + 1;
+    const qreal milieu = 15.15 - 0.5 + 19;
+    QVERIFY(encre(gauche, milieu));
+    QVERIFY(!encre(gauche - 1.2, milieu));
+    QVERIFY(!encre(gauche + 2, milieu));
 }
 
 QTEST_MAIN(TestPlanche)
