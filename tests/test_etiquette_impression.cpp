@@ -13,6 +13,7 @@
 #include "planche/Planche.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/ImagesPdf.h"
 #include "support/RenduPdf.h"
 #include "support/RepondeurDialogues.h"
 
@@ -340,7 +341,9 @@ void TestEtiquetteImpression::planche_data()
 }
 
 // Every label at its place, row by row, on as many pages as they take; the
-// cutting marks halfway across the gaps; nothing else on the paper.
+// cutting marks halfway across the gaps; nothing else on the paper. The
+// places are read from the PDF's drawing instructions on every page; the
+// marks and the ink are looked at on the last page, rendered alone.
 void TestEtiquetteImpression::planche()
 {
     QFETCH(int, nombre);
@@ -353,41 +356,56 @@ void TestEtiquetteImpression::planche()
     const QString pdf = dossier.filePath(QStringLiteral("planche.pdf"));
     QVERIFY(ecrirePlanche(pdf, plancheDe(etiquette, nombre, traits)));
 
-    const int dpi = 100;
     QString erreur;
-    SAUTER_SANS_RELECTURE_PDF();
-    const QVector<QImage> rendues = pagesPdf(pdf, dpi, false, &erreur);
-    QVERIFY2(!rendues.isEmpty(), qPrintable(erreur));
-    QCOMPARE(rendues.size(), pages);
+    const QVector<QVector<QRectF>> images = imagesPdf(pdf, &erreur);
+    QVERIFY2(images.size() == pages, qPrintable(erreur));
+    for (int p = 0; p < pages; ++p) {
+        const int attendues = p + 1 < pages ? 39 : surDernierePage;
+        // Each label's template, as wide as its place, centred in it (the
+        // flavour's picture is the other, smaller picture).
+        QVector<QRectF> modeles;
+        for (const QRectF& image : images[p])
+            if (image.width() > 50)
+                modeles.append(image);
+        QCOMPARE(modeles.size(), attendues);
+        const qreal hauteur = 52.4 * 71 / 198;
+        for (int indice = 0; indice < attendues; ++indice) {
+            const QRectF attendu(10 + (indice % 3) * 54.4, 10 + (indice / 3) * 20.8 + (18.8 - hauteur) / 2, 52.4,
+                                 hauteur);
+            const QRectF& modele = modeles.at(indice);
+            QVERIFY2(qAbs(modele.x() - attendu.x()) < 0.01 && qAbs(modele.y() - attendu.y()) < 0.01
+                         && qAbs(modele.width() - attendu.width()) < 0.01
+                         && qAbs(modele.height() - attendu.height()) < 0.01,
+                     qPrintable(QStringLiteral("page %1, place %2 : %3, %4").arg(p + 1).arg(indice + 1).arg(modele.x()).arg(modele.y())));
+        }
+    }
 
+    const int dpi = 100;
+    SAUTER_SANS_RELECTURE_PDF();
+    const QVector<QImage> rendues = pagesPdf(pdf, dpi, false, &erreur, pages);
+    QVERIFY2(rendues.size() == 1, qPrintable(erreur));
+    const QImage& page = rendues.first();
     const qreal pixelsParMm = dpi / 25.4;
     auto point = [&](qreal xMm, qreal yMm) { return QPoint(qRound(xMm * pixelsParMm), qRound(yMm * pixelsParMm)); };
-    for (int p = 0; p < pages; ++p) {
-        const QImage& page = rendues[p];
-        const int attendues = p + 1 < pages ? 39 : surDernierePage;
-        for (int indice = 0; indice < 39; ++indice) {
-            const qreal x = 10 + (indice % 3) * 54.4;
-            const qreal y = 10 + (indice / 3) * 20.8;
-            // The picture's middle: red where a label is, white elsewhere.
-            const QPoint image = point(x + 18.8 * 35.5 / 71, y + 18.8 * 35.5 / 71);
-            QVERIFY2(rouge(page.pixel(image)) == (indice < attendues),
-                     qPrintable(QStringLiteral("page %1, place %2").arg(p + 1).arg(indice + 1)));
-            // A mark 1 mm left of each label, halfway across the gap.
-            const QPoint marque = point(x - 1, y + 9.4);
-            int gris = 255;
-            for (int dx = -2; dx <= 2; ++dx)
-                gris = qMin(gris, qGray(page.pixel(marque + QPoint(dx, 0))));
-            if (indice < attendues)
-                QVERIFY2((gris < 235) == traits, qPrintable(QStringLiteral("trait, page %1, place %2 : gris %3")
-                                                                .arg(p + 1)
-                                                                .arg(indice + 1)
-                                                                .arg(gris)));
-        }
-        // Nothing past the margins but the marks, 1 mm into them.
-        const QRect interieur(point(8.5, 8.5), point(210 - 8.5, 297 - 8.5));
-        const QRect encre = cadreEncre(page, 250);
-        QVERIFY2(interieur.contains(encre), qPrintable(QStringLiteral("encre hors des marges, page %1").arg(p + 1)));
+    for (int indice = 0; indice < 39; ++indice) {
+        const qreal x = 10 + (indice % 3) * 54.4;
+        const qreal y = 10 + (indice / 3) * 20.8;
+        // The picture's middle: red where a label is, white elsewhere.
+        const QPoint image = point(x + 18.8 * 35.5 / 71, y + 18.8 * 35.5 / 71);
+        QVERIFY2(rouge(page.pixel(image)) == (indice < surDernierePage),
+                 qPrintable(QStringLiteral("place %1").arg(indice + 1)));
+        // A mark 1 mm left of each label, halfway across the gap.
+        const QPoint marque = point(x - 1, y + 9.4);
+        int gris = 255;
+        for (int dx = -2; dx <= 2; ++dx)
+            gris = qMin(gris, qGray(page.pixel(marque + QPoint(dx, 0))));
+        if (indice < surDernierePage)
+            QVERIFY2((gris < 235) == traits,
+                     qPrintable(QStringLiteral("trait, place %1 : gris %2").arg(indice + 1).arg(gris)));
     }
+    // Nothing past the margins but the marks, 1 mm into them.
+    const QRect interieur(point(8.5, 8.5), point(210 - 8.5, 297 - 8.5));
+    QVERIFY2(interieur.contains(cadreEncre(page, 250)), "encre hors des marges");
 }
 
 // A range of pages chosen in the print dialog prints those pages and only
