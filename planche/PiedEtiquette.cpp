@@ -264,20 +264,36 @@ QVector<ElementPied> ContenuPied::demandes() const
 
 MiseEnPagePied disposerPied(const QSizeF& bande, const ContenuPied& contenu)
 {
-    MiseEnPagePied mise;
-    mise.bande = bande;
-    QVector<ElementPied> elements = contenu.demandes();
-    // demandes() gives them in the order they go.
-    while (!elements.isEmpty()) {
-        for (qreal taille = taillePiedMaximale; taille >= taillePiedMinimale; taille -= pasTaille)
-            if (essayer(bande, contenu, elements, taille, mise))
-                return mise;
-        mise.omis.append(elements.takeFirst());
+    // The items from the most important (the warning) to the least (the
+    // ready date), each kept when it fits with those kept before it, at the
+    // largest size all of them allow: a warning too large for the band goes,
+    // but does not take the dates with it.
+    const QVector<ElementPied> demandes = contenu.demandes();
+    QVector<ElementPied> gardes;
+    MiseEnPagePied retenue;
+    QVector<ElementPied> omis;
+    for (int i = demandes.size() - 1; i >= 0; --i) {
+        QVector<ElementPied> essai = gardes;
+        essai.prepend(demandes.at(i));
+        MiseEnPagePied mise;
+        bool tient = false;
+        for (qreal taille = taillePiedMaximale; !tient && taille >= taillePiedMinimale; taille -= pasTaille)
+            tient = essayer(bande, contenu, essai, taille, mise);
+        if (tient) {
+            gardes = essai;
+            retenue = mise;
+        } else {
+            omis.prepend(demandes.at(i));
+        }
     }
-    mise.pictogramme = Pictogramme::Aucun;
-    mise.cadrePictogramme = QRectF();
-    mise.lignes.clear();
-    return mise;
+    retenue.bande = bande;
+    retenue.omis = omis;
+    if (gardes.isEmpty()) {
+        retenue.pictogramme = Pictogramme::Aucun;
+        retenue.cadrePictogramme = QRectF();
+        retenue.lignes.clear();
+    }
+    return retenue;
 }
 
 void peindrePied(QPainter& peintre, const QRectF& bande, const MiseEnPagePied& mise)
@@ -310,9 +326,16 @@ void peindrePictogramme(QPainter& peintre, Pictogramme pictogramme, const QRectF
     // The artwork is drawn in a square of this many units; kept square.
     constexpr qreal cote = 1000;
     const qreal echelle = qMin(carre.width(), carre.height()) / cote;
+    // Qt plays a picture back at the resolution it was recorded at (the
+    // screen's): on a printer or a PDF of 1200 dpi it would come out twelve
+    // times too large, off its band. Its units are brought back to the
+    // device's.
+    const QPaintDevice* appareil = peintre.device();
+    const qreal x = appareil ? qreal(dessin.logicalDpiX()) / appareil->logicalDpiX() : 1;
+    const qreal y = appareil ? qreal(dessin.logicalDpiY()) / appareil->logicalDpiY() : 1;
     peintre.save();
     peintre.translate(carre.center() - QPointF(cote, cote) * echelle / 2);
-    peintre.scale(echelle, echelle);
+    peintre.scale(echelle * x, echelle * y);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.drawPicture(0, 0, dessin);
     peintre.restore();

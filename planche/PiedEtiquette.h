@@ -56,8 +56,8 @@ struct ChoixPied
     }
 };
 
-// The items of a footer, in the order they go when the band lacks room:
-// the ready date first, the nicotine warning last.
+// The items of a footer, from the least important to the most: when the
+// band lacks room, the ready date goes first, the nicotine warning last.
 enum class ElementPied { Prete,
                          DateMelange,
                          Lot,
@@ -120,8 +120,10 @@ constexpr qreal taillePiedMinimale = 6;
 // at blanks: the warning ("Danger – Toxique en cas d'ingestion.", the word
 // of danger in bold), its precaution, then "Lot … · mélange du … · prête le
 // …". The text takes the largest size from 8 down to 6 points at which all
-// of it fits; when none does, the items go one by one in the order of
-// ElementPied until what is left fits.
+// of it fits. When even 6 points is too large, the items are taken from the
+// most important (the warning) to the least (the ready date), each kept
+// when it fits with those kept before it: the others are `omis`, in the
+// order of ElementPied.
 MiseEnPagePied disposerPied(const QSizeF& bande, const ContenuPied& contenu);
 
 // Draws `mise` into `bande`, a rectangle in the painter's device pixels

@@ -214,8 +214,8 @@ void TestPlanche::fenetreSuitLesChamps()
                                 "les étiquettes se chevaucheraient. | sans aperçu | bloquée"),
                  QStringLiteral("Herma 4608 (fixée) : 48.3 x 25.4, 4 x 11, marges 8.5 / 8.5, pas 48.3 x 25.4"),
                  QStringLiteral("44 étiquettes par page (4 colonnes × 11 lignes), 2 pages.\nFaute de place dans le "
-                                "pied (texte de 6 pt au moins), sont omis : la date du mélange (50 étiquettes), "
-                                "l'avertissement nicotine (50 étiquettes). | 2 pages | imprimable"),
+                                "pied (texte de 6 pt au moins), sont omis : l'avertissement nicotine (50 "
+                                "étiquettes). | 2 pages | imprimable"),
                  QStringLiteral("Personnalisée (saisie) : 50 x 18.8, 0 x 0, marges 10 / 10, pas 48 x 20.8")}));
 }
 

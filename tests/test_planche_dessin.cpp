@@ -603,9 +603,11 @@ void TestPlancheDessin::avertissement()
 }
 
 // As the band shrinks, the footer's text shrinks down to 6 points, never
-// less, then its items go in their stated order: the ready date, the mixing
-// date, the batch, the warning last; the pictogram is square, 8 mm wide or
-// more while the band is 9 mm high, and never wider than the band.
+// less, then items go, the least important first (the ready date, the
+// mixing date, the batch, the warning last), each kept while it fits with
+// the more important ones: a warning too large for its band does not take
+// the batch with it. The pictogram is square, 8 mm wide or more while the
+// band is 9 mm high, and never outside the band.
 void TestPlancheDessin::piedOmisDansLOrdre()
 {
     ContenuPied contenu;
@@ -616,36 +618,38 @@ void TestPlancheDessin::piedOmisDansLOrdre()
     const QVector<ElementPied> ordre = {ElementPied::Prete, ElementPied::DateMelange, ElementPied::Lot,
                                         ElementPied::Avertissement};
 
-    int omisAvant = 0;
-    qreal tailleAvant = taillePiedMaximale;
     for (qreal hauteur = 20; hauteur >= 1; hauteur -= 0.5) {
         const MiseEnPagePied mise = disposerPied(QSizeF(63.5, hauteur), contenu);
-        const QString cas = QStringLiteral("bande de %1 mm").arg(hauteur);
-        QVERIFY2(mise.omis == ordre.mid(0, mise.omis.size()), qPrintable(cas));
-        QVERIFY2(mise.omis.size() >= omisAvant, qPrintable(cas));
+        const QString cas = QStringLiteral("bande de %1 mm : %2 omis").arg(hauteur).arg(mise.omis.size());
+        // Named in their order, each once.
+        int avant = -1;
+        for (const ElementPied element : mise.omis) {
+            QVERIFY2(int(element) > avant, qPrintable(cas));
+            avant = int(element);
+        }
+        QCOMPARE(mise.vide(), mise.omis.size() == ordre.size());
         if (!mise.lignes.isEmpty()) {
             QVERIFY2(mise.taillePoints >= taillePiedMinimale && mise.taillePoints <= taillePiedMaximale,
                      qPrintable(cas));
-            if (mise.omis.size() == omisAvant)
-                QVERIFY2(mise.taillePoints <= tailleAvant, qPrintable(cas));
-            tailleAvant = mise.taillePoints;
-            const LignePied& derniere = mise.lignes.last();
-            QVERIFY2(derniere.ligneDeBase <= hauteur, qPrintable(cas));
+            QVERIFY2(mise.lignes.last().ligneDeBase <= hauteur, qPrintable(cas));
         }
-        if (mise.pictogramme != AvertissementNicotine::Pictogramme::Aucun) {
+        const bool avecPictogramme = mise.pictogramme != AvertissementNicotine::Pictogramme::Aucun;
+        QCOMPARE(avecPictogramme, !mise.omis.contains(ElementPied::Avertissement));
+        if (avecPictogramme) {
             const QRectF cadre = mise.cadrePictogramme;
             QCOMPARE(cadre.width(), cadre.height());
             QVERIFY2(QRectF(QPointF(0, 0), mise.bande).contains(cadre), qPrintable(cas));
             if (hauteur >= 9)
                 QVERIFY2(cadre.width() >= 8, qPrintable(cas));
         }
-        if (mise.omis.size() > omisAvant)
-            tailleAvant = taillePiedMaximale;
-        omisAvant = mise.omis.size();
     }
-    // Everything fits in the band of an Avery L7160 (15.3 mm); nothing in 1 mm.
+    // Everything fits in the band of an Avery L7160 (15.3 mm); nothing in
+    // 1 mm; in 4.5 mm no pictogram (5 mm at least), but the batch and both
+    // dates on one line of 6 points.
     QVERIFY(disposerPied(QSizeF(63.5, 15.3), contenu).omis.isEmpty());
     QCOMPARE(disposerPied(QSizeF(63.5, 1), contenu).omis, ordre);
+    QCOMPARE(disposerPied(QSizeF(63.5, 4.5), contenu).omis,
+             QVector<ElementPied>{ElementPied::Avertissement});
 }
 
 // On a sheet whose labels leave a band, the footer prints the warning's
@@ -679,6 +683,42 @@ void TestPlancheDessin::piedDansLePdf()
              QStringLiteral("Pas de place pour le pied : l'étiquette remplit sa place sur cette planche."));
 
     SAUTER_SANS_RELECTURE_PDF();
+    // The skull's red diamond fills the square the footer laid out for it,
+    // in the band under the first label, as large as it says.
+    const qreal hauteurEtiquette = 63.5 * 71 / 198;
+    const QRectF bande(7.2, 15.15 + hauteurEtiquette, 63.5, 38.1 - hauteurEtiquette);
+    ContenuPied contenu;
+    contenu.pied = planche.lignes.first().pied;
+    contenu.avertissement = AvertissementNicotine::pour(planche.lignes.first().etiquette.contenu.melange);
+    const QRectF carre = disposerPied(bande.size(), contenu).cadrePictogramme.translated(bande.topLeft());
+    QVERIFY(carre.width() >= 8);
+    const int dpi = 150;
+    const QVector<QImage> rendues = pagesPdf(chemin, dpi, false);
+    QCOMPARE(rendues.size(), 1);
+    const qreal pixelsParMm = dpi / 25.4;
+    QRect rouge;
+    const QRect place(QPointF(7.2 * pixelsParMm, 15.15 * pixelsParMm).toPoint(),
+                      QSizeF(66 * pixelsParMm, 40 * pixelsParMm).toSize());
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = rendues.first().pixel(x, y);
+            if (qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90)
+                rouge |= QRect(x, y, 1, 1);
+        }
+    const QRectF trouve(rouge.x() / pixelsParMm, rouge.y() / pixelsParMm, rouge.width() / pixelsParMm,
+                        rouge.height() / pixelsParMm);
+    QVERIFY2(qAbs(trouve.left() - carre.left()) < 0.3 && qAbs(trouve.top() - carre.top()) < 0.3
+                 && qAbs(trouve.width() - carre.width()) < 0.4 && qAbs(trouve.height() - carre.height()) < 0.4,
+             qPrintable(QStringLiteral("rouge en %1, %2 (%3 x %4) ; attendu en %5, %6 (%7 x %8)")
+                            .arg(trouve.x())
+                            .arg(trouve.y())
+                            .arg(trouve.width())
+                            .arg(trouve.height())
+                            .arg(carre.x())
+                            .arg(carre.y())
+                            .arg(carre.width())
+                            .arg(carre.height())));
+
     const QString texte = textePdf(chemin).simplified();
     for (const QString& attendu :
          {QStringLiteral("Danger – Toxique en cas d'ingestion."),
