@@ -1,6 +1,7 @@
 #include "app/DonneesUtilisateur.h"
 
 #include "catalogue/EcritureFichier.h"
+#include "catalogue/LectureFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,11 +123,14 @@ bool cheminDeDepart(const QString& relatif)
 
 QStringList lireCopieIncomplete(const QString& chemin)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    // Only a regular file of bounded size: a named pipe at its name would
+    // keep the start waiting for ever, a huge file would take its size in
+    // memory. Such a list is no list.
+    QByteArray octets;
+    if (LectureFichier::lire(chemin, tailleMaximaleCopieIncomplete, octets) != LectureFichier::Resultat::Lu)
         return {};
     QStringList chemins;
-    const QList<QByteArray> lignes = fichier.readAll().split('\n');
+    const QList<QByteArray> lignes = octets.split('\n');
     for (const QByteArray& ligne : lignes) {
         const QString relatif = QString::fromUtf8(ligne).trimmed();
         if (cheminDeDepart(relatif))

@@ -40,4 +40,10 @@ CopieDepart preparerDossierUtilisateur(const QString& dossierProgramme, const QS
 // Name, in the user's folder, of the list of files still to copy.
 extern const QString nomCopieDepartIncomplete;
 
+// Largest list of files still to copy that is read, in bytes: 1 MiB, some
+// ten thousand paths. A larger list, or one that is not a regular file (a
+// named pipe, a folder), is not read: nothing is copied from it, and a start
+// that has nothing left to copy removes it.
+const qint64 tailleMaximaleCopieIncomplete = qint64(1) << 20;
+
 #endif

@@ -10,4 +10,10 @@
 // False for a missing folder or a path that is not a folder.
 bool dossierAccepteEcriture(const QString& dossier);
 
+// Why no new file can be created in `dossier` right now, in the few French
+// words of backup/CauseErreur ("accès refusé", "disque en lecture seule",
+// "fichier ou dossier introuvable"); empty when one can, the probe made as
+// dossierAccepteEcriture makes it.
+QString causeNonInscriptible(const QString& dossier);
+
 #endif

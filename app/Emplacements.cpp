@@ -2,14 +2,21 @@
 
 #include "app/DonneesUtilisateur.h"
 #include "app/DossierInscriptible.h"
+#include "backup/ChevauchementDossiers.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QString& dossierRedirige()
@@ -18,7 +25,7 @@ QString& dossierRedirige()
     return dossier;
 }
 
-enum class Disposition { NonDecidee, Portable, Protegee };
+enum class Disposition { NonDecidee, Portable, Protegee, LectureSeule };
 
 Disposition& disposition()
 {
@@ -32,13 +39,39 @@ CopieDepart& copieDepart()
     return copie;
 }
 
-void adopter(bool portable)
+// Why the data of this run cannot be written: found when the layout was
+// decided, or imposed by a test.
+QString& causeTrouvee()
 {
-    disposition() = portable ? Disposition::Portable : Disposition::Protegee;
-    copieDepart() = portable ? CopieDepart()
-                             : preparerDossierUtilisateur(Emplacements::dossierProgramme(),
-                                                          Emplacements::dossierUtilisateur());
+    static QString cause;
+    return cause;
 }
+
+QString& causeImposee()
+{
+    static QString cause;
+    return cause;
+}
+
+void adopter(Disposition choisie)
+{
+    disposition() = choisie;
+    copieDepart() = choisie == Disposition::Protegee
+                        ? preparerDossierUtilisateur(Emplacements::dossierProgramme(), Emplacements::dossierUtilisateur())
+                        : CopieDepart();
+}
+
+Disposition dispositionDe(const QString& dossier)
+{
+    if (Emplacements::dossierPortable(dossier))
+        return Disposition::Portable;
+    if (Emplacements::copiePortableBloquee(dossier)) {
+        causeTrouvee() = causeNonInscriptible(dossier);
+        return Disposition::LectureSeule;
+    }
+    return Disposition::Protegee;
+}
+
 } // namespace
 
 namespace Emplacements {
@@ -63,16 +96,75 @@ bool dossierPortable(const QString& dossier)
     return !QFileInfo::exists(dossier + QLatin1Char('/') + nomMarqueInstallateur()) && dossierAccepteEcriture(dossier);
 }
 
+bool dossierProgrammeAccessible()
+{
+    return QFileInfo(dossierProgramme()).isDir();
+}
+
+bool installationPourTous(const QString& dossier)
+{
+#ifdef Q_OS_WIN
+    // Windows keeps "Program Files" for what an administrator installs; a
+    // standard user cannot write there.
+    const QString chemin = QDir::cleanPath(QDir::fromNativeSeparators(dossier));
+    const QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const QString programmes = environnement.value(QLatin1String(variable));
+        if (!programmes.isEmpty() && estDans(chemin, QDir::cleanPath(QDir::fromNativeSeparators(programmes))))
+            return true;
+    }
+    return false;
+#elif defined(Q_OS_UNIX)
+    // Laid by an administrator (/opt/brumelle, owned by root): not a folder
+    // of the user's own.
+    struct stat etat;
+    return ::stat(QFile::encodeName(dossier).constData(), &etat) == 0 && etat.st_uid != ::geteuid();
+#else
+    Q_UNUSED(dossier);
+    return false;
+#endif
+}
+
+bool copiePortableBloquee(const QString& dossier)
+{
+    const bool donnees = QFileInfo(dossier + QStringLiteral("/ressources")).isDir()
+                         || QFileInfo(dossier + QStringLiteral("/PARAM.INI")).isFile();
+    return donnees && !QFileInfo::exists(dossier + QLatin1Char('/') + nomMarqueInstallateur())
+           && !installationPourTous(dossier) && !dossierAccepteEcriture(dossier);
+}
+
 bool installationPortable()
 {
     if (disposition() == Disposition::NonDecidee)
-        adopter(dossierPortable(dossierProgramme()));
-    return disposition() == Disposition::Portable;
+        adopter(dispositionDe(dossierProgramme()));
+    return disposition() != Disposition::Protegee;
 }
 
 void imposerInstallationPortable(bool portable)
 {
-    adopter(portable);
+    adopter(portable ? Disposition::Portable : Disposition::Protegee);
+}
+
+bool lectureSeule()
+{
+    if (!causeImposee().isEmpty())
+        return true;
+    // A test's own folder is never read-only, and asks nothing of the real
+    // layout.
+    if (!dossierRedirige().isEmpty())
+        return false;
+    installationPortable();
+    return disposition() == Disposition::LectureSeule;
+}
+
+QString causeLectureSeule()
+{
+    return causeImposee().isEmpty() ? causeTrouvee() : causeImposee();
+}
+
+void imposerLectureSeule(const QString& cause)
+{
+    causeImposee() = cause;
 }
 
 CopieDepart prendreCopieDepart()

@@ -20,6 +20,11 @@
 // even in a folder the user may write to: the installer replaces its
 // folder's files when it installs again and removes them when the program
 // is uninstalled, so no user's data may live there.
+//
+// A portable copy whose folder cannot be written at this start (a USB stick
+// mounted read-only, rights changed) keeps its data beside the executable,
+// read-only: the user's data is there, and another folder would hide it.
+// The window says so first, and the user opens it read-only or quits.
 namespace Emplacements {
 
 // Folder of the executable (forward slashes, no trailing slash): the program
@@ -38,11 +43,43 @@ QString nomMarqueInstallateur();
 // file is not there, and the folder accepts a new file.
 bool dossierPortable(const QString& dossier);
 
+// True when the executable's folder can be found under the name the system
+// gives it. On Linux a folder whose name holds bytes that are not valid in
+// the locale's encoding is given a name with replacement characters, under
+// which none of the program's files can be found.
+bool dossierProgrammeAccessible();
+
+// True when `dossier` was installed for every user of the computer, and so is
+// no user's portable copy: on Windows, a folder under "Program Files"; on
+// Unix, a folder that belongs to another user than the one running the
+// program (root's /opt/brumelle).
+bool installationPourTous(const QString& dossier);
+
+// True when `dossier` holds the data of a portable copy (its PARAM.INI or its
+// data folder) but no new file can be created in it right now, and it is
+// neither a copy laid by the Windows installer nor an installation for every
+// user.
+bool copiePortableBloquee(const QString& dossier);
+
 // True when the program keeps its files beside the executable:
-// dossierPortable(dossierProgramme()) when the program first asked. The
-// first call decides, and when the answer is no, it also seeds the user's
-// folder from the installed files (see preparerDossierUtilisateur).
+// dossierPortable(dossierProgramme()), or copiePortableBloquee (read-only),
+// when the program first asked. The first call decides, and when the answer
+// is no, it also seeds the user's folder from the installed files (see
+// preparerDossierUtilisateur).
 bool installationPortable();
+
+// True when this run's data is read-only: a portable copy whose folder could
+// not be written when the layout was decided (nothing may be saved there),
+// or a test imposed it. A redirected application folder is not, unless
+// imposed.
+bool lectureSeule();
+
+// Why the data is read-only ("disque en lecture seule", "accès refusé").
+QString causeLectureSeule();
+
+// Makes lectureSeule() answer true, with `cause`, from now on; an empty cause
+// gives the real answer back.
+void imposerLectureSeule(const QString& cause);
 
 // Makes installationPortable() answer `portable` from now on, as if the
 // executable's folder could (or could not) be written; with false, the user's

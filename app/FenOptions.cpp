@@ -1,6 +1,7 @@
 #include "app/FenOptions.h"
 
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "app/MessagesParametres.h"
 #include "app/NomsWidgets.h"
 #include "app/Parametres.h"
@@ -77,6 +78,8 @@ int FenOptions::affichageChoisi() const
 
 void FenOptions::enregistrer()
 {
+    if (MessagesDossier::refuserEnLectureSeule(this, QStringLiteral("Les options n'ont pas été enregistrées.")))
+        return;
     const QString chemin = Emplacements::fichierParametres();
 
     recreerParametresManquants(this, chemin);

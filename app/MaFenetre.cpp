@@ -2,6 +2,7 @@
 
 #include "app/Emplacements.h"
 #include "app/MessageCopieDepart.h"
+#include "app/MessagesDossier.h"
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/VerrouDonnees.h"
@@ -22,6 +23,20 @@
 MaFenetre::MaFenetre()
     : QWidget(nullptr)
 {
+    // Before anything is read or written where the program runs from: a
+    // folder that cannot be found under its own name would give empty
+    // catalogues, and a portable copy that cannot be written at this start
+    // is opened read-only, or not at all, as the user says.
+    if (!Emplacements::dossierProgrammeAccessible()) {
+        MessagesDossier::signalerDossierProgrammeInaccessible(this);
+        interrompu = true;
+        return;
+    }
+    if (Emplacements::lectureSeule() && !MessagesDossier::demanderLectureSeule(this)) {
+        interrompu = true;
+        return;
+    }
+
     // Paths of the catalogues and of the picture folder, kept as UTF-8.
     cheminBases = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("bases.txt"));
     cheminAromes = TexteUtf8::enUtf8(Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt"));
@@ -86,7 +101,7 @@ void MaFenetre::connecterSignaux()
 
     connect(choixArome, changementIndex, this, &MaFenetre::afficherArome);
     connect(choixArome, changementIndex, this, &MaFenetre::creerEtiquette);
-    connect(nomArome, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(nomArome, &QLineEdit::textEdited, this, &MaFenetre::composerPendantSaisie);
     connect(numeroArome, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(pourcentageArome, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(boutonAjouterArome, &QPushButton::clicked, this, &MaFenetre::ajouterArome);
@@ -112,14 +127,14 @@ void MaFenetre::connecterSignaux()
     connect(activerAlcool, &QCheckBox::toggled, this, &MaFenetre::creerEtiquette);
     connect(choixAlcool, changementIndex, this, &MaFenetre::afficherAlcool);
     connect(choixAlcool, changementIndex, this, &MaFenetre::creerEtiquette);
-    connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::creerEtiquette);
+    connect(nomAlcool, &QLineEdit::textEdited, this, &MaFenetre::composerPendantSaisie);
     connect(pourcentageAlcool, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(boutonAjouterAlcool, &QPushButton::clicked, this, &MaFenetre::ajouterAlcool);
     connect(boutonRetirerAlcool, &QPushButton::clicked, this, &MaFenetre::retirerAlcool);
     connect(boutonModifierAlcool, &QPushButton::clicked, this, &MaFenetre::modifierAlcool);
     connect(boutonSauverAlcools, &QPushButton::clicked, this, &MaFenetre::sauverListeAlcools);
 
-    connect(quantite, QOverload<int>::of(&QSpinBox::valueChanged), this, &MaFenetre::creerEtiquette);
+    connect(quantite, QOverload<int>::of(&QSpinBox::valueChanged), this, &MaFenetre::composerPendantSaisie);
     connect(boutonListeCommande, &QPushButton::clicked, this, &MaFenetre::getListeCommande);
     connect(boutonEnregistrer, &QPushButton::clicked, this, &MaFenetre::enregistrer);
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);

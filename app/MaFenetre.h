@@ -8,6 +8,8 @@
 #include "catalogue/SuiviCatalogue.h"
 #include "label/RenduEtiquette.h"
 
+#include <QSet>
+#include <QString>
 #include <QVector>
 #include <QWidget>
 
@@ -49,12 +51,13 @@ struct RapportCopie;
 //   catalogue/MaFenetreSauvegardeListes.cpp     sauverListeAromes/Bases/Alcools,
 //                                               enregistrerAromes/Bases/Alcools
 //   editing/MaFenetreAffichageSelection.cpp     remplirChoix*, afficherArome/Base/Alcool,
-//                                               setFenAlcool
+//                                               noterAffichage*, setFenAlcool
 //   editing/MaFenetreAjoutEntrees.cpp           ajouterArome/Base/Alcool, numeroAromeLibre
 //   editing/MaFenetreModificationRetrait.cpp    modifierArome/Base/Alcool, retirerArome/Base/Alcool
 //   editing/MaFenetreFermeture.cpp              closeEvent
-//   label/MaFenetreCompositionEtiquette.cpp     creerEtiquette, montrerApercu, showEvent,
-//                                               entreesMelange, contenuEtiquette, calcul*
+//   label/MaFenetreCompositionEtiquette.cpp     creerEtiquette, composerPendantSaisie,
+//                                               montrerApercu, showEvent, entreesMelange,
+//                                               contenuEtiquette, calcul*
 //   label/MaFenetreImageEtiquette.cpp           cheminImageEtiquette, imageDeSecours
 //   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, afficherPreparation
 //   planche/MaFenetrePlanche.cpp                imprimerPlanche, imprimerEtiquettes,
@@ -107,6 +110,12 @@ public slots:
     void importerBase();
     void modifierOptions();
     void about();
+
+private slots:
+    // The label composition that follows a keystroke in a name field or the
+    // quantity: as creerEtiquette, but no box may open then (it would take
+    // the letters typed next).
+    void composerPendantSaisie();
 
 private:
     void chargerParametres();
@@ -219,6 +228,29 @@ private:
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;
 
+    // What the display put into the fields of each panel, as the fields hold
+    // it: apply keeps the stored value of a field that still holds it (the
+    // user did not touch it), even where the field could not show that value
+    // as it is (a name longer than a line edit takes, a dose with more
+    // decimals than the field shows).
+    struct ValeursAffichees
+    {
+        QString nomArome;
+        QString marqueArome;
+        int numeroArome = 0;
+        double pourcentageArome = 0;
+        int noteArome = 0;
+        QString nomBase;
+        int pgBase = 0;
+        int nicotineBase = 0;
+        QString nomAlcool;
+        double pourcentageAlcool = 0;
+    };
+    ValeursAffichees affichees;
+    void noterAffichageArome();
+    void noterAffichageBase();
+    void noterAffichageAlcool();
+
     // Whether each catalogue holds changes not yet saved to its file: set by
     // apply, remove and add, cleared by a successful save of that catalogue.
     bool aromesNonEnregistres = false;
@@ -240,6 +272,11 @@ private:
     ContenuEtiquette contenuEtiquette() const;
     QString cheminImageEtiquette(int index);
     QString imageDeSecours(const QString& chemin, int index);
+    // The flavours (name, NUL, picture path) whose unreadable picture was
+    // reported, so that it is reported once.
+    QSet<QString> imagesSignalees;
+    // True while the label is composed after a keystroke in a field.
+    bool saisieEnCours = false;
 
     // The label last composed, to be drawn again at any resolution: the
     // preview at the screen's pixel ratio, the printed label and the sheet.

@@ -7,6 +7,7 @@
 #include "catalogue/LectureFichier.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 // Reads PARAM.INI (recreated from the embedded default when missing) and
 // makes sure the default flavour picture is in the picture folder. A file
@@ -17,12 +18,20 @@ void MaFenetre::chargerParametres()
     const QString chemin = Emplacements::fichierParametres();
     fichierParam = new QFile(chemin);
 
-    recreerParametresManquants(this, chemin);
+    // Read-only data without PARAM.INI: the built-in default, which cannot
+    // be written there.
+    const bool defautSeul = Emplacements::lectureSeule() && !QFileInfo::exists(chemin);
+    if (!defautSeul)
+        recreerParametresManquants(this, chemin);
 
     // Only a regular file of bounded size is read: a named pipe would block
     // start-up for ever, a huge file would exhaust the memory.
     QByteArray octets;
-    if (LectureFichier::lire(chemin, tailleMaximaleParametres, octets) != LectureFichier::Resultat::Lu) {
+    if (defautSeul) {
+        QFile defaut(QStringLiteral(":PARAM.INI"));
+        defaut.open(QIODevice::ReadOnly);
+        octets = defaut.readAll();
+    } else if (LectureFichier::lire(chemin, tailleMaximaleParametres, octets) != LectureFichier::Resultat::Lu) {
         signalerParametresIllisibles(this, chemin);
         interrompu = true;
         return;

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // Creates a widget member and names it after the member.
@@ -84,7 +86,8 @@ void MaFenetre::creerInterface()
     CREER(marqueArome, new QLineEdit);
     formulaireArome->addRow(QStringLiteral("Marque : "), marqueArome);
     CREER(numeroArome, new QSpinBox);
-    numeroArome->setMaximum(999);
+    // Any number a flavour may hold, so that the field shows it as it is.
+    numeroArome->setMaximum(std::numeric_limits<int>::max());
     formulaireArome->addRow(QStringLiteral("Numéro : "), numeroArome);
     CREER(pourcentageArome, new SaisieDecimale);
     pourcentageArome->setDecimals(1);
@@ -139,6 +142,7 @@ void MaFenetre::creerInterface()
     vgBase->setMaximum(100);
     formulaireBase->addRow(QStringLiteral("Pourcentage VG : "), vgBase);
     CREER(nicotineBase, new QSpinBox);
+    nicotineBase->setMaximum(std::numeric_limits<int>::max());
     formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
     auto* casesBase = new QHBoxLayout;
     droiteBase->addLayout(casesBase);

@@ -1,5 +1,7 @@
 #include "app/Parametres.h"
 
+#include "catalogue/NombreLu.h"
+
 #include <QBuffer>
 #include <QTextStream>
 
@@ -24,7 +26,7 @@ Parametres lireParametres(QTextStream& flux)
         if (ligne.indexOf(cleQuantite) != -1)
             parametres.quantiteDefaut = valeurApres(ligne, cleQuantite.size() + 1).toInt(nullptr, 10);
         else if (ligne.indexOf(cleVolumeGoutte) != -1)
-            parametres.volumeGoutte = valeurApres(ligne, cleVolumeGoutte.size() + 1).toFloat();
+            parametres.volumeGoutte = NombreLu::avecPoint(valeurApres(ligne, cleVolumeGoutte.size() + 1)).toFloat();
         else if (ligne.indexOf(cleAffichage) != -1)
             parametres.affichageArome = valeurApres(ligne, cleAffichage.size() + 1).toInt(nullptr, 10);
     }

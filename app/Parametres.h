@@ -22,7 +22,8 @@ const qint64 tailleMaximaleParametres = qint64(1) << 20;
 // Reads PARAM.INI line by line. A line counts for the first key it holds,
 // tested in the order quantity, drop volume, display; its value is read at a
 // fixed position after the key (the key, then one character for "="), so a
-// blank around "=" or a decimal comma reads as 0. The last line of a key wins.
+// blank around "=" reads as 0. The drop volume takes "," as well as "." for
+// its decimal mark. The last line of a key wins.
 Parametres lireParametres(QTextStream& flux);
 
 // Same as lireParametres, from the bytes of the file read as the program opens

@@ -14,7 +14,11 @@ class QWidget;
 // the same data finds it held and asks whether to open a second window
 // anyway; "Quitter" is the default. A lock left by a run that ended without
 // releasing it (a crash, a power cut) is recognised by its process being
-// gone, on this computer, and taken over without a word.
+// gone, on this computer, and taken over without a word; so is a lock that
+// names no process (empty, NUL bytes: what a power cut can leave), unless a
+// running process still holds its file. What is not a file at the lock's
+// name (a folder, a named pipe) is never opened: the user is told, and the
+// window opens without the lock.
 namespace VerrouDonnees {
 
 // Path of the lock file.
@@ -31,6 +35,11 @@ bool prendre(std::unique_ptr<QLockFile>& verrou, QWidget* parent);
 // The texts of the question.
 QString titre();
 QString texte(const QString& dossierDonnees);
+
+// The texts of the warning about what is not a file at the lock's name,
+// `genre` saying what it is ("un dossier", "un tube nommé").
+QString titreInutilisable();
+QString texteInutilisable(const QString& cheminVerrou, const QString& genre);
 
 } // namespace VerrouDonnees
 

@@ -24,6 +24,8 @@ QString parent(const QString& chemin)
     return haut;
 }
 
+} // namespace
+
 bool estDans(const QString& chemin, const QString& dossier)
 {
     if (chemin.compare(dossier, casse) == 0)
@@ -31,8 +33,6 @@ bool estDans(const QString& chemin, const QString& dossier)
     const QString prefixe = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
     return chemin.startsWith(prefixe, casse);
 }
-
-} // namespace
 
 QString cheminCanonique(const QString& chemin)
 {

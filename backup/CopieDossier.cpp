@@ -26,12 +26,6 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-const Qt::CaseSensitivity casseDesChemins = Qt::CaseInsensitive;
-#else
-const Qt::CaseSensitivity casseDesChemins = Qt::CaseSensitive;
-#endif
-
 QString joindre(const QString& dossier, const QString& nom)
 {
     return dossier.isEmpty() ? nom : dossier + QLatin1Char('/') + nom;
@@ -40,15 +34,6 @@ QString joindre(const QString& dossier, const QString& nom)
 QString sous(const QString& racine, const QString& relatif)
 {
     return relatif.isEmpty() ? racine : racine + QLatin1Char('/') + relatif;
-}
-
-// True when `chemin` is `dossier` or lies below it; both canonical.
-bool estDans(const QString& chemin, const QString& dossier)
-{
-    if (chemin.compare(dossier, casseDesChemins) == 0)
-        return true;
-    const QString prefixe = dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
-    return chemin.startsWith(prefixe, casseDesChemins);
 }
 
 const QString nomIllisible = QStringLiteral("nom illisible (pas du texte valide), non copié");

@@ -4,6 +4,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "backup/ChevauchementDossiers.h"
 #include "backup/CopieDossier.h"
 #include "backup/EmplacementsSauvegarde.h"
@@ -123,6 +124,8 @@ void MaFenetre::exporterVers(const QString& dossierChoisi)
 
 void MaFenetre::importerBase()
 {
+    if (MessagesDossier::refuserEnLectureSeule(this, QStringLiteral("Aucune sauvegarde n'a été restaurée.")))
+        return;
     const QString choisi = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Selection du dossier des données à restaurer"), QStringLiteral("/home"),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);

@@ -13,6 +13,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/NombreLu.h"
 #include "catalogue/TexteUtf8.h"
 #include "catalogue/TriParNom.h"
 
@@ -138,7 +139,7 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
         case Numero: numero = valeur.toInt(nullptr, 10); break;
         case Nom: nom = nomLu(valeur); break;
         case Fabricant: fabricant = sansMarquesInitiales(valeur); break;
-        case Pourcentage: pourcentage = valeur.toFloat(); break;
+        case Pourcentage: pourcentage = NombreLu::avecPoint(valeur).toFloat(); break;
         case Image:
             image = CheminImageCatalogue::cheminDepuisValeur(sansMarquesInitiales(valeur), Emplacements::dossierImages());
             break;
@@ -205,7 +206,7 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
     const auto surCle = [&](int cle, const QString& valeur) {
         switch (cle) {
         case Nom: nom = nomLu(valeur); break;
-        case Pourcentage: pourcentage = valeur.toFloat(); break;
+        case Pourcentage: pourcentage = NombreLu::avecPoint(valeur).toFloat(); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
         }

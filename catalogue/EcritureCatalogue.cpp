@@ -44,20 +44,18 @@ int drapeau(bool valeur)
     return valeur ? 1 : 0;
 }
 
-// A percentage in the stream's real-number form, 6 significant digits. A dose
-// just under 100 would round up to "100", which reads back as 0 (out of
-// range): such a dose is written with the 9 digits that keep it exactly.
+} // namespace
+
 QString textePourcentage(float pourcentage)
 {
     QString texte;
     QTextStream(&texte) << pourcentage;
     const float relu = texte.toFloat();
+    // Rounded up to 100, it would read back as 0 (out of range).
     if (relu != Bornes::pourcentage(relu))
         return QString::number(static_cast<double>(pourcentage), 'g', 9);
     return texte;
 }
-
-} // namespace
 
 QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
 {

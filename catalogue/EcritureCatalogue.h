@@ -11,6 +11,11 @@ class ListeBases;
 // Writing of the three catalogue files. The texts are built apart from the
 // file, so that a save is: build the text, write it, tell the user.
 
+// A dose as the files hold it: the stream's real-number form, 6 significant
+// digits ("12.345", "1e-05"); a dose just under 100, which would round up to
+// "100" and read back as 0, with the 9 digits that keep it.
+QString textePourcentage(float pourcentage);
+
 // Text of aromes.txt for `liste`, records in list order, "\n" line ends.
 // Pictures inside `dossierImages` are written relative to it; any other
 // picture by the part of its path after the last "/".

@@ -1,5 +1,7 @@
 #include "catalogue/EcritureFichier.h"
 
+#include "catalogue/LectureCatalogue.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -109,10 +111,13 @@ QByteArray octetsTexte(const QString& texte)
     // text (Windows-1252 has no Polish letters, no emoji): written in it,
     // those would come back as "?", or as a look-alike ("Ż" as "Z":
     // Windows' own conversion picks the closest letter and says nothing,
-    // so only the way back tells). UTF-8 holds them all, and the reader
-    // recognises it whatever the locale.
+    // so only the way back tells). Nor when the catalogue reader would read
+    // its bytes back otherwise: two Windows-1252 characters whose bytes make
+    // a valid UTF-8 sequence ("É’" is C9 92, read as "ɒ"). UTF-8 holds them
+    // all, and the reader recognises it whatever the locale.
     QTextCodec* local = QTextCodec::codecForLocale();
-    if (local->toUnicode(local->fromUnicode(texte)) != texte)
+    const QByteArray enLocal = local->fromUnicode(texte);
+    if (local->toUnicode(enLocal) != texte || LectureCatalogue::decoderOctets(enLocal) != texte)
         flux.setCodec("UTF-8");
     flux << texte;
     flux.flush();

@@ -71,8 +71,9 @@ bool copierNouveau(const QString& source, const QString& destination,
 
 // The bytes of `texte` as the program writes its text files: in the
 // platform's locale encoding (Windows-1252 on a French Windows) and line end;
-// a text that encoding cannot hold whole is in UTF-8, without a byte-order
-// mark, which the readers recognise.
+// a text that encoding cannot hold whole, or whose bytes in it the catalogue
+// reader would read otherwise (LectureCatalogue::decoderOctets), is in
+// UTF-8, without a byte-order mark, which the readers recognise.
 QByteArray octetsTexte(const QString& texte);
 
 } // namespace EcritureFichier

@@ -1,5 +1,7 @@
 #include "catalogue/LectureCatalogue.h"
 
+#include "catalogue/EncodageLocal.h"
+
 #include <QStringView>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -8,22 +10,6 @@
 #include <cstring>
 
 namespace {
-
-const int mibUtf8 = 106;
-
-// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined keep
-// their C1 control code (as web browsers read them). From 0xA0 on, it is
-// Latin-1.
-const char16_t windows1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t caractereWindows1252(unsigned char octet)
-{
-    return octet >= 0x80 && octet < 0xA0 ? windows1252[octet - 0x80] : char16_t(octet);
-}
 
 // Length of the valid UTF-8 sequence of two bytes or more that starts at `p`
 // (before `fin`), with its code point in `point`; 0 when there is none there.
@@ -63,16 +49,9 @@ int sequenceUtf8(const unsigned char* p, const unsigned char* fin, char32_t& poi
     return longueur;
 }
 
-// The valid multi-byte UTF-8 sequences and the stray bytes of a text.
-struct Analyse
+// True when every byte of the text is part of a valid UTF-8 sequence.
+bool toutUtf8(const unsigned char* p, const unsigned char* fin)
 {
-    qsizetype sequences = 0;
-    qsizetype egares = 0;
-};
-
-Analyse analyserUtf8(const unsigned char* p, const unsigned char* fin)
-{
-    Analyse analyse;
     char32_t point;
     while (p < fin) {
         if (*p < 0x80) {
@@ -80,15 +59,11 @@ Analyse analyserUtf8(const unsigned char* p, const unsigned char* fin)
             continue;
         }
         const int longueur = sequenceUtf8(p, fin, point);
-        if (longueur > 0) {
-            ++analyse.sequences;
-            p += longueur;
-        } else {
-            ++analyse.egares;
-            ++p;
-        }
+        if (longueur == 0)
+            return false;
+        p += longueur;
     }
-    return analyse;
+    return true;
 }
 
 // UTF-16 without a byte-order mark: more than half of the byte pairs have a
@@ -118,7 +93,7 @@ QTextCodec* codecUtf16SansMarque(const unsigned char* p, qsizetype taille)
 // How the bytes of a file are turned into text.
 struct Encodage
 {
-    enum Genre { Utf8, Windows1252, Codec } genre = Utf8;
+    enum Genre { Utf8, Codec } genre = Utf8;
     QTextCodec* codec = nullptr; // for Codec
     qsizetype marque = 0;        // bytes of the byte-order mark, skipped
 };
@@ -156,15 +131,20 @@ Encodage encodageDe(const unsigned char* p, qsizetype taille)
         return encodage;
     }
 
-    const Analyse analyse = analyserUtf8(p, p + taille);
-    if (analyse.egares == 0 || analyse.sequences >= analyse.egares)
-        return encodage;
-    QTextCodec* local = QTextCodec::codecForLocale();
-    if (local->mibEnum() == mibUtf8) {
-        encodage.genre = Encodage::Windows1252;
-    } else {
-        encodage.genre = Encodage::Codec;
-        encodage.codec = local;
+    // A locale whose encoding takes several bytes a character (a Chinese,
+    // Japanese or Korean Windows) wrote its files in it, and such a file
+    // cannot be read byte by byte: one that is not UTF-8 and that this
+    // encoding reads without a fault is read in it, whole.
+    if (QTextCodec* multiOctet = EncodageLocal::codecMultiOctet()) {
+        if (!toutUtf8(p, p + taille)) {
+            QTextCodec::ConverterState etat;
+            const QString texte =
+                multiOctet->toUnicode(reinterpret_cast<const char*>(p), static_cast<int>(taille), &etat);
+            if (etat.invalidChars == 0 && etat.remainingChars == 0 && !texte.contains(QChar::ReplacementCharacter)) {
+                encodage.genre = Encodage::Codec;
+                encodage.codec = multiOctet;
+            }
+        }
     }
     return encodage;
 }
@@ -253,24 +233,24 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
         return;
     }
 
+    // Each valid UTF-8 sequence is read as UTF-8, each byte that is no part
+    // of one as its character in the locale's 8-bit encoding, whatever the
+    // number of either: a UTF-8 catalogue into which an old Windows line was
+    // pasted keeps every accent of both.
+    const EncodageLocal::Octets egares = EncodageLocal::octetsSeuls();
     Tampon<decltype(sansMarques)> tampon(sansMarques);
-    if (encodage.genre == Encodage::Windows1252) {
-        while (p < fin)
-            tampon.ajouter(caractereWindows1252(*p++));
-    } else {
-        char32_t point;
-        while (p < fin) {
-            if (*p < 0x80) {
-                tampon.ajouter(*p++);
-                continue;
-            }
-            const int longueur = sequenceUtf8(p, fin, point);
-            if (longueur > 0) {
-                tampon.ajouterPoint(point);
-                p += longueur;
-            } else {
-                tampon.ajouter(caractereWindows1252(*p++));
-            }
+    char32_t point;
+    while (p < fin) {
+        if (*p < 0x80) {
+            tampon.ajouter(*p++);
+            continue;
+        }
+        const int longueur = sequenceUtf8(p, fin, point);
+        if (longueur > 0) {
+            tampon.ajouterPoint(point);
+            p += longueur;
+        } else {
+            tampon.ajouter(egares[static_cast<std::size_t>(*p++ - 0x80)]);
         }
     }
     tampon.vider();
@@ -379,6 +359,8 @@ int cleDeVue(QStringView ligne, const QStringList& cles, QString& valeur)
     return -1;
 }
 
+// A line of blanks only (spaces, tabs, no-break spaces, as editors leave
+// them), or an empty one.
 bool estBlanche(QStringView ligne)
 {
     for (const QChar c : ligne) {
@@ -398,14 +380,15 @@ struct Parcours {
 
     void ligne(QStringView texte)
     {
-        if (!bilan.nonBlanc && !estBlanche(texte))
+        const bool blanche = estBlanche(texte);
+        if (!blanche)
             bilan.nonBlanc = true;
         QString valeur;
-        const int cle = cleDeVue(texte, cles, valeur);
+        const int cle = blanche ? -1 : cleDeVue(texte, cles, valeur);
         if (cle >= 0) {
             surCle(cle, valeur);
             enregistrementEnCours = true;
-        } else if (texte.isEmpty() && enregistrementEnCours) {
+        } else if (blanche && enregistrementEnCours) {
             finir();
         }
     }

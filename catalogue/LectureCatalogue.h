@@ -27,12 +27,18 @@ const qint64 tailleMaximale = qint64(32) * 1024 * 1024;
 // - without a mark, a file in which more than half of the byte pairs hold a
 //   NUL byte on one side only is UTF-16 (little-endian when the NULs come
 //   second, big-endian when they come first);
-// - otherwise the bytes are UTF-8, and each byte that is no part of a valid
-//   UTF-8 sequence (a stray byte, a character cut off at the end) is read as
-//   its Windows-1252 character; unless the stray bytes outnumber the valid
-//   sequences of two bytes or more: the file is then in the 8-bit encoding
-//   of old catalogues, Windows-1252 under a UTF-8 locale, the locale's own
-//   encoding otherwise.
+// - otherwise each valid UTF-8 sequence is read as UTF-8, and each byte that
+//   is no part of one (a stray byte, a character cut off at the end) as its
+//   character in the 8-bit encoding of old catalogues (catalogue/
+//   EncodageLocal.h: the locale's, Windows-1252 under a UTF-8 locale),
+//   however many of either the file holds. So a UTF-8 file with a few
+//   Windows-1252 lines pasted in keeps all its accents, and a Windows-1252
+//   file reads as Windows-1252, except where two of its bytes happen to make
+//   a valid UTF-8 sequence ("Ã©" reads "é"; the writer never leaves such a
+//   pair: see EcritureFichier::octetsTexte);
+// - under a locale whose encoding takes several bytes a character (Chinese,
+//   Japanese, Korean Windows), a file that is not UTF-8 but that encoding
+//   reads without a fault is read in it.
 // Zero-width no-break spaces (byte-order marks) at the start are dropped.
 QString decoderOctets(const QByteArray& octets);
 
@@ -56,9 +62,10 @@ void lireLignes(const char* octets, qsizetype taille, const std::function<void(Q
 // cuts: `surCle(index, valeur)` for each key line (the index in `cles` of
 // the first key that starts the line immediately followed by "=", `valeur`
 // everything after that "="), `surFin()` for each record end. A record ends
-// at an empty line that follows at least one key line since the last record
-// ended, or at the end of the bytes when key lines are still pending. Any
-// other line is ignored.
+// at an empty line, or one of blanks only (spaces, tabs, no-break spaces),
+// that follows at least one key line since the last record ended, or at the
+// end of the bytes when key lines are still pending. Any other line is
+// ignored.
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin);

@@ -1,9 +1,11 @@
 #include "app/MaFenetre.h"
 
+#include "app/MessagesDossier.h"
+#include "app/Question.h"
 #include "catalogue/EcritureCatalogue.h"
+#include "catalogue/TextesCatalogue.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -12,25 +14,17 @@ namespace {
 // restore changed it.
 bool demanderRemplacement(const QString& titre, const QString& texte, QWidget* parent)
 {
-    QMessageBox question(QMessageBox::Warning, titre, texte, QMessageBox::Yes | QMessageBox::Cancel, parent);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
-    question.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.setEscapeButton(QMessageBox::Cancel);
-    return question.exec() == QMessageBox::Yes;
+    return Question::poser(parent, titre, texte, {QMessageBox::Yes, QStringLiteral("Remplacer")},
+                           {QMessageBox::Cancel, QStringLiteral("Annuler")}, false);
 }
 
 // A question with "Remplacer le fichier" and "Ne pas enregistrer", the latter
 // by default and on Escape: the file could not be read at start-up.
 bool demanderRemplacementIllisible(const QString& texte, QWidget* parent)
 {
-    QMessageBox question(QMessageBox::Warning, ProtectionCatalogue::titreQuestion(), texte,
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer le fichier"));
-    question.button(QMessageBox::No)->setText(QStringLiteral("Ne pas enregistrer"));
-    question.setDefaultButton(QMessageBox::No);
-    question.setEscapeButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    return Question::poser(parent, ProtectionCatalogue::titreQuestion(), texte,
+                           {QMessageBox::Yes, QStringLiteral("Remplacer le fichier")},
+                           {QMessageBox::No, QStringLiteral("Ne pas enregistrer")}, false);
 }
 
 // Writes one catalogue and tells the user the outcome. The file is replaced
@@ -46,6 +40,9 @@ bool sauverCatalogue(MaFenetre* fenetre, const std::string& chemin, ProtectionCa
                      SuiviCatalogue& suivi, bool restaurationAccordee, const QString& liste, int entrees,
                      const QString& texte, const QString& texteReussite)
 {
+    if (MessagesDossier::refuserEnLectureSeule(fenetre, TextesCatalogue::avecMajuscule(liste)
+                                                            + QStringLiteral(" n'a pas été enregistrée.")))
+        return false;
     const QString cheminFichier = QString::fromUtf8(chemin.c_str());
     if (suivi.restaure()) {
         if (!restaurationAccordee

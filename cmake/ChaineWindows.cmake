@@ -4,7 +4,7 @@
 # (scripts/construire-qt-windows.sh). Used by scripts/windows.sh:
 #
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/ChaineWindows.cmake \
-#         -DBRUMELLE_QT_WINDOWS=$HOME/.cache/brumelle/qt5-win64
+#         -DBRUMELLE_QT_WINDOWS=$HOME/.cache/brumelle/qt5-win64-accessible
 #
 # BRUMELLE_QT_WINDOWS (cache variable or environment variable) names the Qt
 # prefix; its bin/ holds Qt's DLLs and the Linux-hosted moc, rcc and uic.
@@ -20,7 +20,7 @@ if(NOT BRUMELLE_QT_WINDOWS)
   if(DEFINED ENV{BRUMELLE_QT_WINDOWS})
     set(BRUMELLE_QT_WINDOWS "$ENV{BRUMELLE_QT_WINDOWS}")
   else()
-    set(BRUMELLE_QT_WINDOWS "$ENV{HOME}/.cache/brumelle/qt5-win64")
+    set(BRUMELLE_QT_WINDOWS "$ENV{HOME}/.cache/brumelle/qt5-win64-accessible")
   endif()
 endif()
 set(BRUMELLE_QT_WINDOWS "${BRUMELLE_QT_WINDOWS}" CACHE PATH "Qt 5.15 construit pour Windows (mingw-w64)")

@@ -1,5 +1,6 @@
 #include "editing/FenAddArome.h"
 
+#include "app/MessagesDossier.h"
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
@@ -134,6 +135,9 @@ void FenAddArome::genererCode()
 
 void FenAddArome::ajouterImage()
 {
+    // The picture would be copied into the data folder.
+    if (MessagesDossier::refuserEnLectureSeule(this, QStringLiteral("L'image n'a pas été importée.")))
+        return;
     importerImageChoisie(QFileDialog::getOpenFileName(this, QStringLiteral("Sélectionner une image"),
                                                       QString(),
                                                       QStringLiteral("Images (*.png *.gif *.jpg *.jpeg)")));

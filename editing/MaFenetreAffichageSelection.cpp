@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "editing/AffichagePourcentage.h"
 #include "images/ChargeurImage.h"
 
 #include <QCheckBox>
@@ -19,6 +20,18 @@ const QString texteListeVide = QStringLiteral("Liste vide");
 void montrerDebut(QLineEdit* champ)
 {
     champ->setCursorPosition(0);
+}
+
+// A dose shown with the decimals it has in the file; one the field still
+// cannot show as it is (too many decimals, out of the field's range) is
+// said in the field's tooltip.
+void montrerPourcentage(QDoubleSpinBox* champ, float valeur)
+{
+    champ->setDecimals(AffichagePourcentage::decimales(valeur));
+    champ->setValue(valeur);
+    champ->setToolTip(AffichagePourcentage::montreExactement(champ->value(), valeur)
+                          ? QString()
+                          : AffichagePourcentage::texteHorsChamp(valeur));
 }
 } // namespace
 
@@ -59,10 +72,11 @@ void MaFenetre::afficherArome(int index)
         marqueArome->setText(texteListeVide);
         imageArome->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":eliquid.png")));
         numeroArome->setValue(0);
-        pourcentageArome->setValue(0.0);
+        montrerPourcentage(pourcentageArome, 0.0f);
         noteArome->setValue(0);
         epuiseArome->setChecked(true);
         commanderArome->setChecked(true);
+        noterAffichageArome();
         return;
     }
     nomArome->setText(QString::fromUtf8(listeAromes.getNom(index).c_str()));
@@ -74,10 +88,11 @@ void MaFenetre::afficherArome(int index)
     // follows reports it).
     imageArome->setPixmap(ChargeurImage::chargerAjustee(QString::fromUtf8(listeAromes.getImage(index).c_str())));
     numeroArome->setValue(listeAromes.getNumero(index));
-    pourcentageArome->setValue(listeAromes.getPourcentage(index));
+    montrerPourcentage(pourcentageArome, listeAromes.getPourcentage(index));
     noteArome->setValue(listeAromes.getNote(index));
     epuiseArome->setChecked(listeAromes.getEpuise(index));
     commanderArome->setChecked(listeAromes.getCommande(index));
+    noterAffichageArome();
 }
 
 void MaFenetre::afficherBase(int index)
@@ -90,6 +105,7 @@ void MaFenetre::afficherBase(int index)
         nicotineBase->setValue(0);
         epuiseBase->setChecked(true);
         commanderBase->setChecked(true);
+        noterAffichageBase();
         return;
     }
     nomBase->setText(QString::fromUtf8(listeBases.getNom(index).c_str()));
@@ -99,6 +115,7 @@ void MaFenetre::afficherBase(int index)
     nicotineBase->setValue(listeBases.getTauxNico(index));
     epuiseBase->setChecked(listeBases.getEpuise(index));
     commanderBase->setChecked(listeBases.getCommande(index));
+    noterAffichageBase();
 }
 
 void MaFenetre::afficherAlcool(int index)
@@ -106,16 +123,40 @@ void MaFenetre::afficherAlcool(int index)
     imageAlcool->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/alcool.png")));
     if (index < 0 || index >= listeAlcools.taille()) {
         nomAlcool->setText(texteListeVide);
-        pourcentageAlcool->setValue(0.0);
+        montrerPourcentage(pourcentageAlcool, 0.0f);
         epuiseAlcool->setChecked(true);
         commanderAlcool->setChecked(true);
+        noterAffichageAlcool();
         return;
     }
     nomAlcool->setText(QString::fromUtf8(listeAlcools.getNom(index).c_str()));
     montrerDebut(nomAlcool);
-    pourcentageAlcool->setValue(listeAlcools.getPourcentage(index));
+    montrerPourcentage(pourcentageAlcool, listeAlcools.getPourcentage(index));
     epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
     commanderAlcool->setChecked(listeAlcools.getCommande(index));
+    noterAffichageAlcool();
+}
+
+void MaFenetre::noterAffichageArome()
+{
+    affichees.nomArome = nomArome->text();
+    affichees.marqueArome = marqueArome->text();
+    affichees.numeroArome = numeroArome->value();
+    affichees.pourcentageArome = pourcentageArome->value();
+    affichees.noteArome = noteArome->value();
+}
+
+void MaFenetre::noterAffichageBase()
+{
+    affichees.nomBase = nomBase->text();
+    affichees.pgBase = pgBase->value();
+    affichees.nicotineBase = nicotineBase->value();
+}
+
+void MaFenetre::noterAffichageAlcool()
+{
+    affichees.nomAlcool = nomAlcool->text();
+    affichees.pourcentageAlcool = pourcentageAlcool->value();
 }
 
 void MaFenetre::setFenAlcool()

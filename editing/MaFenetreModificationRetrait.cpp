@@ -40,7 +40,19 @@ int indexSelectionne(const QComboBox* choix, int taille)
     return index >= 0 && index < taille ? index : -1;
 }
 
+// True when the field still holds what the display put there: the user did
+// not touch it, and the record keeps its own value, which the field may not
+// have been able to show as it is.
+template <typename T>
+bool change(const T& saisie, const T& affichee)
+{
+    return !(saisie == affichee);
+}
+
 } // namespace
+
+// Apply writes into the record each field the user changed since the entry
+// was shown; a field left as shown keeps the record's value exactly.
 
 void MaFenetre::modifierArome()
 {
@@ -49,14 +61,21 @@ void MaFenetre::modifierArome()
         signalerListeVide(this, texteAromesVide);
         return;
     }
-    choixArome->setItemText(i, nomArome->text());
-    listeAromes.setNumero(i, numeroArome->value());
-    listeAromes.setNom(i, TexteUtf8::enUtf8(nomArome->text()));
+    if (change(numeroArome->value(), affichees.numeroArome))
+        listeAromes.setNumero(i, numeroArome->value());
+    if (change(nomArome->text(), affichees.nomArome)) {
+        choixArome->setItemText(i, nomArome->text());
+        listeAromes.setNom(i, TexteUtf8::enUtf8(nomArome->text()));
+    }
     listeAromes.setEpuise(i, epuiseArome->isChecked());
     listeAromes.setCommande(i, commanderArome->isChecked());
-    listeAromes.setFabricant(i, TexteUtf8::enUtf8(marqueArome->text()));
-    listeAromes.setPourcentage(i, static_cast<float>(pourcentageArome->value()));
-    listeAromes.setNote(i, noteArome->value());
+    if (change(marqueArome->text(), affichees.marqueArome))
+        listeAromes.setFabricant(i, TexteUtf8::enUtf8(marqueArome->text()));
+    if (change(pourcentageArome->value(), affichees.pourcentageArome))
+        listeAromes.setPourcentage(i, static_cast<float>(pourcentageArome->value()));
+    if (change(noteArome->value(), affichees.noteArome))
+        listeAromes.setNote(i, noteArome->value());
+    noterAffichageArome();
     aromesNonEnregistres = true;
     rappelerEnregistrement(this);
 }
@@ -68,13 +87,18 @@ void MaFenetre::modifierBase()
         signalerListeVide(this, texteBasesVide);
         return;
     }
-    choixBase->setItemText(i, nomBase->text());
-    listeBases.setNom(i, TexteUtf8::enUtf8(nomBase->text()));
+    if (change(nomBase->text(), affichees.nomBase)) {
+        choixBase->setItemText(i, nomBase->text());
+        listeBases.setNom(i, TexteUtf8::enUtf8(nomBase->text()));
+    }
     listeBases.setEpuise(i, epuiseBase->isChecked());
     listeBases.setCommande(i, commanderBase->isChecked());
     // VG is never read: a base's VG always follows from its PG.
-    listeBases.setTauxPG(i, pgBase->value());
-    listeBases.setTauxNico(i, nicotineBase->value());
+    if (change(pgBase->value(), affichees.pgBase))
+        listeBases.setTauxPG(i, pgBase->value());
+    if (change(nicotineBase->value(), affichees.nicotineBase))
+        listeBases.setTauxNico(i, nicotineBase->value());
+    noterAffichageBase();
     basesNonEnregistrees = true;
     rappelerEnregistrement(this);
 }
@@ -86,11 +110,15 @@ void MaFenetre::modifierAlcool()
         signalerListeVide(this, texteAlcoolsVide);
         return;
     }
-    choixAlcool->setItemText(i, nomAlcool->text());
-    listeAlcools.setNom(i, TexteUtf8::enUtf8(nomAlcool->text()));
-    listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
+    if (change(nomAlcool->text(), affichees.nomAlcool)) {
+        choixAlcool->setItemText(i, nomAlcool->text());
+        listeAlcools.setNom(i, TexteUtf8::enUtf8(nomAlcool->text()));
+    }
+    if (change(pourcentageAlcool->value(), affichees.pourcentageAlcool))
+        listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
     listeAlcools.setEpuise(i, epuiseAlcool->isChecked());
     listeAlcools.setCommande(i, commanderAlcool->isChecked());
+    noterAffichageAlcool();
     alcoolsNonEnregistres = true;
     rappelerEnregistrement(this);
 }

@@ -1,7 +1,9 @@
 #include "label/FenPreparation.h"
 
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
+#include "editing/ChoixCatalogue.h"
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
@@ -23,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +56,23 @@ QTableWidgetItem* cellule(const QString& texte, bool chiffre, bool gras)
         item->setFont(police);
     }
     return item;
+}
+
+// Widest name the dialog gives room to, as the main window's selectors do
+// (editing/ChoixCatalogue): a longer one is cut with "…", and shown whole in
+// the tooltip.
+int largeurNom(const QFontMetrics& mesures)
+{
+    return ChoixCatalogue::caracteresMontres * mesures.horizontalAdvance(QLatin1Char('x'));
+}
+
+// `titre`, whose start is the flavour's name `nom`, with that name cut to
+// fit, so that what follows it (the quantity) always shows.
+QString titreBorne(const QString& titre, const QString& nom, const QFontMetrics& mesures)
+{
+    if (nom.isEmpty() || !titre.startsWith(nom))
+        return mesures.elidedText(titre, Qt::ElideRight, largeurNom(mesures));
+    return mesures.elidedText(nom, Qt::ElideRight, largeurNom(mesures)) + titre.mid(nom.size());
 }
 
 } // namespace
@@ -99,6 +119,9 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     tablePreparation->verticalHeader()->hide();
     tablePreparation->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablePreparation->setSelectionMode(QAbstractItemView::NoSelection);
+    // A name too long for its column is cut with "…", on one line.
+    tablePreparation->setWordWrap(false);
+    tablePreparation->setTextElideMode(Qt::ElideRight);
     tablePreparation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tablePreparation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tablePreparation->horizontalHeader()->setSectionResizeMode(colonneIngredient, QHeaderView::Stretch);
@@ -169,7 +192,9 @@ void FenPreparation::mettreAJour()
     for (QWidget* champ : std::initializer_list<QWidget*>{saisieForceBooster, saisiePGBooster, saisieFlaconBooster,
                                                           casePGVGSepares})
         champ->setEnabled(entrees.boosters.actifs);
-    texteTitre->setText(ficheAffichee.titre);
+    const QString titre = titreBorne(ficheAffichee.titre, entrees.nomArome, texteTitre->fontMetrics());
+    texteTitre->setText(titre);
+    texteTitre->setToolTip(titre == ficheAffichee.titre ? QString() : ficheAffichee.titre);
     const QString message = possible ? ficheAffichee.remarque : ficheAffichee.empechement;
     texteMessage->setText(message);
     texteMessage->setVisible(!message.isEmpty());
@@ -193,13 +218,27 @@ void FenPreparation::mettreAJour()
             rang, colonneGouttes, cellule(ligne.avecGouttes ? texteGouttes(ligne.gouttes) : QString(), true, total));
     }
 
-    // Every row and every name in view, without scroll bars.
+    // Every row in view, without scroll bars, and every name up to the
+    // width the main window gives a name: a longer one is cut with "…" and
+    // shown whole in its tooltip.
     QHeaderView* entete = tablePreparation->horizontalHeader();
     entete->setSectionResizeMode(colonneIngredient, QHeaderView::Interactive);
     int largeur = 0;
     for (int colonne = colonneIngredient; colonne < nombreColonnes; ++colonne) {
         tablePreparation->resizeColumnToContents(colonne);
         largeur += entete->sectionSize(colonne);
+    }
+    const QFontMetrics mesures = tablePreparation->fontMetrics();
+    const int marge = 2 * tablePreparation->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tablePreparation) + 8;
+    const int ingredientMaximal = largeurNom(mesures) + mesures.horizontalAdvance(QStringLiteral("Additif : ")) + marge;
+    if (entete->sectionSize(colonneIngredient) > ingredientMaximal) {
+        largeur -= entete->sectionSize(colonneIngredient) - ingredientMaximal;
+        entete->resizeSection(colonneIngredient, ingredientMaximal);
+    }
+    for (int rang = 0; rang < tablePreparation->rowCount(); ++rang) {
+        QTableWidgetItem* item = tablePreparation->item(rang, colonneIngredient);
+        if (mesures.horizontalAdvance(item->text()) + marge > ingredientMaximal)
+            item->setToolTip(item->text());
     }
     entete->setSectionResizeMode(colonneIngredient, QHeaderView::Stretch);
     tablePreparation->resizeRowsToContents();
@@ -264,7 +303,9 @@ void FenPreparation::enregistrerPdf()
 void FenPreparation::done(int resultat)
 {
     const ReglagesBoosters valeurs = reglagesBoosters();
-    if (valeurs != reglagesLus) {
+    if (valeurs != reglagesLus
+        && !MessagesDossier::refuserEnLectureSeule(
+            this, QStringLiteral("Les réglages des boosters n'ont pas été enregistrés."))) {
         const QString chemin = cheminReglagesBoosters();
         if (ecrireReglagesBoosters(chemin, valeurs))
             reglagesLus = valeurs;

@@ -47,6 +47,14 @@ bool MaFenetre::creerEtiquette()
     return false;
 }
 
+void MaFenetre::composerPendantSaisie()
+{
+    const bool avant = saisieEnCours;
+    saisieEnCours = true;
+    creerEtiquette();
+    saisieEnCours = avant;
+}
+
 void MaFenetre::montrerApercu()
 {
     // On an ordinary screen the preview is the exported label itself.

@@ -17,21 +17,34 @@
 QString MaFenetre::cheminImageEtiquette(int index)
 {
     const QString chemin = QString::fromUtf8(listeAromes.getImage(index).c_str());
-    if (!ChargeurImage::chargerEtiree(chemin, cadreImageEtiquette.size()).isNull())
+    if (!ChargeurImage::chargerEtiree(chemin, cadreImageEtiquette.size()).isNull()) {
+        // Readable again: should it fail later, that is news.
+        imagesSignalees.remove(QString::fromUtf8(listeAromes.getNom(index).c_str()) + QChar(0) + chemin);
         return chemin;
+    }
     return imageDeSecours(chemin, index);
 }
 
 // Reports the unreadable picture `chemin` of the flavour at `index` and gives
 // the default picture of the picture folder instead (which draws nothing when
 // it is missing too); the panel shows the embedded default picture.
+//
+// The label is composed again at every change of a field, at every keystroke
+// in a name: the report comes once for a flavour and its picture, not at
+// each composition. Nor does it come during a composition that follows a
+// keystroke (saisieEnCours): a box opening then would take the next letters
+// typed; it waits for the next composition that does not.
 QString MaFenetre::imageDeSecours(const QString& chemin, int index)
 {
     const QString nom = QString::fromUtf8(listeAromes.getNom(index).c_str());
-    QMessageBox::critical(this, windowTitle(),
-                          QStringLiteral("Le fichier image ") + chemin + QStringLiteral(" de l'arôme ")
-                              + nom + QStringLiteral(" n'existe pas ou est illisible."),
-                          QMessageBox::Ok);
+    const QString cle = nom + QChar(0) + chemin;
+    if (!saisieEnCours && !imagesSignalees.contains(cle)) {
+        imagesSignalees.insert(cle);
+        QMessageBox::critical(this, windowTitle(),
+                              QStringLiteral("Le fichier image ") + chemin + QStringLiteral(" de l'arôme ") + nom
+                                  + QStringLiteral(" n'existe pas ou est illisible."),
+                              QMessageBox::Ok);
+    }
     imageArome->setPixmap(ChargeurImage::charger(QStringLiteral(":eliquid.png")));
     return QString::fromUtf8(dossierImages.c_str()) + QStringLiteral("eliquid.png");
 }

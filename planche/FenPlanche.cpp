@@ -2,6 +2,7 @@
 
 #include "app/Accessibilite.h"
 #include "app/Emplacements.h"
+#include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
 #include "label/EcriturePdf.h"
@@ -579,7 +580,9 @@ void FenPlanche::enregistrerPdf()
 void FenPlanche::done(int resultat)
 {
     const ReglagesPlanche valeurs = reglages();
-    if (valeurs != reglagesLus) {
+    if (valeurs != reglagesLus
+        && !MessagesDossier::refuserEnLectureSeule(
+            this, QStringLiteral("Les réglages de la planche n'ont pas été enregistrés."))) {
         const QString chemin = cheminReglagesPlanche();
         if (ecrireReglagesPlanche(chemin, valeurs))
             reglagesLus = valeurs;

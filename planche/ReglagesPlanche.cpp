@@ -1,6 +1,7 @@
 #include "planche/ReglagesPlanche.h"
 
 #include "app/FichierReglages.h"
+#include "catalogue/NombreLu.h"
 #include "planche/ModelesPlanche.h"
 
 #include <QMap>
@@ -41,7 +42,7 @@ qreal longueur(const QMap<QString, QString>& valeurs, const QString& cle, qreal 
                qreal maximum, int decimales = decimalesPlanche)
 {
     bool nombre = false;
-    const double valeur = valeurs.value(cle).toDouble(&nombre);
+    const double valeur = NombreLu::avecPoint(valeurs.value(cle)).toDouble(&nombre);
     if (!nombre || !std::isfinite(valeur))
         return defaut;
     const qreal echelle = std::pow(10.0, decimales);

@@ -33,8 +33,8 @@
 // "modele" names a sheet of planches.txt (planche/ModelesPlanche.h); empty,
 // the sheet measured and typed by hand, whose figures are the lengths and
 // counts of the file (counts of 0: as many as fit). Lengths are millimetres
-// with a "." for decimals, to the hundredth; the printer's offsets to the
-// tenth. A setting that is missing or not a number keeps its default; one
+// to the hundredth, the printer's offsets to the tenth, written with a "."
+// for decimals and read with a "," as well (catalogue/NombreLu.h). A setting that is missing or not a number keeps its default; one
 // out of its range is brought to the nearest bound, and one with more
 // decimals to the hundredth (the tenth), so that the file can never make a
 // sheet the dialog could not. A file of an earlier version, with margins on

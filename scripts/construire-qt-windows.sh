@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Builds Qt 5.15 for 64-bit Windows from Debian 12's own Qt sources, with the
 # mingw-w64 cross compiler, into a cache folder outside the repository:
-#   ${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64}
+#   ${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64-accessible}
 # The cache records the Qt version and the configure line it was built with
 # (file "brumelle-empreinte"); it is built again only when it is missing or
-# when either changes. It took 75 minutes on two shared cores, niced, under
-# load.
+# when either changes. It took 75 to 85 minutes on two shared cores, niced,
+# under load.
 #
 # Only what Brumelle needs is built: Core, Gui, Widgets, PrintSupport and
-# Test, with the Windows, offscreen and image-format plugins. Prints the
-# cache folder on its last line.
+# Test, with the Windows, offscreen and image-format plugins, and
+# accessibility, whose UI Automation provider in the Windows plugin
+# (qwindows.dll) is what screen readers read the window through. The
+# folder's name changes with what the build is made of (it was qt5-win64
+# before accessibility): a checkout that still wants the older build finds it
+# where it was instead of throwing the newer one away. Prints the cache
+# folder on its last line.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-cache="${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64}"
+cache="${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64-accessible}"
 travail="${BRUMELLE_QT_WINDOWS_TRAVAIL:-$HOME/.cache/brumelle/qt5-win64-travail}"
 
 "$racine/scripts/installer-dependances.sh" dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools
@@ -38,7 +43,7 @@ options=(
   -nomake examples -nomake tests
   -no-opengl -no-dbus -no-icu
   -no-feature-sql -no-feature-xml -no-feature-concurrent -no-feature-network
-  -no-feature-tabletevent -no-feature-accessibility
+  -no-feature-tabletevent
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-openssl
 )
 empreinte="qtbase-opensource-src $version

@@ -3,7 +3,7 @@
 #   1. installs what is missing (mingw-w64, Wine, NSIS, a French locale for
 #      Wine's code page...);
 #   2. builds Qt 5.15 for Windows from Debian's sources into its cache,
-#      ~/.cache/brumelle/qt5-win64 (scripts/construire-qt-windows.sh: nothing
+#      ~/.cache/brumelle/qt5-win64-accessible (scripts/construire-qt-windows.sh: nothing
 #      to do when the cache is current; about 75 minutes otherwise);
 #   3. cross-builds Brumelle.exe and every test executable in build-windows/;
 #   4. runs the tests under Wine (CTest), the skipped ones listed with their

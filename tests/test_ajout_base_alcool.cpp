@@ -135,11 +135,9 @@ void TestAjoutBaseAlcool::baseAvecLienPGVG()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Forte"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 80);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "vgBase")->value(), 20);
-    auto* nicotine = trouver<QSpinBox>(&fenetre, "nicotineBase");
-    QCOMPARE(nicotine->value(), nicotine->maximum());
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 100);
     QVERIFY(trouver<QCheckBox>(&fenetre, "commanderBase")->isChecked());
 
-    // The record keeps the 100 that the panel cannot show.
     repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
                             QStringLiteral("Liste de bases enregistrée."), QMessageBox::Information);
     cliquer(&fenetre, "boutonSauverBases");

@@ -15,8 +15,10 @@
 #include "catalogue/SuiviCatalogue.h"
 #include "editing/ModificationsNonEnregistrees.h"
 #include "support/AppuiEntree.h"
+#include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
+#include "support/FichierTenuOuvert.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TexteSurDisque.h"
 #include "support/TrouverWidget.h"
@@ -28,11 +30,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace EntreesCatalogue;
 using Changement = SuiviCatalogue::Changement;
@@ -87,6 +97,11 @@ private slots:
     void changementsVus_data();
     void changementsVus();
     void secondeOuverture();
+    void verrouAbime_data();
+    void verrouAbime();
+    void verrouAbimeMaisTenu();
+    void verrouQuiNEstPasUnFichier_data();
+    void verrouQuiNEstPasUnFichier();
 };
 
 // The story as it went wrong: B removes a flavour and saves, then A, which
@@ -292,6 +307,120 @@ void TestCataloguesModifiesAilleurs::secondeOuverture()
     }
     // A window that goes takes its lock with it.
     QVERIFY(!QFileInfo::exists(VerrouDonnees::chemin()));
+}
+
+void TestCataloguesModifiesAilleurs::verrouAbime_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("vide") << QByteArray();
+    QTest::newRow("octets NUL") << QByteArray(4096, '\0');
+    QTest::newRow("sans numéro de processus") << QByteArray("Brumelle\nmachine\n");
+    QTest::newRow("numéro nul") << QByteArray("0\nBrumelle\nmachine\n");
+    QTest::newRow("une seule ligne de 1 Mio") << QByteArray(1 << 20, 'x');
+#ifdef Q_OS_UNIX
+    QTest::newRow("lien vers rien") << QByteArray("<lien>");
+#endif
+}
+
+// A lock that names no process (what a power cut, or a disk that filled
+// up, can leave) cannot be shown to belong to a running window: the start
+// takes it over without a word, and holds it.
+void TestCataloguesModifiesAilleurs::verrouAbime()
+{
+    QFETCH(QByteArray, contenu);
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierAromes, aromesDeDepart(dossier));
+    const QString verrou = VerrouDonnees::chemin();
+    if (contenu == "<lien>")
+        QVERIFY(QFile::link(dossier.cheminDe(QStringLiteral("nulle-part")), verrou));
+    else
+        dossier.ecrire(QStringLiteral("Brumelle.lock"), contenu);
+
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(!fenetre.demarrageInterrompu());
+    QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->count(), 3);
+    QLockFile autre(verrou);
+    QVERIFY(!autre.tryLock(0));
+    qint64 processus = 0;
+    QVERIFY(autre.getLockInfo(&processus, nullptr, nullptr));
+    QCOMPARE(processus, QCoreApplication::applicationPid());
+}
+
+// A damaged lock that a running process still holds open (on Unix its
+// flock, on Windows its file opened without sharing) is that process's: the
+// start asks as for any window already open.
+void TestCataloguesModifiesAilleurs::verrouAbimeMaisTenu()
+{
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierAromes, aromesDeDepart(dossier));
+    const QString donnees = dossier.cheminDe(QStringLiteral("ressources"));
+    dossier.ecrire(QStringLiteral("Brumelle.lock"), QByteArray());
+#ifdef Q_OS_UNIX
+    const int descripteur = ::open(QFile::encodeName(VerrouDonnees::chemin()).constData(), O_RDWR);
+    QVERIFY(descripteur >= 0);
+    QCOMPARE(::flock(descripteur, LOCK_EX | LOCK_NB), 0);
+#else
+    FichierTenuOuvert tenu(VerrouDonnees::chemin());
+    QVERIFY(tenu.tient());
+#endif
+    {
+        RepondeurDialogues repondeur;
+        repondeur.attendreBoite(VerrouDonnees::titre(), VerrouDonnees::texte(donnees), QMessageBox::Warning,
+                                QMessageBox::Close);
+        MaFenetre fenetre;
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        QVERIFY(fenetre.demarrageInterrompu());
+    }
+    QVERIFY(QFileInfo(VerrouDonnees::chemin()).isFile());
+#ifdef Q_OS_UNIX
+    ::close(descripteur);
+#endif
+}
+
+void TestCataloguesModifiesAilleurs::verrouQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("dossier") << QStringLiteral("un dossier");
+#ifdef Q_OS_UNIX
+    QTest::newRow("tube nommé") << QStringLiteral("un tube nommé");
+#endif
+}
+
+// A folder or a named pipe at the lock's name is no running window's lock:
+// the start says so, naming it, and opens without a lock. Opening the pipe
+// would wait for a writer for ever (the guard lets it go after a few
+// seconds, and the test fails).
+void TestCataloguesModifiesAilleurs::verrouQuiNEstPasUnFichier()
+{
+    QFETCH(QString, genre);
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierAromes, aromesDeDepart(dossier));
+    const QString verrou = VerrouDonnees::chemin();
+    if (genre == QLatin1String("un dossier")) {
+        QVERIFY(QDir().mkpath(verrou));
+    } else {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(verrou).constData(), 0600), 0);
+#endif
+    }
+    DebloqueurTube debloqueur(genre == QLatin1String("un tube nommé") ? verrou : QString());
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(VerrouDonnees::titreInutilisable(), VerrouDonnees::texteInutilisable(verrou, genre),
+                            QMessageBox::Warning);
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(!debloqueur.aDuDebloquer());
+    QVERIFY(!fenetre.demarrageInterrompu());
+    QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->count(), 3);
+    QCOMPARE(VerrouDonnees::texteInutilisable(QStringLiteral("/d/Brumelle.lock"), genre),
+             QStringLiteral("À la place du fichier ") + QDir::toNativeSeparators(QStringLiteral("/d/Brumelle.lock"))
+                 + QStringLiteral(", qui signale qu'une fenêtre de Brumelle a ces données ouvertes, il y a ") + genre
+                 + QStringLiteral(".\n\nBrumelle s'ouvre quand même, mais une seconde fenêtre ouverte sur les mêmes "
+                                  "données ne sera pas prévenue. Retirez ")
+                 + genre + QStringLiteral(" pour retrouver cette protection."));
 }
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 #include "app/MaFenetre.h"
 #include "catalogue/SuiviCatalogue.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
@@ -13,6 +14,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +45,7 @@ class TestDemarrage : public QObject
 private slots:
     void uneSeuleCompositionAuDemarrage();
     void dossierApplicationNonAscii();
+    void dossierProgrammeNonRepresentable();
     void sauvegardeDesTroisListes_data();
     void sauvegardeDesTroisListes();
     void sauvegardeImpossibleGardeLaListe();
@@ -42,9 +53,10 @@ private slots:
 
 void TestDemarrage::uneSeuleCompositionAuDemarrage()
 {
-    // A flavour whose picture is missing is reported at every composition:
-    // the number of reports counts the compositions. Filling the selectors
-    // changes their current index, but no slot is connected yet.
+    // A flavour whose picture is missing is reported by the first
+    // composition. Filling the selectors changes their current index, but no
+    // slot is connected yet: nothing is composed after the constructor until
+    // the user acts.
     DossierApplicationTemporaire dossier;
     dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
                    QByteArray(unArome).replace("eliquid.png", "absente.png")
@@ -59,16 +71,23 @@ void TestDemarrage::uneSeuleCompositionAuDemarrage()
                                 + QStringLiteral(" de l'arôme Fraise n'existe pas ou est illisible."),
                             QMessageBox::Critical);
     MaFenetre fenetre;
+    auto apercu = [&fenetre] { return trouver<QLabel>(&fenetre, "apercuEtiquette")->pixmap(Qt::ReturnByValue).cacheKey(); };
+    const qint64 premiere = apercu();
     QTest::qWait(100);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(repondeur.nombreRepondus(), 1);
+    QCOMPARE(apercu(), premiere);
 
-    // Once connected, a change of selection composes once more.
-    repondeur.attendreBoiteCommencant(QString(), QStringLiteral("Le fichier image "), QMessageBox::Critical);
+    // Once connected, a change of selection composes the label again; the
+    // picture already reported is not reported again.
     trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(1);
+    const qint64 seconde = apercu();
+    QVERIFY(seconde != premiere);
     trouver<QComboBox>(&fenetre, "choixArome")->setCurrentIndex(0);
+    QVERIFY(apercu() != seconde);
     QTest::qWait(100);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 1);
 }
 
 void TestDemarrage::dossierApplicationNonAscii()
@@ -167,6 +186,71 @@ void TestDemarrage::sauvegardeImpossibleGardeLaListe()
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")), texteSurDisque(unArome));
+}
+
+// A program folder whose name holds a byte that is not valid in the
+// locale's encoding (a folder named under Latin-1, opened under UTF-8) is
+// given a name with a replacement character, under which nothing can be
+// found: the start says so, naming the folder, and ends, instead of opening
+// with empty catalogues. The child is a copy of this test in such a folder,
+// started through a link of a plain name.
+void TestDemarrage::dossierProgrammeNonRepresentable()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a folder's name is a string of bytes only on Unix: Windows names every folder in UTF-16");
+#else
+    if (!Enfant::dossierEnfant().isEmpty()) {
+        QVERIFY(Emplacements::dossierProgramme().contains(QChar::ReplacementCharacter));
+        QVERIFY(!Emplacements::dossierProgrammeAccessible());
+        RepondeurDialogues repondeur;
+        repondeur.attendreBoite(
+            QStringLiteral("Dossier de Brumelle introuvable"),
+            QStringLiteral("Brumelle ne peut pas lire le dossier d'où il est lancé, ") + Emplacements::dossierProgramme()
+                + QStringLiteral(" : son nom contient un caractère que ce système ne sait pas représenter (affiché "
+                                 "« � »). Vos options et vos catalogues y sont introuvables.\n\nRenommez ce "
+                                 "dossier, ou celui qui le contient, sans ce caractère, puis relancez Brumelle."),
+            QMessageBox::Critical);
+        MaFenetre fenetre;
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        QVERIFY(fenetre.demarrageInterrompu());
+        return;
+    }
+
+    QTemporaryDir racine;
+    const QByteArray base = QFile::encodeName(racine.path());
+    const QByteArray dossier = base + "/M\xE9langes";
+    QCOMPARE(::mkdir(dossier.constData(), 0755), 0);
+    // Data that a start which found the folder would read.
+    QCOMPARE(::mkdir((dossier + "/ressources").constData(), 0755), 0);
+    QCOMPARE(::mkdir((dossier + "/ressources/bases").constData(), 0755), 0);
+    auto ecrireBrut = [](const QByteArray& chemin, const QByteArray& octets, mode_t mode) {
+        const int f = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+        return f >= 0 && ::write(f, octets.constData(), size_t(octets.size())) == octets.size() && ::close(f) == 0;
+    };
+    QVERIFY(ecrireBrut(dossier + "/PARAM.INI", "[QUANTITE]=30\n[VOLGOUTTE]=0.025\n[AFFICHAGE AROME]=0\n", 0644));
+    QVERIFY(ecrireBrut(dossier + "/ressources/bases/aromes.txt", unArome, 0644));
+    QFile executable(QCoreApplication::applicationFilePath());
+    QVERIFY(executable.open(QIODevice::ReadOnly));
+    QVERIFY(ecrireBrut(dossier + "/test_demarrage", executable.readAll(), 0755));
+    QCOMPARE(::symlink((dossier + "/test_demarrage").constData(), (base + "/lien").constData()), 0);
+
+    Enfant::Limites limites;
+    limites.executable = racine.filePath(QStringLiteral("lien"));
+    limites.environnement.insert(QStringLiteral("XDG_DATA_HOME"), racine.filePath(QStringLiteral("partage")));
+    const QString erreur = Enfant::lancer({QStringLiteral("dossierProgrammeNonRepresentable")}, racine.path(), limites);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    // Nothing was made under the name with the replacement character.
+    QByteArrayList noms;
+    if (DIR* liste = ::opendir(base.constData())) {
+        while (const dirent* entree = ::readdir(liste)) {
+            if (qstrcmp(entree->d_name, ".") != 0 && qstrcmp(entree->d_name, "..") != 0)
+                noms << QByteArray(entree->d_name);
+        }
+        ::closedir(liste);
+    }
+    std::sort(noms.begin(), noms.end());
+    QCOMPARE(noms, (QByteArrayList{"M\xE9langes", "lien"}));
+#endif
 }
 
 QTEST_MAIN(TestDemarrage)

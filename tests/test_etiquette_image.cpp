@@ -1,7 +1,8 @@
 // The flavour picture of the label as the composition gets it, with real
 // files in a temporary picture folder: a picture under a name that says
 // another format, shown as it is without any question; the fallback to the
-// default picture with its message; and a ".png" of the same name, another
+// default picture with its message, once for a flavour and its picture and
+// never while a name is typed; and a ".png" of the same name, another
 // flavour's picture, never taken, touched or removed.
 
 #include "app/MaFenetre.h"
@@ -11,12 +12,15 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Fichiers.h"
 #include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,7 +141,8 @@ private slots:
     void init();
     void imageOuRepli_data();
     void imageOuRepli();
-    void imageManquanteSignaleeAChaqueComposition();
+    void imageManquanteSignaleeUneFois();
+    void saisieSansMessage();
     void imageParDefautManquanteAussi();
     void imageLisibleSansMessage();
 };
@@ -193,10 +198,9 @@ void TestEtiquetteImage::imageOuRepli()
     RepondeurDialogues repondeur;
     if (imageDessinee.isEmpty())
         repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
-    // The first label is composed by the constructor.
+    // The first label is composed by the constructor; the next one reports
+    // nothing more (imageManquanteSignaleeUneFois).
     MaFenetre fenetre;
-    if (imageDessinee.isEmpty())
-        repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
     QCOMPARE(fenetre.creerEtiquette(), false);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
@@ -214,9 +218,11 @@ void TestEtiquetteImage::imageOuRepli()
     }
 }
 
-// A missing picture is reported at every composition, such as every step of
-// the quantity, and the label carries the default picture.
-void TestEtiquetteImage::imageManquanteSignaleeAChaqueComposition()
+// A missing picture is reported once for its flavour, not at every
+// composition (every step of the quantity, every change of selection);
+// once the picture came back and went again, it is reported again. The
+// label carries the default picture all along.
+void TestEtiquetteImage::imageManquanteSignaleeUneFois()
 {
     DossierApplicationTemporaire dossier;
     preparerCatalogues(dossier, QStringLiteral("disparue.png"));
@@ -225,10 +231,67 @@ void TestEtiquetteImage::imageManquanteSignaleeAChaqueComposition()
     RepondeurDialogues repondeur;
     repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
     MaFenetre fenetre;
-    repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
     fenetre.findChild<QSpinBox*>(QStringLiteral("quantite"))->setValue(31);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 1);
+    QCOMPARE(etiquetteMontree(fenetre).size(), QSize(198, 71));
+
+    dossier.ecrire(QStringLiteral("ressources/img/disparue.png"), donneesPng);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QVERIFY(QFile::remove(chemin));
+    repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QCOMPARE(fenetre.creerEtiquette(), false);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(repondeur.nombreRepondus(), 2);
+}
+
+// Typing a name recomposes the label at each letter. A picture that went
+// missing meanwhile opens no box then (it would take the letters typed
+// next): every letter reaches the field and the saved catalogue, and the
+// report waits for the next composition that does not follow a keystroke.
+void TestEtiquetteImage::saisieSansMessage()
+{
+    DossierApplicationTemporaire dossier;
+    preparerCatalogues(dossier, QStringLiteral("fraise.png"));
+    dossier.ecrire(QStringLiteral("ressources/img/fraise.png"), donneesPng);
+    const QString chemin = dossier.cheminDe(QStringLiteral("ressources/img/fraise.png"));
+
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QVERIFY(QFile::remove(chemin));
+    ChargeurImage::viderCache();
+
+    auto* nom = fenetre.findChild<QLineEdit*>(QStringLiteral("nomArome"));
+    nom->setFocus();
+    nom->selectAll();
+    QTest::keyClicks(nom, QStringLiteral("Edited"));
+    QTest::keyClicks(fenetre.findChild<QSpinBox*>(QStringLiteral("quantite")), QStringLiteral("5"));
+    QTest::qWait(50);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 0);
+    QCOMPARE(nom->text(), QStringLiteral("Edited"));
+
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                            QMessageBox::Information);
+    fenetre.findChild<QPushButton*>(QStringLiteral("boutonModifierArome"))->click();
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
+                            QMessageBox::Information);
+    fenetre.findChild<QPushButton*>(QStringLiteral("boutonSauverAromes"))->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(dossier.lire(QStringLiteral("ressources/bases/aromes.txt")).contains(texteSurDisque("[NOM]=Edited\n")));
+
+    // The next composition that follows no keystroke reports the picture.
+    QString erreurEdited = erreur(chemin);
+    erreurEdited.replace(nomArome, QStringLiteral("Edited"));
+    repondeur.attendreBoite(titreVide, erreurEdited, QMessageBox::Critical);
+    QCOMPARE(fenetre.creerEtiquette(), false);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 }
 
 // With the default picture file gone too, the label has no picture and all
@@ -243,7 +306,6 @@ void TestEtiquetteImage::imageParDefautManquanteAussi()
     repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
     MaFenetre fenetre;
     QVERIFY(QFile::remove(dossier.cheminDe(QStringLiteral("ressources/img/eliquid.png"))));
-    repondeur.attendreBoite(titreVide, erreur(chemin), QMessageBox::Critical);
     QCOMPARE(fenetre.creerEtiquette(), false);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(etiquetteMontree(fenetre), etiquetteAttendue(QPixmap()));

@@ -123,13 +123,14 @@ void TestFenetre::arbreDesWidgets_data()
 
     champ("nomArome", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("marqueArome", "QLineEdit", "Marque : ", -1, 0, 0);
-    champ("numeroArome", "QSpinBox", "Numéro : ", 999, 0, 1);
+    // Any number and any nicotine a record holds, shown as it is.
+    champ("numeroArome", "QSpinBox", "Numéro : ", 2147483647, 0, 1);
     champ("pourcentageArome", "SaisieDecimale", "Pourcentage arôme : ", 100, 1, 0.5);
     champ("noteArome", "QSpinBox", "Note/5 : ", 5, 0, 1);
     champ("nomBase", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("pgBase", "MyQSpinBox", "Pourcentage PG : ", 100, 0, 1);
     champ("vgBase", "MyQSpinBox", "Pourcentage VG : ", 100, 0, 1);
-    champ("nicotineBase", "QSpinBox", "Nicotine (mg/ml) : ", 99, 0, 1);
+    champ("nicotineBase", "QSpinBox", "Nicotine (mg/ml) : ", 2147483647, 0, 1);
     champ("nomAlcool", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("pourcentageAlcool", "SaisieDecimale", "Pourcentage additif : ", 100, 1, 0.1);
     champ("quantite", "MyQSpinBox", "Millilitres à produire : ", 1000, 0, 1);

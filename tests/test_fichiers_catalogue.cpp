@@ -129,7 +129,10 @@ private slots:
     void encodages();
     void encodagesMelanges_data();
     void encodagesMelanges();
+    void melangesRelusApresEnregistrement_data();
+    void melangesRelusApresEnregistrement();
     void utf8SousUneAutreLocale();
+    void localeMultiOctet();
     void ecritDansLEncodageLocal_data();
     void ecritDansLEncodageLocal();
 
@@ -203,7 +206,11 @@ void TestFichiersCatalogue::conversions_data()
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("attendu");
 
-    QTest::newRow("virgule décimale") << aromesTxt << QByteArray("[POURCENTAGE]=12,5") << "pourcentage" << "0";
+    // A file edited by hand on a French keyboard: "," reads as ".".
+    QTest::newRow("virgule décimale") << aromesTxt << QByteArray("[POURCENTAGE]=12,5") << "pourcentage" << "12.5";
+    QTest::newRow("virgule décimale, additif") << alcoolsTxt << QByteArray("[POURCENTAGE]=0,75") << "pourcentage" << "0.75";
+    QTest::newRow("virgule et point") << aromesTxt << QByteArray("[POURCENTAGE]=1,234.5") << "pourcentage" << "0";
+    QTest::newRow("deux virgules") << alcoolsTxt << QByteArray("[POURCENTAGE]=1,2,5") << "pourcentage" << "0";
     QTest::newRow("pourcentage 150") << aromesTxt << QByteArray("[POURCENTAGE]=150") << "pourcentage" << "0";
     QTest::newRow("pourcentage exposant") << alcoolsTxt << QByteArray("[POURCENTAGE]=1e-05") << "pourcentage" << "1e-05";
     QTest::newRow("numéro illisible") << aromesTxt << QByteArray("[NUMERO]=douze") << "numero" << "0";
@@ -364,6 +371,21 @@ void TestFichiersCatalogue::finsEnregistrement_data()
     QTest::newRow("ligne étrangère entre deux clés")
         << QByteArray("[NOM]=a\nrien\n[POURCENTAGE]=1\n\n") << QStringList{"A=1"};
     QTest::newRow("fichier vide") << QByteArray() << QStringList{};
+    // A line that looks empty in an editor but holds blanks ends a record
+    // all the same: the two records stay two.
+    QTest::newRow("espace seule entre deux")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n \n[NOM]=b\n[POURCENTAGE]=2\n\n") << QStringList{"A=1", "B=2"};
+    QTest::newRow("tabulation et espaces, CR LF")
+        << QByteArray("[NOM]=a\r\n[POURCENTAGE]=1\r\n \t  \r\n[NOM]=b\r\n[POURCENTAGE]=2\r\n\t\r\n")
+        << QStringList{"A=1", "B=2"};
+    QTest::newRow("espace insécable UTF-8")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\xC2\xA0\n[NOM]=b\n[POURCENTAGE]=2\n\xC2\xA0\n")
+        << QStringList{"A=1", "B=2"};
+    QTest::newRow("espace insécable Windows-1252")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n\xA0\n[NOM]=b\n[POURCENTAGE]=2\n\n") << QStringList{"A=1", "B=2"};
+    QTest::newRow("ligne blanche en fin de fichier")
+        << QByteArray("[NOM]=a\n[POURCENTAGE]=1\n  ") << QStringList{"A=1"};
+    QTest::newRow("lignes blanches seules") << QByteArray(" \n\t\n") << QStringList{};
 }
 
 void TestFichiersCatalogue::finsEnregistrement()
@@ -586,9 +608,12 @@ void TestFichiersCatalogue::encodages()
     QCOMPARE(noms(alcools), QStringList{QStringLiteral("Crème brûlée")});
 }
 
-// One stray byte, or a character cut off at the end, no longer turns a UTF-8
-// file into Windows-1252; a file that is Windows-1252 stays so, even with a
-// pair of bytes that happens to be valid UTF-8; UTF-16 needs no mark.
+// Each valid UTF-8 sequence reads as UTF-8 and each stray byte as
+// Windows-1252, however many of either: a UTF-8 file keeps its accents
+// beside a Windows-1252 line or a character cut off at the end, and a
+// Windows-1252 file reads as Windows-1252, except where two of its bytes
+// happen to make a valid UTF-8 sequence (a file the program writes never
+// has one: ecritDansLEncodageLocal). UTF-16 needs no mark.
 void TestFichiersCatalogue::encodagesMelanges_data()
 {
     QTest::addColumn<QByteArray>("octets");
@@ -606,9 +631,13 @@ void TestFichiersCatalogue::encodagesMelanges_data()
     QTest::newRow("UTF-8 au dernier caractère coupé")
         << QStringLiteral("[NOM]=crème brûlée\n\n[NOM]=pêché").toUtf8().chopped(1)
         << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("PêchÃ")};
+    QTest::newRow("Windows-1252 plus nombreux que l'UTF-8")
+        << QStringLiteral("[NOM]=crème\n\n").toUtf8()
+               + windows1252->fromUnicode(QStringLiteral("[NOM]=pêche à l’été\n\n[NOM]=mûre\n\n"))
+        << QStringList{QStringLiteral("Crème"), QStringLiteral("Mûre"), QStringLiteral("Pêche à l’été")};
     QTest::newRow("Windows-1252 avec une paire UTF-8 fortuite")
         << windows1252->fromUnicode(QStringLiteral("[NOM]=CAFÉ’\n\n[NOM]=crème\n\n[NOM]=été\n\n"))
-        << QStringList{QStringLiteral("CAFÉ’"), QStringLiteral("Crème"), QStringLiteral("Été")};
+        << QStringList{QStringLiteral("CAFɒ"), QStringLiteral("Crème"), QStringLiteral("Été")};
     QTest::newRow("Windows-1252")
         << windows1252->fromUnicode(texte) << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Pêche")};
     QTest::newRow("UTF-16LE sans marque")
@@ -640,6 +669,50 @@ void TestFichiersCatalogue::encodagesMelanges()
     QCOMPARE(::noms(alcools), noms);
 }
 
+// Files made of UTF-8 and Windows-1252 in every proportion: read, saved
+// and read again, every name keeps every accent, whatever the locale's
+// encoding the save is written in.
+void TestFichiersCatalogue::melangesRelusApresEnregistrement_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("noms");
+
+    QTextCodec* windows1252 = QTextCodec::codecForName("windows-1252");
+    const auto utf8 = [](const char* texte) { return QString::fromUtf8(texte).toUtf8(); };
+    const auto ancien = [windows1252](const char* texte) { return windows1252->fromUnicode(QString::fromUtf8(texte)); };
+
+    QTest::newRow("UTF-8 et une ligne Windows-1252")
+        << utf8("[NOM]=crème brûlée\n\n[NOM]=pêche\n\n") + ancien("[NOM]=café\n\n")
+        << QStringList{"Café", "Crème brûlée", "Pêche"};
+    QTest::newRow("une ligne UTF-8 et du Windows-1252")
+        << utf8("[NOM]=crème\n\n") + ancien("[NOM]=forêt noire à l’érable\n\n[NOM]=œillet\n\n")
+        << QStringList{"Crème", "Forêt noire à l’érable", "Œillet"};
+    QTest::newRow("les deux dans un même nom")
+        << utf8("[NOM]=crème ") + ancien("brûlée à l’été") + "\n\n"
+        << QStringList{"Crème brûlée à l’été"};
+    QTest::newRow("UTF-8 hors de Windows-1252 et Windows-1252")
+        << utf8("[NOM]=Żubrówka 🍓\n\n") + ancien("[NOM]=réglisse 5 €\n\n")
+        << QStringList{"Réglisse 5 €", "Żubrówka 🍓"};
+}
+
+void TestFichiersCatalogue::melangesRelusApresEnregistrement()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, noms);
+
+    DossierApplicationTemporaire dossier(false);
+    const QString chemin = dossier.cheminDe(alcoolsTxt);
+    dossier.ecrire(alcoolsTxt, octets);
+    ListeAlcools lus;
+    QCOMPARE(lus.charger(enUtf8(chemin)), EtatChargement::Charge);
+    QCOMPARE(::noms(lus), noms);
+
+    QVERIFY(ecrireFichierCatalogue(chemin, texteAlcools(lus)));
+    ListeAlcools relus;
+    QCOMPARE(relus.charger(enUtf8(chemin)), EtatChargement::Charge);
+    QCOMPARE(::noms(relus), noms);
+}
+
 void TestFichiersCatalogue::utf8SousUneAutreLocale()
 {
     DossierApplicationTemporaire dossier(false);
@@ -655,6 +728,29 @@ void TestFichiersCatalogue::utf8SousUneAutreLocale()
 
     QCOMPARE(noms(depuisUtf8), QStringList{QStringLiteral("Éclat")});
     QCOMPARE(noms(depuisLatin1), QStringList{QStringLiteral("Éclat")});
+}
+
+// Under a locale whose encoding takes two bytes for some characters (a
+// Japanese Windows), the program wrote its catalogues in it: such a file
+// reads in it, whole. A file that is not in it (UTF-8 with a Windows-1252
+// byte) reads as anywhere else.
+void TestFichiersCatalogue::localeMultiOctet()
+{
+    QTextCodec* sjis = QTextCodec::codecForName("Shift_JIS");
+    if (!sjis)
+        QSKIP("no Shift_JIS codec in this Qt");
+    DossierApplicationTemporaire dossier(false);
+    CodecLocalTemporaire locale("Shift_JIS");
+
+    dossier.ecrire(alcoolsTxt, sjis->fromUnicode(QStringLiteral("[NOM]=抹茶ラテ\n\n[NOM]=柚子\n\n")));
+    ListeAlcools japonais;
+    japonais.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
+    QCOMPARE(noms(japonais), (QStringList{QStringLiteral("抹茶ラテ"), QStringLiteral("柚子")}));
+
+    dossier.ecrire(alcoolsTxt, QStringLiteral("[NOM]=crème\n\n").toUtf8() + "[NOM]=caf\xE9\n\n");
+    ListeAlcools melange;
+    melange.charger(enUtf8(dossier.cheminDe(alcoolsTxt)));
+    QCOMPARE(noms(melange), (QStringList{QStringLiteral("Café"), QStringLiteral("Crème")}));
 }
 
 // Under a locale whose encoding is Windows-1252, a French Windows (elsewhere
@@ -674,6 +770,13 @@ void TestFichiersCatalogue::ecritDansLEncodageLocal_data()
         << QByteArray("[NOM]=Cr\xE8me br\xFBl\xE9" "e\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
                       "[NOM]=L\x92\xE9t\xE9 \xE0 5 \x80\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
                       "[NOM]=\x8Cillet\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    // "É’" in Windows-1252 is C9 92, a valid UTF-8 sequence ("ɒ"): such a
+    // name goes out in UTF-8, and comes back as it was.
+    QTest::newRow("paire UTF-8 fortuite")
+        << QStringList{QStringLiteral("CAFÉ’"), QStringLiteral("Crème")}
+        << QStringLiteral("[NOM]=CAFÉ’\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                          "[NOM]=Crème\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n")
+               .toUtf8();
     QTest::newRow("hors de Windows-1252")
         << QStringList{QStringLiteral("Crème"), QStringLiteral("Żubrówka 🍓")}
         << QStringLiteral("[NOM]=Crème\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"

@@ -9,6 +9,7 @@
 #include "app/DossierInscriptible.h"
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
+#include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/Fichiers.h"
@@ -16,6 +17,7 @@
 #include "support/TrouverWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -27,11 +29,13 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #endif
@@ -151,9 +155,20 @@ void poserInstallationReelle(const QString& base, bool fichierIllisible)
 // Where the child's work went: in the data folder (the program's folder when
 // `portable`, the user's folder `utilisateur` otherwise) its catalogue saved,
 // then the backup restored over it, the data from before kept aside beside
-// it; nothing in the user's folder of a portable copy.
-void verifierInstallationReelle(const QString& programme, const QString& utilisateur, bool portable)
+// it; nothing in the user's folder of a portable copy. A portable copy opened
+// read-only (`enLectureSeule`) is as it was laid, and no user's folder was
+// made in its place.
+void verifierInstallationReelle(const QString& programme, const QString& utilisateur, bool portable,
+                                bool enLectureSeule)
 {
+    if (enLectureSeule) {
+        QCOMPARE(lireFichier(programme + "/ressources/bases/aromes.txt"), deuxAromes);
+        QCOMPARE(lireFichier(programme + "/PARAM.INI"), parametresInstalles);
+        QCOMPARE(QDir(programme).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(utilisateur));
+        return;
+    }
     const QString application = portable ? programme : utilisateur;
     QCOMPARE(lireFichier(application + "/ressources/bases/aromes.txt"), aromeSauvegarde);
     QCOMPARE(lireFichier(application + "/PARAM.INI"), parametresInstalles);
@@ -185,7 +200,11 @@ private slots:
     void fichierInstalleIllisible();
     void copieIncompleteReprise_data();
     void copieIncompleteReprise();
+    void listeDeCopieQuiNEstPasUneListe_data();
+    void listeDeCopieQuiNEstPasUneListe();
     void dispositionImposee();
+    void chaqueEnregistrementRefuseEnLectureSeule_data();
+    void chaqueEnregistrementRefuseEnLectureSeule();
     void installationReelle_data();
     void installationReelle();
 };
@@ -379,6 +398,51 @@ void TestInstallationProtegee::copieIncompleteReprise()
 #endif
 }
 
+void TestInstallationProtegee::listeDeCopieQuiNEstPasUneListe_data()
+{
+    QTest::addColumn<QString>("genre");
+#ifdef Q_OS_UNIX
+    QTest::newRow("tube nommé") << QStringLiteral("tube");
+#endif
+    QTest::newRow("dossier") << QStringLiteral("dossier");
+    QTest::newRow("plus grande que la limite") << QStringLiteral("grande");
+}
+
+// The list of files still to copy lies in the user's folder, where anything
+// may stand at its name: a named pipe would keep the start waiting for ever
+// (the guard lets it go after a few seconds, and the test fails), a huge
+// file would take its size in memory. Neither is read: nothing is copied
+// from it, and the start goes on.
+void TestInstallationProtegee::listeDeCopieQuiNEstPasUneListe()
+{
+    QFETCH(QString, genre);
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("partage/Brumelle");
+    poserInstallation(programme, true);
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    // The user removed a picture; a list naming it would bring it back.
+    const QString photo = utilisateur + "/ressources/img/photo.png";
+    QVERIFY(QFile::remove(photo));
+    const QString liste = utilisateur + "/" + nomCopieDepartIncomplete;
+    if (genre == "tube") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(liste).constData(), 0600), 0);
+#endif
+    } else if (genre == "dossier") {
+        QVERIFY(QDir().mkpath(liste));
+    } else {
+        ecrireFichier(liste, "ressources/img/photo.png\n" + QByteArray(tailleMaximaleCopieIncomplete, '\n'));
+    }
+    DebloqueurTube debloqueur(genre == "tube" ? liste : QString());
+
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    QVERIFY(!debloqueur.aDuDebloquer());
+    QVERIFY(!QFileInfo::exists(photo));
+    // What holds nothing to copy is gone; a folder stays, harmless.
+    QCOMPARE(QFileInfo::exists(liste), genre == "dossier");
+}
+
 void TestInstallationProtegee::dispositionImposee()
 {
     // The user's data location points at a folder of the test's own: a
@@ -427,14 +491,104 @@ void TestInstallationProtegee::dispositionImposee()
 #endif
 }
 
+void TestInstallationProtegee::chaqueEnregistrementRefuseEnLectureSeule_data()
+{
+    QTest::addColumn<QString>("bouton");      // of the main window
+    QTest::addColumn<QString>("dansDialogue"); // then, in the dialog it opens: a button, or "" to close it
+    QTest::addColumn<QString>("champ");        // a field of the dialog changed first, if any
+    QTest::addColumn<QString>("quoi");
+
+    QTest::newRow("arômes") << "boutonSauverAromes" << "" << "" << "La liste d'arômes n'a pas été enregistrée.";
+    QTest::newRow("bases") << "boutonSauverBases" << "" << "" << "La liste de bases n'a pas été enregistrée.";
+    QTest::newRow("additifs") << "boutonSauverAlcools" << "" << ""
+                              << "La liste d'additifs n'a pas été enregistrée.";
+    QTest::newRow("restauration") << "boutonRestaurer" << "" << "" << "Aucune sauvegarde n'a été restaurée.";
+    QTest::newRow("options") << "boutonOptions" << "boutonSauver" << ""
+                             << "Les options n'ont pas été enregistrées.";
+    QTest::newRow("planche") << "boutonPlanche" << "" << "saisieNombre"
+                             << "Les réglages de la planche n'ont pas été enregistrés.";
+    QTest::newRow("boosters") << "boutonPreparation" << "" << "caseBoosters"
+                              << "Les réglages des boosters n'ont pas été enregistrés.";
+    QTest::newRow("image importée") << "boutonAjouterArome" << "boutonImage" << ""
+                                    << "L'image n'a pas été importée.";
+}
+
+// Data opened read-only: every save says that nothing can be saved, naming
+// the folder and why, and writes nothing. (installationReelle opens a real
+// folder that cannot be written; here the read-only state is imposed on a
+// folder that could be, so that a save that forgot to ask would show.)
+void TestInstallationProtegee::chaqueEnregistrementRefuseEnLectureSeule()
+{
+    QFETCH(QString, bouton);
+    QFETCH(QString, dansDialogue);
+    QFETCH(QString, champ);
+    QFETCH(QString, quoi);
+
+    DossierApplicationTemporaire dossier;
+    ecrireFichier(dossier.cheminDe("ressources/bases/aromes.txt"), deuxAromes);
+    ecrireFichier(dossier.cheminDe("ressources/bases/bases.txt"), uneBase);
+    ecrireFichier(dossier.cheminDe("ressources/bases/alcools.txt"), unAdditif);
+    ecrireFichier(dossier.cheminDe("sauvegarde/Brumelle_save/bases/aromes.txt"), aromeSauvegarde);
+    struct LectureSeuleImposee
+    {
+        LectureSeuleImposee() { Emplacements::imposerLectureSeule(QStringLiteral("disque en lecture seule")); }
+        ~LectureSeuleImposee() { Emplacements::imposerLectureSeule(QString()); }
+    } imposee;
+    RepondeurDialogues repondeur;
+    {
+        repondeur.attendreBoiteCommencant(QStringLiteral("Données en lecture seule"),
+                                          QStringLiteral("Vos données sont dans le dossier de Brumelle, ")
+                                              + QDir::toNativeSeparators(dossier.chemin())
+                                              + QStringLiteral(", mais il ne peut pas être écrit en ce moment "
+                                                               "(disque en lecture seule)."),
+                                          QMessageBox::Warning, QMessageBox::Open);
+        MaFenetre fenetre;
+        QVERIFY(!fenetre.demarrageInterrompu());
+        const QMap<QString, QByteArray> avant = instantaneDossier(dossier.chemin());
+
+        if (bouton != "boutonSauverAromes" && bouton != "boutonSauverBases" && bouton != "boutonSauverAlcools"
+            && bouton != "boutonRestaurer") {
+            repondeur.attendreDialogue([dansDialogue, champ](QWidget* dialogue) {
+                if (auto* nombre = dialogue->findChild<QSpinBox*>(champ))
+                    nombre->setValue(nombre->value() + 1);
+                if (auto* caseACocher = dialogue->findChild<QCheckBox*>(champ))
+                    caseACocher->toggle();
+                auto* d = qobject_cast<QDialog*>(dialogue);
+                QPushButton* dedans = dansDialogue.isEmpty() ? nullptr : dialogue->findChild<QPushButton*>(dansDialogue);
+                QTimer::singleShot(0, d, [d, dedans] {
+                    if (dedans)
+                        dedans->click();
+                    d->reject();
+                });
+            });
+        }
+        repondeur.attendreBoite(
+            QStringLiteral("Enregistrement impossible"),
+            QStringLiteral("Vos données sont ouvertes en lecture seule : le dossier ")
+                + QDir::toNativeSeparators(dossier.chemin())
+                + QStringLiteral(" ne peut pas être écrit (disque en lecture seule), rien ne peut y être "
+                                 "enregistré.\n\n")
+                + quoi,
+            QMessageBox::Critical);
+        trouver<QPushButton>(&fenetre, qPrintable(bouton))->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        QCOMPARE(instantaneDossier(dossier.chemin()), avant);
+    }
+}
+
 void TestInstallationProtegee::installationReelle_data()
 {
     QTest::addColumn<bool>("portable");
     QTest::addColumn<bool>("fichierIllisible");
+    // A portable copy its user cannot write to at this start: the answer to
+    // the question, "ouvrir" (read-only) or "quitter".
+    QTest::addColumn<QString>("lectureSeuleRepondue");
     // The child is started with the name of its row: plain ASCII.
-    QTest::newRow("protegee") << false << false;
-    QTest::newRow("portable") << true << false;
-    QTest::newRow("protegee-fichier-illisible") << false << true;
+    QTest::newRow("protegee") << false << false << QString();
+    QTest::newRow("portable") << true << false << QString();
+    QTest::newRow("protegee-fichier-illisible") << false << true << QString();
+    QTest::newRow("lecture-seule") << true << false << QStringLiteral("ouvrir");
+    QTest::newRow("lecture-seule-quitter") << true << false << QStringLiteral("quitter");
 }
 
 // The test runs twice. Here it lays an installation with a copy of this very
@@ -444,10 +598,18 @@ void TestInstallationProtegee::installationReelle_data()
 // restores a backup; back here the test checks where everything went. When
 // the installation holds a file and a folder the user cannot read, the window
 // names them at once; they are copied at the next start, once readable.
+//
+// A portable copy that its user cannot write to at this start (a USB stick
+// mounted read-only, rights changed) is its user's own (installed for no
+// one else): the window says so before anything else, naming the folder and
+// why, and opens the data read-only or quits. Read-only, every save says
+// why it cannot be made, and nothing is written anywhere: no other folder is
+// seeded in its place.
 void TestInstallationProtegee::installationReelle()
 {
     QFETCH(bool, portable);
     QFETCH(bool, fichierIllisible);
+    QFETCH(QString, lectureSeuleRepondue);
 
     const QString racineEnfant = Enfant::dossierEnfant();
     const QString etape = qEnvironmentVariable(variableEtape);
@@ -457,7 +619,8 @@ void TestInstallationProtegee::installationReelle()
     }
     if (etape == QLatin1String("verifier")) {
         verifierInstallationReelle(racineEnfant + "/programme",
-                                   QDir::fromNativeSeparators(qEnvironmentVariable(variableUtilisateur)), portable);
+                                   QDir::fromNativeSeparators(qEnvironmentVariable(variableUtilisateur)), portable,
+                                   !lectureSeuleRepondue.isEmpty());
         return;
     }
     if (!racineEnfant.isEmpty()) {
@@ -473,9 +636,42 @@ void TestInstallationProtegee::installationReelle()
         const QString sauvegarde = racineEnfant + "/sauvegarde/Brumelle_save";
         QCOMPARE(Emplacements::dossierProgramme(), programme);
         QCOMPARE(Emplacements::installationPortable(), portable);
+        QCOMPARE(Emplacements::lectureSeule(), !lectureSeuleRepondue.isEmpty());
         QCOMPARE(Emplacements::dossierApplication(), portable ? programme : utilisateur);
 
         RepondeurDialogues repondeur;
+        if (!lectureSeuleRepondue.isEmpty()) {
+            repondeur.attendreBoite(
+                QStringLiteral("Données en lecture seule"),
+                QStringLiteral("Vos données sont dans le dossier de Brumelle, ") + QDir::toNativeSeparators(programme)
+                    + QStringLiteral(", mais il ne peut pas être écrit en ce moment (accès refusé).\n\nBrumelle "
+                                     "peut les ouvrir en lecture seule : vous pourrez les consulter et composer vos "
+                                     "étiquettes, mais rien ne pourra y être enregistré. Sinon, quittez, rendez ce "
+                                     "dossier inscriptible (clé USB protégée en écriture, droits du dossier) et "
+                                     "relancez Brumelle."),
+                QMessageBox::Warning, lectureSeuleRepondue == "ouvrir" ? QMessageBox::Open : QMessageBox::Close);
+            MaFenetre fenetre;
+            QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+            QCOMPARE(fenetre.demarrageInterrompu(), lectureSeuleRepondue == "quitter");
+            if (fenetre.demarrageInterrompu())
+                return;
+            QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 42);
+            QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->count(), 2);
+            const QString refus = QStringLiteral("Vos données sont ouvertes en lecture seule : le dossier ")
+                                  + QDir::toNativeSeparators(programme)
+                                  + QStringLiteral(" ne peut pas être écrit (accès refusé), rien ne peut y être "
+                                                   "enregistré.\n\n");
+            repondeur.attendreBoite(QStringLiteral("Enregistrement impossible"),
+                                    refus + QStringLiteral("La liste d'arômes n'a pas été enregistrée."),
+                                    QMessageBox::Critical);
+            trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+            repondeur.attendreBoite(QStringLiteral("Enregistrement impossible"),
+                                    refus + QStringLiteral("Aucune sauvegarde n'a été restaurée."),
+                                    QMessageBox::Critical);
+            trouver<QPushButton>(&fenetre, "boutonRestaurer")->click();
+            QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+            return;
+        }
         const bool demarrageSuivant = qEnvironmentVariableIsSet(variableDemarrageSuivant);
         if (fichierIllisible && !demarrageSuivant)
             repondeur.attendreBoite(
@@ -523,6 +719,11 @@ void TestInstallationProtegee::installationReelle()
     const bool root = ::geteuid() == 0;
     if (Enfant::sansRootImpossible())
         QSKIP("as root, needs setpriv to run the child as an unprivileged user");
+    // A folder the user cannot write to and that is the user's own is a
+    // portable copy, read-only at this start: an installation for every
+    // user belongs to another user, which only root can lay.
+    if (!root && !portable)
+        QSKIP("an installation for every user belongs to another user: only root can lay one");
 
     QTemporaryDir racine;
     // The child sees its folder through the executable's real path.
@@ -564,7 +765,7 @@ void TestInstallationProtegee::installationReelle()
     // Starts the child and waits for its end; the installation's folders are
     // open again afterwards.
     auto demarrer = [&](bool demarrageSuivant, QByteArray& sortie) {
-        if (!root && !portable) {
+        if ((!root && !portable) || !lectureSeuleRepondue.isEmpty()) {
             for (const QString& dossier : dossiersProgramme)
                 fixerPermissions(dossier, dossierFerme);
         }
@@ -588,13 +789,13 @@ void TestInstallationProtegee::installationReelle()
     QByteArray sortie;
     QVERIFY2(demarrer(false, sortie), sortie.constData());
 
-    verifierInstallationReelle(programme, utilisateur, portable);
+    verifierInstallationReelle(programme, utilisateur, portable, !lectureSeuleRepondue.isEmpty());
     if (QTest::currentTestFailed())
         return;
-    if (!portable) {
+    if (!portable || !lectureSeuleRepondue.isEmpty()) {
         // The installation is exactly as it was laid.
         QCOMPARE(instantaneDossier(programme), installation);
-        if (root)
+        if (root && lectureSeuleRepondue.isEmpty())
             QCOMPARE(QFileInfo(utilisateur + "/ressources/bases/bases.txt").ownerId(), uint(utilisateurLimite));
     }
 

@@ -87,6 +87,8 @@ private slots:
     void appliquerArome();
     void appliquerBase();
     void appliquerAdditif();
+    void valeursNonTouchees_data();
+    void valeursNonTouchees();
 };
 
 void TestModificationRetrait::retirerArome_data()
@@ -294,10 +296,9 @@ void TestModificationRetrait::appliquerBase()
     RepondeurDialogues repondeur;
     MaFenetre fenetre;
 
-    // The nicotine box shows the record's 100 at its own bound.
+    // The nicotine box shows the record's 100 as it is.
     auto* nicotine = trouver<QSpinBox>(&fenetre, "nicotineBase");
-    QCOMPARE(nicotine->value(), nicotine->maximum());
-    QVERIFY(nicotine->maximum() < 100);
+    QCOMPARE(nicotine->value(), 100);
 
     trouver<QLineEdit>(&fenetre, "nomBase")->setText(QStringLiteral("Forte 70"));
     trouver<QSpinBox>(&fenetre, "pgBase")->setValue(70);
@@ -319,11 +320,9 @@ void TestModificationRetrait::appliquerBase()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
     const QByteArray ecrit = dossier.lire(fichierBases);
-    // PG from the PG box, nicotine at the box's bound.
-    const QByteArray attendu = texteSurDisque(
-        QStringLiteral("[NOM]=Forte 70\n[TAUXPG]=70\n[TAUXNICO]=%1\n[0STOCK]=0\n[COMMANDE]=1\n")
-            .arg(nicotine->maximum())
-            .toUtf8());
+    // PG from the PG box, the nicotine untouched.
+    const QByteArray attendu =
+        texteSurDisque(QByteArrayLiteral("[NOM]=Forte 70\n[TAUXPG]=70\n[TAUXNICO]=100\n[0STOCK]=0\n[COMMANDE]=1\n"));
     QVERIFY2(ecrit.contains(attendu), ecrit.constData());
 
     QMetaObject::invokeMethod(&fenetre, "afficherBase", Q_ARG(int, 0));
@@ -358,6 +357,88 @@ void TestModificationRetrait::appliquerAdditif()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "pourcentageAlcool")->value(), 0.0);
     QVERIFY(trouver<QCheckBox>(&fenetre, "epuiseAlcool")->isChecked());
     QVERIFY(!trouver<QCheckBox>(&fenetre, "commanderAlcool")->isChecked());
+}
+
+void TestModificationRetrait::valeursNonTouchees_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("champ");        // the one field changed, a check box
+    QTest::addColumn<QString>("montre");       // what the fields show, as "name=value"
+    QTest::addColumn<QByteArray>("garde");     // what the saved file keeps
+
+    QTest::newRow("numéro 5000, 12.345 %")
+        << fichierAromes
+        << arome(5000, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("12.345"))
+        << "epuiseArome" << "numeroArome=5000 pourcentageArome=12.345"
+        << QByteArray("[NUMERO]=5000\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=12.345\n");
+    QTest::newRow("dose tirée de gouttes")
+        << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1.66667"))
+        << "commanderArome" << "pourcentageArome=1.66667"
+        << QByteArray("[NUMERO]=7\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=1.66667\n");
+    QTest::newRow("dose que le champ ne peut montrer")
+        << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1e-07"))
+        << "commanderArome" << ""
+        << QByteArray("[POURCENTAGE]=1e-07\n");
+    QTest::newRow("nicotine 100") << fichierBases << base(QStringLiteral("Forte"), 30, 100) << "epuiseBase"
+                                  << "nicotineBase=100" << QByteArray("[TAUXPG]=30\n[TAUXNICO]=100\n");
+    QTest::newRow("nicotine 1000") << fichierBases << base(QStringLiteral("Pure"), 100, 1000) << "epuiseBase"
+                                   << "nicotineBase=1000" << QByteArray("[TAUXPG]=100\n[TAUXNICO]=1000\n");
+    QTest::newRow("additif 0.125 %") << fichierAlcools << alcool(QStringLiteral("Sucralose"), QStringLiteral("0.125"))
+                                     << "epuiseAlcool" << "pourcentageAlcool=0.125"
+                                     << QByteArray("[POURCENTAGE]=0.125\n[0STOCK]=1\n");
+    const QString nomLong = QStringLiteral("Abricot ") + QString(40000, QLatin1Char('a'));
+    QTest::newRow("nom plus long qu'un champ n'en prend")
+        << fichierAromes << arome(7, nomLong) << "epuiseArome" << ""
+        << (QStringLiteral("[NOM]=") + nomLong + QStringLiteral("\n")).toUtf8();
+}
+
+// Applying a change to one field never changes a field the user did not
+// touch, even where the field cannot show the stored value as it is: the
+// saved file keeps it, byte for byte. A dose the field cannot show says so
+// in its tooltip.
+void TestModificationRetrait::valeursNonTouchees()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, champ);
+    QFETCH(QString, montre);
+    QFETCH(QByteArray, garde);
+
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichier, contenu);
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    if (fichier == fichierAlcools)
+        trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
+
+    QStringList vus;
+    for (const QString& paire : montre.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString nom = paire.section(QLatin1Char('='), 0, 0);
+        if (auto* decimal = fenetre.findChild<QDoubleSpinBox*>(nom))
+            vus << nom + QLatin1Char('=') + decimal->textFromValue(decimal->value()).replace(QLatin1Char(','), QLatin1Char('.'));
+        else
+            vus << nom + QLatin1Char('=') + QString::number(trouver<QSpinBox>(&fenetre, qPrintable(nom))->value());
+    }
+    QCOMPARE(vus.join(QLatin1Char(' ')), montre);
+    if (garde.contains("1e-07"))
+        QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->toolTip().contains(QStringLiteral("1e-07 %")));
+
+    trouver<QCheckBox>(&fenetre, qPrintable(champ))->click();
+    const QString panneau = fichier == fichierAromes ? QStringLiteral("Arome")
+                            : fichier == fichierBases ? QStringLiteral("Base")
+                                                      : QStringLiteral("Alcool");
+    const QString liste = fichier == fichierAromes ? QStringLiteral("Liste d'arômes enregistrée.")
+                          : fichier == fichierBases ? QStringLiteral("Liste de bases enregistrée.")
+                                                    : QStringLiteral("Liste d'additifs enregistrée.");
+    repondeur.attendreBoite(titreModification, rappelModification, QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, qPrintable(QStringLiteral("boutonModifier") + panneau))->click();
+    repondeur.attendreBoite(titreModification, liste, QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, qPrintable(QStringLiteral("boutonSauver") + panneau + QLatin1Char('s')))->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    const QByteArray ecrit = dossier.lire(fichier);
+    QVERIFY2(ecrit.contains(texteSurDisque(garde)), ecrit.left(300).constData());
 }
 
 QTEST_MAIN(TestModificationRetrait)

@@ -53,7 +53,7 @@ void TestParametres::lecture_data()
     QTest::newRow("fins de ligne LF") << QByteArray("[QUANTITE]=45\n[VOLGOUTTE]=0.05\n[AFFICHAGE AROME]=1\n")
                                       << 45 << 0.05f << 1;
     QTest::newRow("blancs autour du =") << QByteArray("[QUANTITE] = 45\n") << 0 << 0.025f << 0;
-    QTest::newRow("virgule décimale") << QByteArray("[VOLGOUTTE]=0,05\n") << 0 << 0.0f << 0;
+    QTest::newRow("virgule décimale") << QByteArray("[VOLGOUTTE]=0,05\n") << 0 << 0.05f << 0;
     QTest::newRow("dernière ligne gagne") << QByteArray("[QUANTITE]=10\n\n[QUANTITE]=20\n") << 20 << 0.025f << 0;
     QTest::newRow("sans quantité") << QByteArray("[VOLGOUTTE]=0.03\n") << 0 << 0.03f << 0;
     QTest::newRow("clé seule") << QByteArray("[QUANTITE]\n") << 0 << 0.025f << 0;

@@ -453,11 +453,15 @@ void TestPlancheDessin::reglagesLus_data()
                       "decalage_y=-99\nmodele=Avery L7160\n")
         << bornes;
 
+    // A decimal comma, as a file edited by hand on a French keyboard has it,
+    // reads as a point.
     ReglagesPlanche autres = defaut;
     autres.decalageX = 1.3;
-    QTest::newRow("valeurs étrangères")
+    autres.decalageY = -0.5;
+    autres.personnalisee.margeHaut = 4.43;
+    QTest::newRow("valeurs étrangères, virgule décimale")
         << QByteArray("\r\n  decalage_x = 1.26 \r\n# nombre=12\nnombre=abc\ntraits=oui\npied_lot=2\ninconnu=3\n=7\n"
-                      "sans egal\n")
+                      "sans egal\ndecalage_y=-0,5\nmarge_haut=4,43\n")
         << autres;
 }
 

@@ -139,6 +139,8 @@ private slots:
     void reglagesLus();
     void ouverteDepuisLaFenetre();
     void boostersDansLaFenetre();
+    void largeurBornee_data();
+    void largeurBornee();
     void copieDansLePressePapiers();
     void pdfDeLaFiche_data();
     void pdfDeLaFiche();
@@ -488,6 +490,68 @@ void TestPreparation::ouverteDepuisLaFenetre()
                       QStringLiteral("Total | 31,50 | 35,60 | "),
                       // 16.8 ml of PG in 30 ml, 56 % exactly.
                       QStringLiteral("Liquide obtenu hors additif : PG/VG 56/44, Nicotine 5.3")}));
+}
+
+void TestPreparation::largeurBornee_data()
+{
+    QTest::addColumn<int>("longueur");
+    QTest::newRow("nom ordinaire") << 0;
+    QTest::newRow("150 caractères") << 150;
+    QTest::newRow("1000 caractères") << 1000;
+}
+
+// However long the flavour's and the additive's names, the dialog fits a
+// 1280 x 800 screen at 100 %, as the main window does: a long name is cut
+// with "…" and shown whole in its tooltip; the quantity of the title, the
+// figures and "Fermer" stay in view.
+void TestPreparation::largeurBornee()
+{
+    QFETCH(int, longueur);
+    const QString nom = longueur == 0 ? QStringLiteral("Fraise des bois")
+                                      : QStringLiteral("Fraise ") + QString(longueur - 7, QLatin1Char('b'));
+    const QString additif = longueur == 0 ? QStringLiteral("Sucralose")
+                                          : QStringLiteral("Sucralose ") + QString(longueur - 10, QLatin1Char('s'));
+    DossierApplicationTemporaire dossier;
+    preparer(dossier, EntreesCatalogue::arome(12, nom, QStringLiteral("Verger"), QStringLiteral("10"),
+                                              QStringLiteral("rouge.png")));
+    dossier.ecrire(QStringLiteral("ressources/bases/alcools.txt"),
+                   EntreesCatalogue::alcool(additif, QStringLiteral("5")));
+    MaFenetre fenetre;
+    trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
+
+    RepondeurDialogues repondeur;
+    attendreFiche(repondeur, [&](FenPreparation& fiche) {
+        fiche.adjustSize();
+        QVERIFY2(fiche.width() <= 1280 && fiche.height() <= 800,
+                 qPrintable(QStringLiteral("%1 x %2").arg(fiche.width()).arg(fiche.height())));
+        QVERIFY(fiche.minimumSizeHint().width() <= 1280);
+
+        auto* texteTitre = trouver<QLabel>(&fiche, "texteTitre");
+        auto* table = trouver<QTableWidget>(&fiche, "tablePreparation");
+        QVERIFY(texteTitre->text().endsWith(QStringLiteral(", 30 ml")));
+        QVERIFY(table->columnWidth(0) < 600);
+        for (int colonne = 1; colonne < table->columnCount(); ++colonne)
+            QVERIFY(table->columnViewportPosition(colonne) + table->columnWidth(colonne) <= table->viewport()->width());
+        QWidget* fermer = trouver<QPushButton>(&fiche, "boutonFermer");
+        QVERIFY(fiche.rect().contains(QRect(fermer->mapTo(&fiche, QPoint(0, 0)), fermer->size())));
+
+        const QString ingredientArome = QStringLiteral("Arôme : ") + nom;
+        const QString ingredientAdditif = QStringLiteral("Additif : ") + additif;
+        QCOMPARE(table->item(0, 0)->text(), ingredientArome);
+        QCOMPARE(table->item(1, 0)->text(), ingredientAdditif);
+        if (longueur == 0) {
+            QCOMPARE(texteTitre->text(), nom + QStringLiteral(", 30 ml"));
+            QCOMPARE(texteTitre->toolTip(), QString());
+            QCOMPARE(table->item(0, 0)->toolTip(), QString());
+        } else {
+            QVERIFY(texteTitre->text().contains(QStringLiteral("…")));
+            QCOMPARE(texteTitre->toolTip(), nom + QStringLiteral(", 30 ml"));
+            QCOMPARE(table->item(0, 0)->toolTip(), ingredientArome);
+            QCOMPARE(table->item(1, 0)->toolTip(), ingredientAdditif);
+        }
+    });
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 }
 
 // The boosters change the sheet as they are typed; what cannot be made is

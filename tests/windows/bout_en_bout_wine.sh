@@ -235,6 +235,14 @@ for fichier in PARAM.INI LICENSE translations/qtbase_fr.qm platforms/qwindows.dl
                Qt5Core.dll libstdc++-6.dll ressources/bases/aromes.txt; do
   [ -e "$dossier_portable/$fichier" ] || echec "absent de l'archive : $fichier"
 done
+# Screen readers reach the window through the UI Automation provider of Qt's
+# Windows plugin, which loads UIAutomationCore.dll and hands it the window's
+# tree through UiaReturnRawElementProvider: a Qt built without accessibility
+# has neither name.
+textes_plugin="$(strings -el "$dossier_portable/platforms/qwindows.dll"; strings "$dossier_portable/platforms/qwindows.dll")"
+{ grep -qix 'UIAutomationCore' <<<"$textes_plugin" && grep -qx 'UiaReturnRawElementProvider' <<<"$textes_plugin"; } ||
+  echec "qwindows.dll sans fournisseur UI Automation (Qt construit sans accessibilité)"
+echo "qwindows.dll porte le fournisseur UI Automation (UIAutomationCore, UiaReturnRawElementProvider)."
 
 etape "archive portable : démarrage"
 wine "$dossier_portable/Brumelle.exe" >"$temporaire/programme.log" 2>&1 &

@@ -2,7 +2,10 @@
 # The Windows program in an installation folder its user cannot write to, as
 # "Program Files" is for a standard user: it keeps the user's data in
 # %LOCALAPPDATA%\Brumelle, and leaves the installation as it was laid; in a
-# folder the user may write to (a portable copy), beside itself.
+# folder the user may write to (a portable copy), beside itself; in a portable
+# copy the user cannot write to at this start (elsewhere than under "Program
+# Files": a USB stick mounted read-only), it says so first and opens the data
+# read-only, or quits, and writes nothing anywhere.
 #
 # Wine has no users of its own: it runs as the Linux user who starts it, and
 # the Linux permissions are what its files get. So, as test_installation_protegee
@@ -92,11 +95,25 @@ empreinte() {
   (cd "$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %F %s' && find . -type f -print0 | sort -z | xargs -0 sha256sum)
 }
 
-for ligne in protegee portable; do
-  base="$temporaire/$ligne"
+# The protected installation lies under the child's "C:\Program Files", and
+# the child starts it through that name, as Windows would.
+programmes_enfant="$prefixe_enfant/drive_c/Program Files"
+installation_programmes="$programmes_enfant/BrumelleEssai-$$"
+trap 'chmod -R u+rwX "$temporaire" 2>/dev/null; rm -rf "$temporaire" "$installation_programmes"' EXIT
+
+for ligne in protegee portable lecture-seule lecture-seule-quitter; do
+  if [ "$ligne" = protegee ]; then
+    base="$installation_programmes"
+    base_enfant='C:\Program Files\'"$(basename "$installation_programmes")"
+  else
+    base="$temporaire/$ligne"
+    base_enfant="$(windows "$base")"
+  fi
   mkdir -p "$base"
   chmod 755 "$base"
   fonction="installationReelle:$ligne"
+  installee=false
+  [ "$ligne" = portable ] || installee=true
 
   # 1. The installation, laid by the test executable itself.
   BRUMELLE_TEST_ENFANT="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=poser \
@@ -107,12 +124,13 @@ for ligne in protegee portable; do
   poser_dll "$programme"
   chmod -R a+rX "$base"
 
-  # 2. Whose it is: the installation is root's and closed to the child's
-  # user; a portable copy is that user's own.
+  # 2. Whose it is: the installation, and the portable copy the user cannot
+  # write to at this start, are root's and closed to the child's user; a
+  # portable copy is that user's own.
   if $root; then
     chown -R root:root "$programme"
     [ "$ligne" = portable ] && chown -R "$nobody:$nobody" "$programme"
-  elif [ "$ligne" = protegee ]; then
+  elif $installee; then
     find "$programme" -type d -exec chmod a-w {} +
   fi
   avant="$(empreinte "$programme")"
@@ -123,8 +141,9 @@ for ligne in protegee portable; do
   statut=0
   "${enfant[@]}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL="$locale" LANG="$locale" \
     WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(windows /usr/share/fonts/truetype/liberation)" \
-    BRUMELLE_TEST_ENFANT="$(windows "$base")" \
-    wine "$programme/$(basename "$executable")" -o "$(windows "$resultats"),txt" "$fonction" || statut=$?
+    BRUMELLE_TEST_ENFANT="$base_enfant" \
+    wine "$base_enfant\\programme\\$(basename "$executable")" -o "$(windows "$resultats"),txt" "$fonction" ||
+    statut=$?
   "${enfant[@]}" wineserver -w || true
   cat "$resultats" 2>/dev/null || true
   [ "$statut" -eq 0 ] || echec "$ligne : l'enfant a échoué (statut $statut)"
@@ -133,7 +152,7 @@ for ligne in protegee portable; do
 
   # 4. Where everything went, checked by the test executable; and the
   # installation, untouched.
-  [ "$ligne" = protegee ] && [ "$(empreinte "$programme")" != "$avant" ] &&
+  $installee && [ "$(empreinte "$programme")" != "$avant" ] &&
     echec "$ligne : l'installation a changé : $(diff <(echo "$avant") <(empreinte "$programme") | head -n 20)"
   chmod -R u+w "$programme"
   BRUMELLE_TEST_ENFANT="$(windows "$base")" BRUMELLE_TEST_INSTALLATION_ETAPE=verifier \
@@ -142,6 +161,11 @@ for ligne in protegee portable; do
     { cat "$temporaire/verifier.txt"; echec "$ligne : vérification"; }
   grep -q "^PASS   : TestInstallationProtegee::installationReelle($ligne)" "$temporaire/verifier.txt" ||
     { cat "$temporaire/verifier.txt"; echec "$ligne : vérification non faite"; }
-  echo "$ligne : données dans $([ "$ligne" = protegee ] && echo "$donnees_utilisateur" || echo "$programme"), installation $([ "$ligne" = protegee ] && echo inchangée || echo "utilisée comme dossier de données")."
+  case "$ligne" in
+    protegee) echo "$ligne : données dans $donnees_utilisateur, installation inchangée." ;;
+    portable) echo "$ligne : données dans $programme, utilisé comme dossier de données." ;;
+    lecture-seule) echo "$ligne : données ouvertes en lecture seule dans $programme, qui n'a pas changé ; rien d'écrit ailleurs." ;;
+    *) echo "$ligne : quitté à la question ; $programme n'a pas changé, rien d'écrit ailleurs." ;;
+  esac
 done
 rm -rf "$donnees_utilisateur"
