@@ -198,6 +198,10 @@ Catalogue charger(const QString& chemin)
     QByteArray octets;
     LectureFichier::Resultat resultat = LectureFichier::lire(chemin, tailleMaximale, octets);
     if (resultat == LectureFichier::Resultat::Absent) {
+        // Data opened read-only is never written, not even to lay this file:
+        // the starter sheets are offered as they are.
+        if (Emplacements::lectureSeule())
+            return dOrigine();
         if (!EcritureFichier::remplacer(chemin,
                                         EcritureFichier::octetsTexte(QString::fromUtf8(octetsDOrigine()))))
             return dOrigineAvec(QStringLiteral("Le fichier des planches ") + chemin

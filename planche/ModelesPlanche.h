@@ -75,7 +75,8 @@ Catalogue dOrigine();
 
 // The sheets of the file `chemin`. A missing file is laid first from the
 // starter sheets (in the platform's text format, as the catalogues are
-// written). A file that cannot be laid or read, or that holds no sheet
+// written), unless the data was opened read-only (Emplacements::lectureSeule):
+// then the starter sheets are given, and nothing is written. A file that cannot be laid or read, or that holds no sheet
 // at all, gives the starter sheets with a remark that says so.
 Catalogue charger(const QString& chemin);
 
