@@ -55,7 +55,7 @@ ContenuPied contenuPied(const Planche& planche, const LignePlanche& ligne)
     return contenu;
 }
 
-QString mm(qreal valeur)
+QString mmSigne(qreal valeur)
 {
     const QString texte = QLocale(QLocale::French).toString(valeur, 'f', 1);
     return valeur > 0 ? QStringLiteral("+") + texte : texte;
@@ -253,7 +253,7 @@ bool peindreCalibrage(QPainter& peintre, const QPagedPaintDevice& appareil, cons
                                          "mesuré à %5 mm demande 1,5 mm de moins, à %6 mm 1,5 mm de plus.\n"
                                          "Posée sur une planche vierge et regardée par transparence, cette page montre aussi si "
                                          "les contours tombent sur les étiquettes.")
-                              .arg(nom, mm(decalage.x()), mm(decalage.y()))
+                              .arg(nom, mmSigne(decalage.x()), mmSigne(decalage.y()))
                               .arg(DessinPlanche::repereCalibrage)
                               .arg(QLocale(QLocale::French).toString(DessinPlanche::repereCalibrage + 1.5, 'f', 1),
                                    QLocale(QLocale::French).toString(DessinPlanche::repereCalibrage - 1.5, 'f', 1));
