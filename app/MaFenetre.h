@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +32,8 @@ class QPixmap;
 class QPushButton;
 class QShowEvent;
 class QSpinBox;
+struct LignePlanche;
+struct PiedEtiquette;
 struct RapportCopie;
 
 // The main window: owns the settings, the data paths, the three catalogues and
@@ -56,7 +59,9 @@ struct RapportCopie;
 //                                               montrerApercu, showEvent, entreesMelange,
 //                                               contenuEtiquette, calcul*
 //   label/MaFenetreImageEtiquette.cpp           cheminImageEtiquette, imageDeSecours
-//   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, imprimerPlanche
+//   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, afficherPreparation
+//   planche/MaFenetrePlanche.cpp                imprimerPlanche, imprimerEtiquettes,
+//                                               piedEtiquetteActuelle
 //   orders/MaFenetreListeCommande.cpp           getListeCommande
 //   backup/MaFenetreSauvegardeDonnees.cpp       exporterBase, importerBase, exporterVers,
 //                                               restaurerDepuis, noterRestauration, copierDossier
@@ -67,6 +72,11 @@ class MaFenetre : public QWidget
 public:
     MaFenetre();
     ~MaFenetre() override;
+
+    // Opens the sheet of labels on `lignes` (the journal's "Imprimer les
+    // étiquettes"), with the label composed in the window at hand for
+    // "Ajouter l'étiquette actuelle".
+    void imprimerEtiquettes(const QVector<LignePlanche>& lignes);
 
     // True when start-up was cut short (unreadable PARAM.INI, or the user
     // chose not to open a second window on data already open): the window
@@ -109,6 +119,7 @@ private slots:
 
 private:
     void chargerParametres();
+    PiedEtiquette piedEtiquetteActuelle() const;
     void chargerCatalogues();
     void creerInterface();
     void remplirChoixAromes();

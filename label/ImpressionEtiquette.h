@@ -1,19 +1,14 @@
 #ifndef IMPRESSIONETIQUETTE_H
 #define IMPRESSIONETIQUETTE_H
 
-#include "label/DispositionPlanche.h"
-
 #include <QString>
 
 struct EtiquetteComposee;
-struct ReglagesPlanche;
-class QPagedPaintDevice;
-class QPainter;
 class QPrinter;
 
-// Printing the label, alone or by the sheet, on any paged device (a printer,
-// a PDF writer, Qt's print preview), always drawn at the device's own
-// resolution by the screen label's drawing (label/RenduEtiquette.h).
+// Printing the label alone, drawn at the printer's own resolution by the
+// screen label's drawing (label/RenduEtiquette.h); the sheet of labels is
+// printed by planche/ImpressionPlanche.h.
 
 // Prints the label on one page of `imprimante`, at its own printed size
 // (198 x 71 pixels at 96 dpi, 52.4 x 18.8 mm), in the top left corner of the
@@ -21,30 +16,8 @@ class QPrinter;
 // file that cannot be created) or the printer reports an error.
 bool imprimerEtiquette(QPrinter& imprimante, const EtiquetteComposee& etiquette);
 
-// The sheet of `reglages` on the paper of `appareil`, as its page layout
-// gives it (size and orientation).
-DispositionPlanche disposerPlancheSur(const QPagedPaintDevice& appareil, const ReglagesPlanche& reglages);
-
-// Draws the sheet of `reglages` with `peintre`, active on `appareil`: each
-// label at its place from the paper's corner (whatever the device's
-// margins), drawn as large as its place allows with the label's own
-// proportions and centred in it. With `reglages.traits`, cutting marks go
-// under the labels: a thin grey outline around each place, halfway across
-// the gaps, so that cutting along them leaves each label whole with half the
-// gaps around it. Pages `premiere` to `derniere`
-// (from 1; 0 for either bound: the first or the last) are drawn, one after
-// the other with appareil.newPage() between them, so that the device holds
-// exactly them. Nothing is drawn, and the result is false, when no label
-// fits (check disposerPlancheSur first, so as to begin no empty page) or when
-// the device refuses a new page.
-bool peindrePlanche(QPainter& peintre, QPagedPaintDevice& appareil, const ReglagesPlanche& reglages,
-                    const EtiquetteComposee& etiquette, int premiere = 0, int derniere = 0);
-
-// Prints the sheet on `imprimante`, honouring the page range chosen in its
-// print dialog. False when printing could not start or the printer reports
-// an error, and false without printing anything when no label fits (see
-// disposerPlancheSur for the reason to give).
-bool imprimerPlanche(QPrinter& imprimante, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette);
+// True when `imprimante` reports an error or an aborted print.
+bool imprimanteEnEchec(const QPrinter& imprimante);
 
 // Whether the print dialog can open on `imprimante`. Windows' own dialog
 // takes only an installed printer; with none installed, Qt's printer prints

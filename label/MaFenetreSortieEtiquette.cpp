@@ -2,7 +2,6 @@
 
 #include "app/Emplacements.h"
 #include "label/ExportEtiquette.h"
-#include "label/FenPlanche.h"
 #include "label/FenPreparation.h"
 #include "label/ImpressionEtiquette.h"
 
@@ -50,14 +49,6 @@ void MaFenetre::imprimer()
         return;
     if (!imprimerEtiquette(imprimante, etiquetteComposee))
         QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
-}
-
-// Opens the sheet of labels on the label last composed.
-void MaFenetre::imprimerPlanche()
-{
-    auto* fenetre = new FenPlanche(etiquetteComposee, nomArome->text(), this);
-    fenetre->exec();
-    delete fenetre;
 }
 
 // Opens the preparation sheet of the bottle the label describes, from the

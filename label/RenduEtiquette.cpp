@@ -20,26 +20,6 @@ constexpr int coteImageMaximal = 2048;
 // by the device.
 constexpr int largeurModeleMaximale = 4096;
 
-// The template enlarged to the device pixels the label covers, each of its
-// pixels a sharp block (so that a viewer or a printer driver has nothing to
-// blur), with an alpha channel so that a PDF keeps it lossless rather than
-// as a JPEG. The last one made is kept, so that the labels of a sheet share
-// it and a PDF holds it once; it is a QImage, which may outlive the
-// application object.
-QImage modeleSurAppareil(const QPixmap& modele, const QPainter& peintre)
-{
-    static QImage agrandi;
-    const QRectF cadre = peintre.deviceTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(modele.size())));
-    QSize taille(qMax(1, qRound(cadre.width())), qMax(1, qRound(cadre.height())));
-    if (taille.width() > largeurModeleMaximale)
-        taille.scale(largeurModeleMaximale, largeurModeleMaximale, Qt::KeepAspectRatio);
-    if (agrandi.size() != taille)
-        agrandi = modele.toImage()
-                      .convertToFormat(QImage::Format_ARGB32)
-                      .scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return agrandi;
-}
-
 // The device pixels the picture frame covers, through the painter's current
 // transformation (a screen's pixel ratio included).
 QSize tailleImageSurAppareil(const QPainter& peintre)
@@ -63,20 +43,37 @@ QSizeF tailleEtiquetteMm()
     return QSizeF(tailleEtiquettePixels()) * (millimetresParPouce / resolutionEtiquette);
 }
 
-void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette)
+QPixmap ModeleSurAppareil::pour(const QPainter& peintre)
 {
     const QPixmap modele(modeleEtiquette);
-    if (modele.isNull() || cadre.isEmpty())
+    const QRectF cadre = peintre.deviceTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(modele.size())));
+    QSize taille(qMax(1, qRound(cadre.width())), qMax(1, qRound(cadre.height())));
+    if (taille.width() > largeurModeleMaximale)
+        taille.scale(largeurModeleMaximale, largeurModeleMaximale, Qt::KeepAspectRatio);
+    if (agrandi.size() != taille)
+        agrandi = QPixmap::fromImage(modele.toImage().scaled(taille, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return agrandi;
+}
+
+void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette,
+                      ModeleSurAppareil* modele)
+{
+    const QPixmap original(modeleEtiquette);
+    if (original.isNull() || cadre.isEmpty())
         return;
 
+    ModeleSurAppareil pourCetteEtiquette;
+    ModeleSurAppareil& fond = modele ? *modele : pourCetteEtiquette;
     peintre.save();
+    // A PDF keeps the template's blocks as they are, never as a JPEG.
+    peintre.setRenderHint(QPainter::LosslessImageRendering);
     peintre.translate(cadre.topLeft());
-    peintre.scale(cadre.width() / modele.width(), cadre.height() / modele.height());
-    const QImage fond = modeleSurAppareil(modele, peintre);
-    peintre.drawImage(QRectF(QPointF(0, 0), QSizeF(modele.size())), fond, QRectF(fond.rect()));
+    peintre.scale(cadre.width() / original.width(), cadre.height() / original.height());
+    const QPixmap agrandi = fond.pour(peintre);
+    peintre.drawPixmap(QRectF(QPointF(0, 0), QSizeF(original.size())), agrandi, QRectF(agrandi.rect()));
     if (!etiquette.nue) {
         const QPixmap image = ChargeurImage::chargerEtireeLisse(etiquette.cheminImage, tailleImageSurAppareil(peintre));
-        dessinerEtiquette(peintre, etiquette.contenu, image, modele.logicalDpiY());
+        dessinerEtiquette(peintre, etiquette.contenu, image, original.logicalDpiY());
     }
     peintre.restore();
 }

@@ -39,6 +39,23 @@ QSize tailleEtiquettePixels();
 // Physical size of a label printed at its own size, in millimetres.
 QSizeF tailleEtiquetteMm();
 
+// The template as it is drawn on a device: enlarged to the device pixels a
+// label covers, each of its pixels a sharp block (so that a viewer or a
+// printer driver has nothing to blur). It is made once for a size and given
+// again as long as the labels keep that size: a sheet keeps one for all its
+// labels, so that the template is enlarged once per sheet and a print
+// preview or a PDF holds it once, not once per label.
+class ModeleSurAppareil
+{
+public:
+    // The template for a label drawn through `peintre`'s current
+    // transformation, at its own size in template pixels.
+    QPixmap pour(const QPainter& peintre);
+
+private:
+    QPixmap agrandi;
+};
+
 // Draws the label filling `cadre`, a rectangle in the painter's current
 // coordinates, at the full resolution of the painter's device: the template
 // scaled to the frame, the texts as text, the flavour picture scaled from its
@@ -47,7 +64,10 @@ QSizeF tailleEtiquetteMm();
 // screen's logical dots per inch), so each line keeps its place and its
 // length on paper as on screen. The frame's aspect ratio is not corrected:
 // give it the template's. The painter's state is restored afterwards.
-void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette);
+// `modele`, when given, keeps the enlarged template for the next labels of
+// the same size.
+void peindreEtiquette(QPainter& peintre, const QRectF& cadre, const EtiquetteComposee& etiquette,
+                      ModeleSurAppareil* modele = nullptr);
 
 // The label as a pixmap for a screen of device pixel ratio `ratio`: the
 // template's size in logical pixels, ratio times as many device pixels, and

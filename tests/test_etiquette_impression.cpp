@@ -7,10 +7,13 @@
 #include "app/MaFenetre.h"
 #include "label/EcriturePdf.h"
 #include "label/ImpressionEtiquette.h"
-#include "label/ReglagesPlanche.h"
 #include "label/RenduEtiquette.h"
+#include "planche/DessinPlanche.h"
+#include "planche/ImpressionPlanche.h"
+#include "planche/Planche.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/ImagesPdf.h"
 #include "support/RenduPdf.h"
 #include "support/RepondeurDialogues.h"
 
@@ -122,13 +125,25 @@ QByteArray contenuDe(const QString& chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("(illisible)");
 }
 
-// Writes a sheet of `reglages` to `chemin` as "Enregistrer en PDF" does.
-bool ecrirePlanche(const QString& chemin, const ReglagesPlanche& reglages, const EtiquetteComposee& etiquette)
+// `nombre` copies of `etiquette` on the sheet measured by hand at its
+// defaults (52.4 x 18.8 mm, 10 mm margins, 2 mm gaps: 3 x 13 on A4), with
+// no footer, so that each label is centred in its place as it always was.
+Planche plancheDe(const EtiquetteComposee& etiquette, int nombre, bool traits = false)
+{
+    Planche planche;
+    planche.traits = traits;
+    planche.pied = ChoixPied{false, false, false, false};
+    planche.lignes.append(LignePlanche{etiquette, nombre, PiedEtiquette()});
+    return planche;
+}
+
+// Writes `planche` to `chemin` as "Enregistrer en PDF" does.
+bool ecrirePlanche(const QString& chemin, const Planche& planche)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter,
                          QMarginsF());
     return ecrirePdf(chemin, a4, QStringLiteral("Planche"), [&](QPainter& peintre, QPdfWriter& pdf) {
-        return peindrePlanche(peintre, pdf, reglages, etiquette);
+        return DessinPlanche::peindre(peintre, pdf, planche);
     });
 }
 
@@ -175,7 +190,10 @@ void TestEtiquetteImpression::etiquetteNetteEnHautAGauche()
     const QRect encre = cadreEncre(pages[0], 128);
     QVERIFY2(qAbs(encre.left() - zone.left()) <= 2 && qAbs(encre.top() - zone.top()) <= 2,
              qPrintable(QStringLiteral("étiquette à %1,%2 au lieu de %3,%4")
-                            .arg(encre.left()).arg(encre.top()).arg(zone.left()).arg(zone.top())));
+                            .arg(encre.left())
+                            .arg(encre.top())
+                            .arg(zone.left())
+                            .arg(zone.top())));
     // 52.39 x 18.79 mm.
     QVERIFY2(qAbs(encre.width() - 198 * 300 / 96.0) <= 2 && qAbs(encre.height() - 71 * 300 / 96.0) <= 2,
              qPrintable(QStringLiteral("étiquette de %1 x %2 points").arg(encre.width()).arg(encre.height())));
@@ -252,14 +270,13 @@ void TestEtiquetteImpression::impressionAnnuleeRienNImprime()
 
 void TestEtiquetteImpression::impressionImpossibleSignalee_data()
 {
-    QTest::addColumn<QString>("fichier");   // typed in the print dialog
+    QTest::addColumn<QString>("fichier"); // typed in the print dialog
     QTest::addColumn<QString>("message");
 
     const QString dossier = QDir::tempPath();
     QTest::newRow("un dossier au nom du fichier")
         << dossier << QStringLiteral("Impression impossible, vérifier l'accès au fichier ") + dossier;
-    const QString manquant = QDir::tempPath() + QStringLiteral("/brumelle-manquant-%1/etiquette.pdf")
-                                                    .arg(QCoreApplication::applicationPid());
+    const QString manquant = QDir::tempPath() + QStringLiteral("/brumelle-manquant-%1/etiquette.pdf").arg(QCoreApplication::applicationPid());
     QTest::newRow("PDF dans un dossier manquant")
         << manquant << QStringLiteral("Impression impossible, vérifier l'accès au fichier ") + manquant;
 }
@@ -305,7 +322,7 @@ void TestEtiquetteImpression::imprimanteSansSortie()
     imprimante.setOutputFileName(QString());
     const EtiquetteComposee etiquette;
     QVERIFY(!imprimerEtiquette(imprimante, etiquette));
-    QVERIFY(!imprimerPlanche(imprimante, reglagesPlancheParDefaut(), etiquette));
+    QVERIFY(!ImpressionPlanche::imprimer(imprimante, plancheDe(etiquette, 1), QPointF()));
     QCOMPARE(messageEchecImpression(imprimante),
              QStringLiteral("Impression impossible : aucune imprimante n'est disponible."));
 }
@@ -324,7 +341,9 @@ void TestEtiquetteImpression::planche_data()
 }
 
 // Every label at its place, row by row, on as many pages as they take; the
-// cutting marks halfway across the gaps; nothing else on the paper.
+// cutting marks halfway across the gaps; nothing else on the paper. The
+// places are read from the PDF's drawing instructions on every page; the
+// marks and the ink are looked at on the last page, rendered alone.
 void TestEtiquetteImpression::planche()
 {
     QFETCH(int, nombre);
@@ -334,45 +353,59 @@ void TestEtiquetteImpression::planche()
 
     QTemporaryDir dossier;
     const EtiquetteComposee etiquette = etiquetteType(imageRouge(dossier));
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = nombre;
-    reglages.traits = traits;
     const QString pdf = dossier.filePath(QStringLiteral("planche.pdf"));
-    QVERIFY(ecrirePlanche(pdf, reglages, etiquette));
+    QVERIFY(ecrirePlanche(pdf, plancheDe(etiquette, nombre, traits)));
+
+    QString erreur;
+    const QVector<QVector<QRectF>> images = imagesPdf(pdf, &erreur);
+    QVERIFY2(images.size() == pages, qPrintable(erreur));
+    for (int p = 0; p < pages; ++p) {
+        const int attendues = p + 1 < pages ? 39 : surDernierePage;
+        // Each label's template, as wide as its place, centred in it (the
+        // flavour's picture is the other, smaller picture).
+        QVector<QRectF> modeles;
+        for (const QRectF& image : images[p])
+            if (image.width() > 50)
+                modeles.append(image);
+        QCOMPARE(modeles.size(), attendues);
+        const qreal hauteur = 52.4 * 71 / 198;
+        for (int indice = 0; indice < attendues; ++indice) {
+            const QRectF attendu(10 + (indice % 3) * 54.4, 10 + (indice / 3) * 20.8 + (18.8 - hauteur) / 2, 52.4,
+                                 hauteur);
+            const QRectF& modele = modeles.at(indice);
+            QVERIFY2(qAbs(modele.x() - attendu.x()) < 0.01 && qAbs(modele.y() - attendu.y()) < 0.01
+                         && qAbs(modele.width() - attendu.width()) < 0.01
+                         && qAbs(modele.height() - attendu.height()) < 0.01,
+                     qPrintable(QStringLiteral("page %1, place %2 : %3, %4").arg(p + 1).arg(indice + 1).arg(modele.x()).arg(modele.y())));
+        }
+    }
 
     const int dpi = 100;
-    QString erreur;
     SAUTER_SANS_RELECTURE_PDF();
-    const QVector<QImage> rendues = pagesPdf(pdf, dpi, false, &erreur);
-    QVERIFY2(!rendues.isEmpty(), qPrintable(erreur));
-    QCOMPARE(rendues.size(), pages);
-
+    const QVector<QImage> rendues = pagesPdf(pdf, dpi, false, &erreur, pages);
+    QVERIFY2(rendues.size() == 1, qPrintable(erreur));
+    const QImage& page = rendues.first();
     const qreal pixelsParMm = dpi / 25.4;
     auto point = [&](qreal xMm, qreal yMm) { return QPoint(qRound(xMm * pixelsParMm), qRound(yMm * pixelsParMm)); };
-    for (int p = 0; p < pages; ++p) {
-        const QImage& page = rendues[p];
-        const int attendues = p + 1 < pages ? 39 : surDernierePage;
-        for (int indice = 0; indice < 39; ++indice) {
-            const qreal x = 10 + (indice % 3) * 54.4;
-            const qreal y = 10 + (indice / 3) * 20.8;
-            // The picture's middle: red where a label is, white elsewhere.
-            const QPoint image = point(x + 18.8 * 35.5 / 71, y + 18.8 * 35.5 / 71);
-            QVERIFY2(rouge(page.pixel(image)) == (indice < attendues),
-                     qPrintable(QStringLiteral("page %1, place %2").arg(p + 1).arg(indice + 1)));
-            // A mark 1 mm left of each label, halfway across the gap.
-            const QPoint marque = point(x - 1, y + 9.4);
-            int gris = 255;
-            for (int dx = -2; dx <= 2; ++dx)
-                gris = qMin(gris, qGray(page.pixel(marque + QPoint(dx, 0))));
-            if (indice < attendues)
-                QVERIFY2((gris < 235) == traits, qPrintable(QStringLiteral("trait, page %1, place %2 : gris %3")
-                                                                .arg(p + 1).arg(indice + 1).arg(gris)));
-        }
-        // Nothing past the margins but the marks, 1 mm into them.
-        const QRect interieur(point(8.5, 8.5), point(210 - 8.5, 297 - 8.5));
-        const QRect encre = cadreEncre(page, 250);
-        QVERIFY2(interieur.contains(encre), qPrintable(QStringLiteral("encre hors des marges, page %1").arg(p + 1)));
+    for (int indice = 0; indice < 39; ++indice) {
+        const qreal x = 10 + (indice % 3) * 54.4;
+        const qreal y = 10 + (indice / 3) * 20.8;
+        // The picture's middle: red where a label is, white elsewhere.
+        const QPoint image = point(x + 18.8 * 35.5 / 71, y + 18.8 * 35.5 / 71);
+        QVERIFY2(rouge(page.pixel(image)) == (indice < surDernierePage),
+                 qPrintable(QStringLiteral("place %1").arg(indice + 1)));
+        // A mark 1 mm left of each label, halfway across the gap.
+        const QPoint marque = point(x - 1, y + 9.4);
+        int gris = 255;
+        for (int dx = -2; dx <= 2; ++dx)
+            gris = qMin(gris, qGray(page.pixel(marque + QPoint(dx, 0))));
+        if (indice < surDernierePage)
+            QVERIFY2((gris < 235) == traits,
+                     qPrintable(QStringLiteral("trait, place %1 : gris %2").arg(indice + 1).arg(gris)));
     }
+    // Nothing past the margins but the marks, 1 mm into them.
+    const QRect interieur(point(8.5, 8.5), point(210 - 8.5, 297 - 8.5));
+    QVERIFY2(interieur.contains(cadreEncre(page, 250)), "encre hors des marges");
 }
 
 // A range of pages chosen in the print dialog prints those pages and only
@@ -381,8 +414,7 @@ void TestEtiquetteImpression::plageDePages()
 {
     QTemporaryDir dossier;
     const EtiquetteComposee etiquette = etiquetteType(imageRouge(dossier));
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = 80;   // 39 + 39 + 2
+    const Planche planche = plancheDe(etiquette, 80); // 39 + 39 + 2
     const QString pdf = dossier.filePath(QStringLiteral("pages.pdf"));
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
@@ -391,7 +423,7 @@ void TestEtiquetteImpression::plageDePages()
     imprimante.setFullPage(true);
     imprimante.setPrintRange(QPrinter::PageRange);
     imprimante.setFromTo(2, 3);
-    QVERIFY(imprimerPlanche(imprimante, reglages, etiquette));
+    QVERIFY(ImpressionPlanche::imprimer(imprimante, planche, QPointF()));
 
     SAUTER_SANS_RELECTURE_PDF();
     const QVector<QImage> pages = pagesPdf(pdf, 50, false);
@@ -438,8 +470,7 @@ void TestEtiquetteImpression::pdfEntierOuRien()
     }
     const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    ReglagesPlanche reglages = reglagesPlancheParDefaut();
-    reglages.nombre = 80;
+    const Planche planche = plancheDe(etiquette, 80);
     bool ecrit = false;
     if (cas == QLatin1String("plein")) {
 #ifdef Q_OS_UNIX
@@ -450,18 +481,18 @@ void TestEtiquetteImpression::pdfEntierOuRien()
         limite.rlim_cur = 4096;
         const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        ecrit = ecrirePlanche(chemin, reglages, etiquette);
+        ecrit = ecrirePlanche(chemin, planche);
         setrlimit(RLIMIT_FSIZE, &avantLimite);
         std::signal(SIGXFSZ, ancienSignal);
 #endif
     } else if (cas == QLatin1String("abandon")) {
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
         ecrit = ecrirePdf(chemin, a4, QString(), [&](QPainter& peintre, QPdfWriter& pdf) {
-            peindrePlanche(peintre, pdf, reglages, etiquette);
+            DessinPlanche::peindre(peintre, pdf, planche);
             return false;
         });
     } else {
-        ecrit = ecrirePlanche(chemin, reglages, etiquette);
+        ecrit = ecrirePlanche(chemin, planche);
     }
 
     QCOMPARE(ecrit, cas == QLatin1String("possible"));

@@ -8,10 +8,11 @@
 #include "app/SaisieDecimale.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
-#include "label/FenPlanche.h"
+#include "planche/FenPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/TrouverWidget.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,11 +45,11 @@ private:
 
 // Types "12", the decimal mark by `touche` (with `modificateurs`: the keypad
 // or not), "5" and Enter into `champ`, over what it held.
-void taperDouzeEtDemi(QDoubleSpinBox* champ, Qt::Key touche, Qt::KeyboardModifiers modificateurs)
+void taperEtDemi(QDoubleSpinBox* champ, int entier, Qt::Key touche, Qt::KeyboardModifiers modificateurs)
 {
     champ->setFocus();
     champ->selectAll();
-    QTest::keyClicks(champ, QStringLiteral("12"));
+    QTest::keyClicks(champ, QString::number(entier));
     QTest::keyClick(champ, touche, modificateurs);
     QTest::keyClicks(champ, QStringLiteral("5"));
     QTest::keyClick(champ, Qt::Key_Return);
@@ -144,11 +145,12 @@ void TestSaisieDecimale::chaqueChampDecimal()
     FenAddArome ajoutArome(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &dossierImages,
                            QStringList(), 0.025f, &fenetre);
     FenAddAlcool ajoutAlcool(&nom, &pourcentage, &epuise, &commande, &fenetre);
-    FenPlanche planche(EtiquetteComposee(), QStringLiteral("Fraise"), &fenetre);
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Fraise"), &fenetre);
+
+    // The sheet's fields are those of the sheet typed by hand.
+    trouver<QComboBox>(&planche, "choixModelePlanche")->setCurrentIndex(0);
 
     QStringList champsVus;
-    // As typed, or as the field writes it with its decimals ("12,500").
-    const QString marque12et5 = QStringLiteral("12") + QLocale().decimalPoint() + QLatin1Char('5');
     for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &planche}) {
         for (QDoubleSpinBox* champ : fenetreOuDialogue->findChildren<QDoubleSpinBox*>()) {
             // The dialogs are the main window's children.
@@ -157,10 +159,14 @@ void TestSaisieDecimale::chaqueChampDecimal()
             const QString nomChamp = fenetreOuDialogue->metaObject()->className() + QLatin1Char('.')
                                      + champ->objectName();
             QVERIFY2(qobject_cast<SaisieDecimale*>(champ), qPrintable(nomChamp));
-            taperDouzeEtDemi(champ, Qt::Key_Period, Qt::KeypadModifier);
+            // 12.5, or 2.5 in a field that stops below (the printer's offset).
+            const int entier = champ->maximum() >= 12.5 ? 12 : 2;
+            taperEtDemi(champ, entier, Qt::Key_Period, Qt::KeypadModifier);
             const QString cas = nomChamp + QStringLiteral(" : ") + champ->text();
-            QVERIFY2(champ->value() == 12.5, qPrintable(cas));
-            QVERIFY2(champ->cleanText().startsWith(marque12et5), qPrintable(cas));
+            QVERIFY2(champ->value() == entier + 0.5, qPrintable(cas));
+            // As typed, or as the field writes it with its decimals ("12,500").
+            QVERIFY2(champ->cleanText().startsWith(QString::number(entier) + QLocale().decimalPoint() + QLatin1Char('5')),
+                     qPrintable(cas));
             champsVus << nomChamp;
         }
     }
@@ -171,10 +177,12 @@ void TestSaisieDecimale::chaqueChampDecimal()
                                      QStringLiteral("FenAddAlcool.saisiePourcentage"),
                                      QStringLiteral("FenPlanche.saisieLargeur"),
                                      QStringLiteral("FenPlanche.saisieHauteur"),
-                                     QStringLiteral("FenPlanche.saisieMargeHautBas"),
-                                     QStringLiteral("FenPlanche.saisieMargeCotes"),
-                                     QStringLiteral("FenPlanche.saisieEcartColonnes"),
-                                     QStringLiteral("FenPlanche.saisieEcartLignes")}));
+                                     QStringLiteral("FenPlanche.saisieMargeGauche"),
+                                     QStringLiteral("FenPlanche.saisieMargeHaut"),
+                                     QStringLiteral("FenPlanche.saisiePasHorizontal"),
+                                     QStringLiteral("FenPlanche.saisiePasVertical"),
+                                     QStringLiteral("FenPlanche.saisieDecalageX"),
+                                     QStringLiteral("FenPlanche.saisieDecalageY")}));
 }
 
 void TestSaisieDecimale::texteRefuse_data()

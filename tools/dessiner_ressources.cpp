@@ -1,7 +1,9 @@
 // Draws every picture compiled into Brumelle (resources/brumelle.qrc) and the
 // program's own icon (brumelle.png, brumelle.ico, and icones/brumelle-<size>.png
 // for the Linux desktop's icon theme), so that the artwork can be redrawn
-// instead of patched.
+// instead of patched. The danger pictograms of the sheet's footer
+// (pictogramme-*.pic) are drawings, not pictures: Qt's QPicture, played back
+// as vector shapes at any size, sharp on paper and in a PDF.
 //
 // Regenerate, from the top of the repository:
 //   cmake --build <build> --target dessiner_ressources
@@ -11,7 +13,8 @@
 // and commit the pictures.
 //
 // Sizes and formats are fixed: the label template is 198 x 71 opaque RGB
-// (the label is drawn on it at fixed coordinates), everything else is RGBA.
+// (the label is drawn on it at fixed coordinates), the pictograms fill a
+// square of 1000 x 1000 units, everything else is RGBA.
 // The artwork is flat shapes only, no text, so the output does not depend on
 // the fonts of the machine that draws it.
 
@@ -23,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPicture>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -381,6 +385,85 @@ QImage dessinerIconeProgramme(int cote)
     return image;
 }
 
+// The danger pictograms, after the regulation's models: a square set on a
+// point, red-bordered, white inside, with a black symbol, in a square of
+// 1000 x 1000 units whose corners the diamond's points touch.
+constexpr qreal cotePictogramme = 1000;
+const QColor rougeDanger(0xe3, 0x06, 0x13);
+
+void dessinerLosange(QPainter& peintre)
+{
+    const qreal c = cotePictogramme;
+    const qreal m = c / 2;
+    // The red border, 50 units across each side.
+    const qreal retrait = 50 * std::sqrt(2.0);
+    peintre.setBrush(rougeDanger);
+    peintre.drawPolygon(QPolygonF({QPointF(m, 0), QPointF(c, m), QPointF(m, c), QPointF(0, m)}));
+    peintre.setBrush(Qt::white);
+    peintre.drawPolygon(QPolygonF({QPointF(m, retrait), QPointF(c - retrait, m), QPointF(m, c - retrait),
+                                   QPointF(retrait, m)}));
+}
+
+// A bone from `a` to `b`, `epaisseur` across, with two knobs at each end.
+void dessinerOs(QPainter& peintre, QPointF a, QPointF b, qreal epaisseur)
+{
+    const QPointF sens = b - a;
+    const qreal longueur = std::hypot(sens.x(), sens.y());
+    const QPointF travers(-sens.y() / longueur, sens.x() / longueur);
+    const QPointF demi = travers * (epaisseur / 2);
+    peintre.drawPolygon(QPolygonF({a + demi, b + demi, b - demi, a - demi}));
+    const qreal rayon = epaisseur * 0.68;
+    for (const QPointF& bout : {a, b})
+        for (const qreal cote : {1.0, -1.0})
+            peintre.drawEllipse(bout + travers * (cote * epaisseur * 0.62), rayon, rayon);
+}
+
+QPicture dessinerTeteDeMort()
+{
+    QPicture dessin;
+    QPainter peintre(&dessin);
+    preparerPeintre(peintre);
+    dessinerLosange(peintre);
+
+    peintre.setBrush(Qt::black);
+    dessinerOs(peintre, QPointF(360, 600), QPointF(640, 700), 38);
+    dessinerOs(peintre, QPointF(360, 700), QPointF(640, 600), 38);
+    // The skull: its dome and its jaw.
+    peintre.drawEllipse(QPointF(500, 430), 118, 108);
+    peintre.drawRoundedRect(QRectF(432, 455, 136, 120), 28, 28);
+    // Eyes, nose and the gaps between the teeth, white.
+    peintre.setBrush(Qt::white);
+    peintre.drawEllipse(QPointF(456, 440), 32, 36);
+    peintre.drawEllipse(QPointF(544, 440), 32, 36);
+    peintre.drawPolygon(QPolygonF({QPointF(500, 480), QPointF(481, 522), QPointF(519, 522)}));
+    for (const qreal x : {466.0, 500.0, 534.0})
+        peintre.drawRect(QRectF(x - 6, 540, 12, 40));
+    peintre.end();
+    return dessin;
+}
+
+QPicture dessinerPointExclamation()
+{
+    QPicture dessin;
+    QPainter peintre(&dessin);
+    preparerPeintre(peintre);
+    dessinerLosange(peintre);
+
+    peintre.setBrush(Qt::black);
+    // A bar narrowing downwards, rounded at the top, and its dot.
+    QPainterPath barre;
+    barre.moveTo(452, 300);
+    barre.quadTo(452, 252, 500, 252);
+    barre.quadTo(548, 252, 548, 300);
+    barre.lineTo(524, 620);
+    barre.lineTo(476, 620);
+    barre.closeSubpath();
+    peintre.drawPath(barre);
+    peintre.drawEllipse(QPointF(500, 705), 46, 46);
+    peintre.end();
+    return dessin;
+}
+
 QImage dessinerIconeProgramme()
 {
     return dessinerIconeProgramme(48);
@@ -416,7 +499,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    struct Dessin {
+    struct Dessin
+    {
         const char* nom;
         QImage (*dessiner)();
     };
@@ -439,6 +523,21 @@ int main(int argc, char* argv[])
     for (const Dessin& dessin : dessins)
         reussi = enregistrer(dessin.dessiner(), dossier.filePath(QString::fromLatin1(dessin.nom)), "png") && reussi;
     reussi = enregistrer(dessinerIconeProgramme(), dossier.filePath(QStringLiteral("brumelle.ico")), "ico") && reussi;
+    const struct
+    {
+        const char* nom;
+        QPicture (*dessiner)();
+    } pictogrammes[] = {
+        {"pictogramme-tete-de-mort.pic", dessinerTeteDeMort},
+        {"pictogramme-point-exclamation.pic", dessinerPointExclamation},
+    };
+    for (const auto& pictogramme : pictogrammes) {
+        const QString chemin = dossier.filePath(QString::fromLatin1(pictogramme.nom));
+        if (!pictogramme.dessiner().save(chemin)) {
+            QTextStream(stderr) << chemin << ": cannot write the drawing\n";
+            reussi = false;
+        }
+    }
     if (!dossier.exists(QStringLiteral("icones")) && !dossier.mkdir(QStringLiteral("icones"))) {
         QTextStream(stderr) << dossier.filePath(QStringLiteral("icones")) << ": cannot create the folder\n";
         return 1;

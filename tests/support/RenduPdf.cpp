@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* erreur)
+QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* erreur, int seulePage)
 {
     QVector<QImage> pages;
     auto echec = [&](const QString& texte) {
@@ -22,6 +22,9 @@ QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* 
     if (net)
         arguments << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
                   << QStringLiteral("no");
+    if (seulePage > 0)
+        arguments << QStringLiteral("-f") << QString::number(seulePage) << QStringLiteral("-l")
+                  << QString::number(seulePage);
     arguments << QStringLiteral("-png") << pdf << dossier.filePath(QStringLiteral("page"));
     QProcess rendu;
     rendu.start(pdftoppm, arguments);
@@ -31,8 +34,7 @@ QVector<QImage> pagesPdf(const QString& pdf, int resolution, bool net, QString* 
 
     // page-1.png, page-2.png... padded with zeros past 9 pages: the names
     // sort in page order.
-    const QStringList fichiers =
-        QDir(dossier.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     for (const QString& fichier : fichiers)
         pages.append(QImage(dossier.filePath(fichier)).convertToFormat(QImage::Format_RGB32));
     return pages;

@@ -1,0 +1,84 @@
+#include "label/AvertissementNicotine.h"
+
+#include "label/Preparation.h"
+
+namespace AvertissementNicotine {
+
+Fraction nicotine(const EntreesMelange& entrees)
+{
+    return Fraction(entrees.nicotineBase) * (Fraction(1) - pourcentageArome(entrees) / 100);
+}
+
+Fraction densite(const EntreesMelange& entrees)
+{
+    // The shares of one millilitre of the bottle: the flavour counts as PG,
+    // the base fills the rest by its own shares.
+    const Fraction arome = pourcentageArome(entrees) / 100;
+    const Fraction base = Fraction(1) - arome;
+    const Fraction pg = arome + base * entrees.tauxPGBase / 100;
+    const Fraction vg = base * entrees.tauxVGBase / 100;
+    const Fraction total = pg + vg;
+    if (!(total > 0))
+        return densiteVG;
+    return (pg * densitePG + vg * densiteVG) / total;
+}
+
+Fraction partMassique(const EntreesMelange& entrees)
+{
+    // N mg in a millilitre of ρ g, that is 1000 ρ mg: 100 N / (1000 ρ) %.
+    return nicotine(entrees) / (Fraction(10) * densite(entrees));
+}
+
+Classe classer(const Fraction& partMassique)
+{
+    if (!partMassique.definie())
+        return Classe::Mortel;
+    if (!(partMassique > 0))
+        return Classe::SansNicotine;
+    if (partMassique >= 10)
+        return Classe::Mortel;
+    if (partMassique >= Fraction(5, 3))
+        return Classe::Toxique;
+    if (partMassique >= Fraction(1, 4))
+        return Classe::Nocif;
+    return Classe::SousLesSeuils;
+}
+
+Avertissement pour(Classe classe)
+{
+    Avertissement avertissement;
+    avertissement.classe = classe;
+    if (classe == Classe::SansNicotine)
+        return avertissement;
+    avertissement.precaution = QStringLiteral("Contient de la nicotine. Tenir hors de portée des enfants.");
+    switch (classe) {
+    case Classe::Mortel:
+        avertissement.pictogramme = Pictogramme::TeteDeMort;
+        avertissement.mention = QStringLiteral("Danger");
+        avertissement.danger = QStringLiteral("Mortel en cas d'ingestion.");
+        break;
+    case Classe::Toxique:
+        avertissement.pictogramme = Pictogramme::TeteDeMort;
+        avertissement.mention = QStringLiteral("Danger");
+        avertissement.danger = QStringLiteral("Toxique en cas d'ingestion.");
+        break;
+    case Classe::Nocif:
+        avertissement.pictogramme = Pictogramme::PointExclamation;
+        avertissement.mention = QStringLiteral("Attention");
+        avertissement.danger = QStringLiteral("Nocif en cas d'ingestion.");
+        break;
+    case Classe::SousLesSeuils:
+    case Classe::SansNicotine:
+        break;
+    }
+    return avertissement;
+}
+
+Avertissement pour(const EntreesMelange& entrees)
+{
+    if (!(nicotine(entrees) > 0))
+        return pour(Classe::SansNicotine);
+    return pour(classer(partMassique(entrees)));
+}
+
+} // namespace AvertissementNicotine

@@ -1,0 +1,38 @@
+#include "app/MaFenetre.h"
+
+#include "planche/FenPlanche.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <optional>
+
+// The footer of the label composed in the window: mixed today, no batch
+// number (a batch comes with a bottle recorded in the journal), ready once
+// the flavour has steeped. The flavour's record keeps no steeping time yet:
+// the day it does, it is read here, from the selected flavour.
+PiedEtiquette MaFenetre::piedEtiquetteActuelle() const
+{
+    const std::optional<int> maturationJours;
+    return piedDuJour(QDate::currentDate(), maturationJours);
+}
+
+// Opens the sheet of labels on the label last composed, as many copies as
+// last time.
+void MaFenetre::imprimerPlanche()
+{
+    auto* fenetre = new FenPlanche(etiquetteComposee, piedEtiquetteActuelle(), nomArome->text(), this);
+    fenetre->ajouterEtiquetteActuelle();
+    fenetre->exec();
+    delete fenetre;
+}
+
+void MaFenetre::imprimerEtiquettes(const QVector<LignePlanche>& lignes)
+{
+    const QString arome = aromeCommun(lignes);
+    auto* fenetre = new FenPlanche(etiquetteComposee, piedEtiquetteActuelle(),
+                                   arome.isEmpty() ? QStringLiteral("Planche d'étiquettes") : arome, this);
+    fenetre->ajouterEtiquettes(lignes);
+    fenetre->exec();
+    delete fenetre;
+}
