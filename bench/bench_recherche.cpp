@@ -6,6 +6,7 @@
 // Usage: bench_recherche <aromes.txt>
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ModeleCatalogue.h"
+#include "catalogue/RechercheCatalogue.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QAbstractItemView>
@@ -60,6 +61,16 @@ int main(int argc, char* argv[])
     fenetre.show();
     choix->setFocus();
     QApplication::processEvents();
+
+    {
+        // The share of the first keystroke that makes the texts compared.
+        FiltreCatalogue filtre;
+        filtre.setSource(&modele);
+        QElapsedTimer chrono;
+        chrono.start();
+        filtre.chercher(QStringLiteral("f"));
+        std::printf("textes comparés des %d arômes faits en %.1f ms\n", liste.taille(), chrono.nsecsElapsed() / 1e6);
+    }
 
     // Letters typed, then two erased and another typed: the search narrows,
     // then widens again.

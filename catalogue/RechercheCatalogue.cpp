@@ -197,12 +197,24 @@ void FiltreCatalogue::catalogueChange()
     endResetModel();
 }
 
+void FiltreCatalogue::preparer()
+{
+    if (!textesPrets)
+        preparerTextes();
+}
+
 void FiltreCatalogue::preparerTextes()
 {
     textes.clear();
     debuts.clear();
     const int n = modele ? modele->rowCount() : 0;
     debuts.reserve(static_cast<std::size_t>(n) + 1);
+    if (catalogue) {
+        std::size_t octets = 0;
+        for (int i = 0; i < n; ++i)
+            octets += catalogue->nom(i).size() + 1 + catalogue->marque(i).size();
+        textes.reserve(octets + octets / 16);
+    }
     for (int i = 0; i < n; ++i) {
         debuts.push_back(static_cast<std::uint32_t>(textes.size()));
         if (catalogue) {

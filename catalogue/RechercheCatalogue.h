@@ -44,6 +44,10 @@ public:
     void setSource(QAbstractItemModel* source);
     QAbstractItemModel* source() const;
 
+    // Makes the texts compared now, if they are not made yet: a search
+    // that follows costs only its walk.
+    void preparer();
+
     // Looks for `texte`.
     void chercher(const QString& texte);
     QString texteCherche() const;

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QListView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -76,6 +78,17 @@ public:
 
     QLineEdit* champ() const { return champRecherche; }
 
+    // The texts compared, made before the first letter is typed.
+    void preparer()
+    {
+        if (filtre->source() != choix->model())
+            filtre->setSource(choix->model());
+        filtre->preparer();
+    }
+
+    // The texts compared go, with what was found.
+    void liberer() { filtre->setSource(nullptr); }
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
@@ -104,9 +117,9 @@ protected:
 
     void hideEvent(QHideEvent* evenement) override
     {
-        // Nothing is looked for while the search is closed: the texts it
-        // compared go, and a change of the catalogue costs nothing.
-        filtre->setSource(nullptr);
+        // Nothing is looked for while the search is closed: a change of the
+        // catalogue costs nothing then.
+        filtre->chercher(QString());
         QFrame::hideEvent(evenement);
     }
 
@@ -249,6 +262,39 @@ void ChoixCatalogue::keyPressEvent(QKeyEvent* evenement)
         fenetreRecherche = new RechercheChoix(this);
     fenetreRecherche->ouvrir(texte);
     evenement->accept();
+}
+
+void ChoixCatalogue::focusInEvent(QFocusEvent* evenement)
+{
+    QComboBox::focusInEvent(evenement);
+    // A box that has the keyboard may be typed into: what its search
+    // compares (some 40 ms for 100,000 flavours) is made a moment after it
+    // got it, rather than at the first letter; the moment lets the window
+    // show first when the box gets the keyboard as the window opens.
+    if (isEditable() || recherche())
+        return;
+    if (!fenetreRecherche)
+        fenetreRecherche = new RechercheChoix(this);
+    if (!minuteriePreparation) {
+        minuteriePreparation = new QTimer(this);
+        minuteriePreparation->setSingleShot(true);
+        minuteriePreparation->setInterval(delaiPreparation);
+        connect(minuteriePreparation, &QTimer::timeout, this, [this] {
+            if (hasFocus())
+                fenetreRecherche->preparer();
+        });
+    }
+    minuteriePreparation->start();
+}
+
+void ChoixCatalogue::focusOutEvent(QFocusEvent* evenement)
+{
+    // The search's own field takes the keyboard while it is open.
+    if (fenetreRecherche && !recherche() && evenement->reason() != Qt::PopupFocusReason) {
+        minuteriePreparation->stop();
+        fenetreRecherche->liberer();
+    }
+    QComboBox::focusOutEvent(evenement);
 }
 
 void ChoixCatalogue::choisir(int ligne)

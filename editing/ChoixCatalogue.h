@@ -6,6 +6,7 @@
 #include <QString>
 
 class QStyleOptionComboBox;
+class QTimer;
 class RechercheChoix;
 
 // The selector of a catalogue: a QComboBox that never measures its entries,
@@ -27,7 +28,9 @@ class RechercheChoix;
 // click picks the entry, which becomes the box's current entry as if picked
 // from its own list (currentIndexChanged, then activated); Escape, or a click
 // elsewhere, closes the search and leaves the current entry as it was. The
-// list follows the catalogue while it is open.
+// list follows the catalogue while it is open. The texts the search compares
+// are made shortly after the box gets the keyboard, so that the first letter
+// typed costs no more than the next ones, and go when it loses it.
 //
 // No Q_OBJECT: it adds no signal, and shows in the widget tree as a QComboBox.
 class ChoixCatalogue : public QComboBox
@@ -54,6 +57,8 @@ public:
 protected:
     bool event(QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
@@ -63,6 +68,8 @@ private:
     void choisir(int ligne);
 
     RechercheChoix* fenetreRecherche = nullptr;
+    QTimer* minuteriePreparation = nullptr;
+    static const int delaiPreparation = 300; // ms
 };
 
 #endif
