@@ -1,5 +1,6 @@
 // Typing into the flavour selector over a catalogue file: loads it as
-// start-up does, shows the selector, then types a few letters into it one
+// start-up does, shows the selector, gives it the keyboard for half a second,
+// then types a few letters into it one
 // keystroke at a time, each delivered and its search window laid out and
 // painted before the next, and prints the time of each keystroke and the
 // longest (goal: under 50 ms).
@@ -60,7 +61,12 @@ int main(int argc, char* argv[])
     choix->setModel(&modele);
     fenetre.show();
     choix->setFocus();
-    QApplication::processEvents();
+    // Half a second with the keyboard on the box before the first letter,
+    // as when one clicks or tabs to it and starts typing.
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 
     {
         // The share of the first keystroke that makes the texts compared.
