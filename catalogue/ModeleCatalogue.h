@@ -23,7 +23,7 @@ public:
 
     // Role of an entry's brand, as a QString (an empty one for a list that
     // has none).
-    static const int RoleMarque = Qt::UserRole + 1;
+    static constexpr int RoleMarque = Qt::UserRole + 1;
 
     // `nom(i)` and `marque(i)` (which may be empty, for a list without
     // brands) give entry i's texts in UTF-8.
