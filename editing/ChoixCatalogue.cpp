@@ -171,7 +171,7 @@ private:
             choix->choisir(ligne);
     }
 
-    static const int lignesMontrees = 10;
+    static constexpr int lignesMontrees = 10;
     ChoixCatalogue* choix;
     QLineEdit* champRecherche;
     QListView* listeRecherche;

@@ -40,7 +40,7 @@ public:
     ~ChoixCatalogue() override;
 
     // Widest text the box asks room for, in characters "x".
-    static const int caracteresMontres = 40;
+    static constexpr int caracteresMontres = 40;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -69,7 +69,7 @@ private:
 
     RechercheChoix* fenetreRecherche = nullptr;
     QTimer* minuteriePreparation = nullptr;
-    static const int delaiPreparation = 300; // ms
+    static constexpr int delaiPreparation = 300; // ms
 };
 
 #endif
