@@ -23,6 +23,7 @@ class Fraction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class ModeleCatalogue;
 class QDoubleSpinBox;
 class QFile;
 class QLabel;
@@ -173,6 +174,10 @@ private:
     QPushButton* boutonModifierAlcool = nullptr;
     QPushButton* boutonSauverAlcools = nullptr;
     QComboBox* choixAlcool = nullptr;
+    // The three lists as the selectors show them.
+    ModeleCatalogue* modeleAromes = nullptr;
+    ModeleCatalogue* modeleBases = nullptr;
+    ModeleCatalogue* modeleAlcools = nullptr;
     QLineEdit* nomAlcool = nullptr;
     QDoubleSpinBox* pourcentageAlcool = nullptr;
     QCheckBox* epuiseAlcool = nullptr;

@@ -10,7 +10,7 @@ Alcool::Alcool(std::string nom, float pourcentage, bool epuise, bool commande)
 {
 }
 
-std::string Alcool::getNom() const { return nom; }
+const std::string& Alcool::getNom() const { return nom; }
 void Alcool::setNom(std::string valeur) { nom = std::move(valeur); }
 float Alcool::getPourcentage() const { return pourcentage; }
 void Alcool::setPourcentage(float valeur) { pourcentage = Bornes::pourcentage(valeur); }

@@ -9,7 +9,7 @@ class Alcool
 public:
     Alcool(std::string nom, float pourcentage, bool epuise, bool commande);
 
-    std::string getNom() const;
+    const std::string& getNom() const;
     void setNom(std::string nom);
     float getPourcentage() const;
     void setPourcentage(float pourcentage);

@@ -16,11 +16,11 @@ Arome::Arome(int numero, std::string nom, bool epuise, bool commande, std::strin
 
 Arome::~Arome() = default;
 
-std::string Arome::getFabricant() const { return fabricant; }
+const std::string& Arome::getFabricant() const { return fabricant; }
 void Arome::setFabricant(std::string valeur) { fabricant = std::move(valeur); }
 float Arome::getPourcentage() const { return pourcentage; }
 void Arome::setPourcentage(float valeur) { pourcentage = Bornes::pourcentage(valeur); }
-std::string Arome::getImage() const { return image; }
+const std::string& Arome::getImage() const { return image; }
 void Arome::setImage(std::string valeur) { image = std::move(valeur); }
 int Arome::getNote() const { return note; }
 void Arome::setNote(int valeur) { note = Bornes::note(valeur); }

@@ -13,11 +13,11 @@ public:
           float pourcentage, std::string image, int note);
     ~Arome() override;
 
-    std::string getFabricant() const;
+    const std::string& getFabricant() const;
     void setFabricant(std::string fabricant);
     float getPourcentage() const;
     void setPourcentage(float pourcentage);
-    std::string getImage() const;
+    const std::string& getImage() const;
     void setImage(std::string image);
     int getNote() const;
     void setNote(int note);

@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -54,29 +55,98 @@ EtatChargement etatApres(const LectureCatalogue::Bilan& bilan)
                                                         : EtatChargement::Charge;
 }
 
+// A value as the loader keeps it, into buffers reused from one record to the
+// next: nothing is allocated for a line whose value fits in what the buffer
+// already holds.
+
 // Zero-width no-break spaces (stray byte-order marks) at the start of a
 // value are dropped: the writer cannot keep them.
-QString sansMarquesInitiales(const QString& valeur)
+QStringView sansMarquesInitiales(QStringView valeur)
 {
-    int debut = 0;
+    qsizetype debut = 0;
     while (debut < valeur.size() && valeur.at(debut) == QChar(0xFEFF))
         ++debut;
-    return debut == 0 ? valeur : valeur.mid(debut);
+    return valeur.mid(debut);
+}
+
+// `texte` in UTF-8 into `sortie`, byte for byte as QString::toUtf8 makes it.
+void enUtf8(QStringView texte, std::string& sortie)
+{
+    sortie.clear();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte.at(i).unicode();
+        if (c < 0x80) {
+            sortie.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            sortie.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (!QChar::isSurrogate(c)) {
+            sortie.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            sortie.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
+            const char32_t point = QChar::surrogateToUcs4(c, texte.at(i + 1).unicode());
+            ++i;
+            sortie.push_back(static_cast<char>(0xF0 | (point >> 18)));
+            sortie.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+            sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else {
+            // A lone surrogate: Qt's own conversion says what it becomes.
+            const QByteArray octets = texte.toString().toUtf8();
+            sortie.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
+            return;
+        }
+    }
+}
+
+void texteLu(QStringView valeur, std::string& sortie)
+{
+    enUtf8(sansMarquesInitiales(valeur), sortie);
 }
 
 // A name read from a file starts with its upper-case letter.
-QString nomLu(const QString& valeur)
+void nomLu(QStringView valeur, std::string& sortie)
 {
-    QString nom = sansMarquesInitiales(valeur);
-    if (!nom.isEmpty())
-        nom[0] = nom.at(0).toUpper();
-    return nom;
+    valeur = sansMarquesInitiales(valeur);
+    const QChar premier = valeur.isEmpty() ? QChar() : valeur.at(0).toUpper();
+    if (valeur.isEmpty() || premier.isSurrogate()) {
+        enUtf8(valeur, sortie);
+        return;
+    }
+    enUtf8(valeur.mid(1), sortie);
+    std::string debut;
+    enUtf8(QStringView(&premier, 1), debut);
+    sortie.insert(0, debut);
 }
 
-bool drapeauLu(const QString& valeur)
+bool drapeauLu(QStringView valeur)
 {
     return valeur.toInt(nullptr, 10) != 0;
 }
+
+// The picture path of a "[IMAGE]" value; most flavours of a catalogue share
+// a few pictures, so the path of the last value read is kept and used again.
+class ImageLue
+{
+public:
+    void lire(QStringView valeur, std::string& sortie)
+    {
+        valeur = sansMarquesInitiales(valeur);
+        if (!connue || valeur != QStringView(valeurConnue)) {
+            valeurConnue = valeur.toString();
+            enUtf8(CheminImageCatalogue::cheminDepuisValeur(valeurConnue, Emplacements::dossierImages()),
+                   chemin);
+            connue = true;
+        }
+        sortie = chemin;
+    }
+
+private:
+    bool connue = false;
+    QString valeurConnue;
+    std::string chemin;
+};
 
 } // namespace
 
@@ -126,34 +196,30 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
         QStringLiteral("[COMMANDE]"),    QStringLiteral("[NOTE]")};
 
     int numero = 0;
-    QString nom = QString::fromLatin1(valeurDepart);
-    QString fabricant = QString::fromLatin1(valeurDepart);
+    std::string nom = valeurDepart;
+    std::string fabricant = valeurDepart;
     float pourcentage = 0.0f;
-    QString image = QString::fromLatin1(valeurDepart);
+    std::string image = valeurDepart;
     bool epuise = false;
     bool commande = false;
     int note = 0;
+    ImageLue imageLue;
 
-    const auto surCle = [&](int cle, const QString& valeur) {
+    const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
         case Numero: numero = valeur.toInt(nullptr, 10); break;
-        case Nom: nom = nomLu(valeur); break;
-        case Fabricant: fabricant = sansMarquesInitiales(valeur); break;
-        case Pourcentage: pourcentage = NombreLu::avecPoint(valeur).toFloat(); break;
-        case Image:
-            image = CheminImageCatalogue::cheminDepuisValeur(sansMarquesInitiales(valeur), Emplacements::dossierImages());
-            break;
+        case Nom: nomLu(valeur, nom); break;
+        case Fabricant: texteLu(valeur, fabricant); break;
+        case Pourcentage: pourcentage = NombreLu::decimal(valeur); break;
+        case Image: imageLue.lire(valeur, image); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
         case Note: note = valeur.toInt(nullptr, 10); break;
         }
     };
-    const auto surFin = [&]() {
-        ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(fabricant), pourcentage,
-                TexteUtf8::enUtf8(image), note);
-    };
+    const auto surFin = [&]() { ajouter(numero, nom, epuise, commande, fabricant, pourcentage, image, note); };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
@@ -168,24 +234,24 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
                                      QStringLiteral("[TAUXNICO]"), QStringLiteral("[0STOCK]"),
                                      QStringLiteral("[COMMANDE]")};
 
-    QString nom = QString::fromLatin1(valeurDepart);
+    std::string nom = valeurDepart;
     int tauxPG = 0;
     int tauxNico = 0;
     bool epuise = false;
     bool commande = false;
 
-    const auto surCle = [&](int cle, const QString& valeur) {
+    const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
-        case Nom: nom = nomLu(valeur); break;
+        case Nom: nomLu(valeur, nom); break;
         case TauxPG: tauxPG = valeur.toInt(nullptr, 10); break;
         case TauxNico: tauxNico = valeur.toInt(nullptr, 10); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
         }
     };
-    const auto surFin = [&]() { ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico); };
+    const auto surFin = [&]() { ajouter(nom, epuise, commande, tauxPG, tauxNico); };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);
@@ -198,22 +264,22 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
     static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
                                      QStringLiteral("[0STOCK]"), QStringLiteral("[COMMANDE]")};
 
-    QString nom = QString::fromLatin1(valeurDepart);
+    std::string nom = valeurDepart;
     float pourcentage = 0.0f;
     bool epuise = false;
     bool commande = false;
 
-    const auto surCle = [&](int cle, const QString& valeur) {
+    const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
-        case Nom: nom = nomLu(valeur); break;
-        case Pourcentage: pourcentage = NombreLu::avecPoint(valeur).toFloat(); break;
+        case Nom: nomLu(valeur, nom); break;
+        case Pourcentage: pourcentage = NombreLu::decimal(valeur); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
         }
     };
-    const auto surFin = [&]() { ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande); };
+    const auto surFin = [&]() { ajouter(nom, pourcentage, epuise, commande); };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
     if (!liste.empty())
         trierParNom(liste);

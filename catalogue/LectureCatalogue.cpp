@@ -346,13 +346,13 @@ private:
     bool apresLF = false; // the last line ended with a lone LF: a CR now belongs to it
 };
 
-int cleDeVue(QStringView ligne, const QStringList& cles, QString& valeur)
+int cleDeVue(QStringView ligne, const QStringList& cles, QStringView& valeur)
 {
     for (int i = 0; i < cles.size(); ++i) {
         const QString& cle = cles.at(i);
         if (ligne.size() > cle.size() && ligne.at(cle.size()) == QLatin1Char('=')
             && ligne.startsWith(cle)) {
-            valeur = ligne.mid(cle.size() + 1).toString();
+            valeur = ligne.mid(cle.size() + 1);
             return i;
         }
     }
@@ -373,7 +373,7 @@ bool estBlanche(QStringView ligne)
 // The record walk of lireEnregistrements, one line at a time.
 struct Parcours {
     const QStringList& cles;
-    const std::function<void(int, const QString&)>& surCle;
+    const std::function<void(int, QStringView)>& surCle;
     const std::function<void()>& surFin;
     bool enregistrementEnCours = false;
     LectureCatalogue::Bilan bilan;
@@ -383,7 +383,7 @@ struct Parcours {
         const bool blanche = estBlanche(texte);
         if (!blanche)
             bilan.nonBlanc = true;
-        QString valeur;
+        QStringView valeur;
         const int cle = blanche ? -1 : cleDeVue(texte, cles, valeur);
         if (cle >= 0) {
             surCle(cle, valeur);
@@ -424,6 +424,14 @@ void lireLignes(const char* octets, qsizetype taille, const std::function<void(Q
 Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringList& cles,
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin)
+{
+    return lireEnregistrementsVues(
+        octets, taille, cles, [&surCle](int cle, QStringView valeur) { surCle(cle, valeur.toString()); }, surFin);
+}
+
+Bilan lireEnregistrementsVues(const char* octets, qsizetype taille, const QStringList& cles,
+                              const std::function<void(int, QStringView)>& surCle,
+                              const std::function<void()>& surFin)
 {
     Parcours parcours{cles, surCle, surFin, false, {}};
     lireLignes(octets, taille, [&parcours](QStringView ligne) { parcours.ligne(ligne); });

@@ -70,6 +70,13 @@ Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringLis
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin);
 
+// The same walk, with each value handed as a view into its line, valid only
+// during the call: no text is made for a line, so a loader that keeps only
+// what its records need allocates nothing per line.
+Bilan lireEnregistrementsVues(const char* octets, qsizetype taille, const QStringList& cles,
+                              const std::function<void(int, QStringView)>& surCle,
+                              const std::function<void()>& surFin);
+
 } // namespace LectureCatalogue
 
 #endif

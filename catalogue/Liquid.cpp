@@ -18,7 +18,7 @@ Liquid::~Liquid() = default;
 
 int Liquid::getNumero() const { return numero; }
 void Liquid::setNumero(int valeur) { numero = borneNumero(valeur); }
-std::string Liquid::getNom() const { return nom; }
+const std::string& Liquid::getNom() const { return nom; }
 void Liquid::setNom(std::string valeur) { nom = std::move(valeur); }
 bool Liquid::getEpuise() const { return epuise; }
 void Liquid::setEpuise(bool valeur) { epuise = valeur; }

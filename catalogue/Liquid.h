@@ -13,7 +13,7 @@ public:
 
     int getNumero() const;
     void setNumero(int numero);
-    std::string getNom() const;
+    const std::string& getNom() const;
     void setNom(std::string nom);
     bool getEpuise() const;
     void setEpuise(bool epuise);

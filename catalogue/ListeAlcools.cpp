@@ -12,7 +12,7 @@ void ListeAlcools::ajouter(std::string nom, float pourcentage, bool epuise, bool
 void ListeAlcools::retirer(int i) { liste.erase(liste.begin() + i); }
 int ListeAlcools::taille() const { return static_cast<int>(liste.size()); }
 
-std::string ListeAlcools::getNom(int i) const { return liste[i]->getNom(); }
+const std::string& ListeAlcools::getNom(int i) const { return liste[i]->getNom(); }
 float ListeAlcools::getPourcentage(int i) const { return liste[i]->getPourcentage(); }
 bool ListeAlcools::getEpuise(int i) const { return liste[i]->getEpuise(); }
 bool ListeAlcools::getCommande(int i) const { return liste[i]->getCommande(); }

@@ -33,7 +33,7 @@ public:
     void retirer(int i);
     int taille() const;
 
-    std::string getNom(int i) const;
+    const std::string& getNom(int i) const;
     float getPourcentage(int i) const;
     bool getEpuise(int i) const;
     bool getCommande(int i) const;

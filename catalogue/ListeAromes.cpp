@@ -16,10 +16,10 @@ void ListeAromes::retirer(int i) { liste.erase(liste.begin() + i); }
 int ListeAromes::taille() const { return static_cast<int>(liste.size()); }
 
 int ListeAromes::getNumero(int i) const { return liste[i]->getNumero(); }
-std::string ListeAromes::getNom(int i) const { return liste[i]->getNom(); }
-std::string ListeAromes::getFabricant(int i) const { return liste[i]->getFabricant(); }
+const std::string& ListeAromes::getNom(int i) const { return liste[i]->getNom(); }
+const std::string& ListeAromes::getFabricant(int i) const { return liste[i]->getFabricant(); }
 float ListeAromes::getPourcentage(int i) const { return liste[i]->getPourcentage(); }
-std::string ListeAromes::getImage(int i) const { return liste[i]->getImage(); }
+const std::string& ListeAromes::getImage(int i) const { return liste[i]->getImage(); }
 bool ListeAromes::getEpuise(int i) const { return liste[i]->getEpuise(); }
 bool ListeAromes::getCommande(int i) const { return liste[i]->getCommande(); }
 int ListeAromes::getNote(int i) const { return liste[i]->getNote(); }

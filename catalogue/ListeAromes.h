@@ -36,10 +36,10 @@ public:
     int taille() const;
 
     int getNumero(int i) const;
-    std::string getNom(int i) const;
-    std::string getFabricant(int i) const;
+    const std::string& getNom(int i) const;
+    const std::string& getFabricant(int i) const;
     float getPourcentage(int i) const;
-    std::string getImage(int i) const;
+    const std::string& getImage(int i) const;
     bool getEpuise(int i) const;
     bool getCommande(int i) const;
     int getNote(int i) const;

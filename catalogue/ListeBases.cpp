@@ -14,7 +14,7 @@ void ListeBases::retirer(int i) { liste.erase(liste.begin() + i); }
 int ListeBases::taille() const { return static_cast<int>(liste.size()); }
 
 int ListeBases::getNumero(int i) const { return liste[i]->getNumero(); }
-std::string ListeBases::getNom(int i) const { return liste[i]->getNom(); }
+const std::string& ListeBases::getNom(int i) const { return liste[i]->getNom(); }
 int ListeBases::getTauxPG(int i) const { return liste[i]->getTauxPG(); }
 int ListeBases::getTauxVG(int i) const { return liste[i]->getTauxVG(); }
 int ListeBases::getTauxNico(int i) const { return liste[i]->getTauxNico(); }

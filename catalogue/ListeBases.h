@@ -35,7 +35,7 @@ public:
     int taille() const;
 
     int getNumero(int i) const;
-    std::string getNom(int i) const;
+    const std::string& getNom(int i) const;
     int getTauxPG(int i) const;
     int getTauxVG(int i) const;
     int getTauxNico(int i) const;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -12,24 +12,36 @@
 // as unsigned values (the order of std::string comparison): upper-case ASCII
 // before lower case, accented letters after every ASCII character. Records
 // of the same name keep their order, so that a catalogue saved and read again
-// comes back in the order of its file.
+// comes back in the order of its file. Only the pointers move: neither the
+// records nor their names are copied. Each name's first 8 bytes are compared
+// as one number, held beside its index, so that most comparisons need not
+// reach the records scattered in memory.
 template <typename Enregistrement>
 void trierParNom(std::vector<std::unique_ptr<Enregistrement>>& liste)
 {
-    // The names are copied once, not twice per comparison.
-    std::vector<std::string> noms;
-    noms.reserve(liste.size());
-    for (const auto& enregistrement : liste)
-        noms.push_back(enregistrement->getNom());
-    std::vector<std::size_t> ordre(liste.size());
-    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&noms](std::size_t a, std::size_t b) { return noms[a] < noms[b]; });
-
+    struct Cle
+    {
+        std::uint64_t debut;
+        std::size_t indice;
+    };
+    std::vector<Cle> cles(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::string& nom = liste[i]->getNom();
+        std::uint64_t debut = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            debut = (debut << 8) | (k < nom.size() ? static_cast<unsigned char>(nom[k]) : 0u);
+        cles[i] = {debut, i};
+    }
+    std::sort(cles.begin(), cles.end(), [&liste](const Cle& a, const Cle& b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        const int ordre = liste[a.indice]->getNom().compare(liste[b.indice]->getNom());
+        return ordre != 0 ? ordre < 0 : a.indice < b.indice;
+    });
     std::vector<std::unique_ptr<Enregistrement>> triee;
     triee.reserve(liste.size());
-    for (const std::size_t i : ordre)
-        triee.push_back(std::move(liste[i]));
+    for (const Cle& cle : cles)
+        triee.push_back(std::move(liste[cle.indice]));
     liste = std::move(triee);
 }
 

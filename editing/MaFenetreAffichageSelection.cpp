@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "catalogue/ModeleCatalogue.h"
 #include "editing/AffichagePourcentage.h"
 #include "images/ChargeurImage.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStringList>
 
 namespace {
 const QString texteListeVide = QStringLiteral("Liste vide");
@@ -35,33 +35,34 @@ void montrerPourcentage(QDoubleSpinBox* champ, float valeur)
 }
 } // namespace
 
-// Each selector gets all its names at once: one insertion into its model
-// instead of one per entry.
+// Each selector shows its list through a model that reads the names where
+// the list keeps them: nothing is copied, nor measured, per entry.
 void MaFenetre::remplirChoixAromes()
 {
-    QStringList noms;
-    noms.reserve(listeAromes.taille());
-    for (int i = 0; i < listeAromes.taille(); ++i)
-        noms.append(QString::fromUtf8(listeAromes.getNom(i).c_str()));
-    choixArome->addItems(noms);
+    modeleAromes = new ModeleCatalogue([this] { return listeAromes.taille(); },
+                                       [this](int i) -> const std::string& { return listeAromes.getNom(i); },
+                                       [this](int i) -> const std::string& { return listeAromes.getFabricant(i); },
+                                       choixArome);
+    modeleAromes->setObjectName(QStringLiteral("modeleAromes"));
+    choixArome->setModel(modeleAromes);
 }
 
 void MaFenetre::remplirChoixBases()
 {
-    QStringList noms;
-    noms.reserve(listeBases.taille());
-    for (int i = 0; i < listeBases.taille(); ++i)
-        noms.append(QString::fromUtf8(listeBases.getNom(i).c_str()));
-    choixBase->addItems(noms);
+    modeleBases = new ModeleCatalogue([this] { return listeBases.taille(); },
+                                      [this](int i) -> const std::string& { return listeBases.getNom(i); },
+                                      nullptr, choixBase);
+    modeleBases->setObjectName(QStringLiteral("modeleBases"));
+    choixBase->setModel(modeleBases);
 }
 
 void MaFenetre::remplirChoixAlcools()
 {
-    QStringList noms;
-    noms.reserve(listeAlcools.taille());
-    for (int i = 0; i < listeAlcools.taille(); ++i)
-        noms.append(QString::fromUtf8(listeAlcools.getNom(i).c_str()));
-    choixAlcool->addItems(noms);
+    modeleAlcools = new ModeleCatalogue([this] { return listeAlcools.taille(); },
+                                        [this](int i) -> const std::string& { return listeAlcools.getNom(i); },
+                                        nullptr, choixAlcool);
+    modeleAlcools->setObjectName(QStringLiteral("modeleAlcools"));
+    choixAlcool->setModel(modeleAlcools);
 }
 
 void MaFenetre::afficherArome(int index)

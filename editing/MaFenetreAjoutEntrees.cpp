@@ -4,6 +4,7 @@
 
 #include "app/MaFenetre.h"
 
+#include "catalogue/ModeleCatalogue.h"
 #include "catalogue/TexteUtf8.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
@@ -50,10 +51,11 @@ void MaFenetre::ajouterArome()
     if (nom.isEmpty())
         return;
 
-    listeAromes.ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(marque), pourcentage, TexteUtf8::enUtf8(image),
-                        note);
+    modeleAromes->ajouter([&] {
+        listeAromes.ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(marque), pourcentage,
+                            TexteUtf8::enUtf8(image), note);
+    });
     aromesNonEnregistres = true;
-    choixArome->addItem(nom);
     const int dernier = listeAromes.taille() - 1;
     afficherArome(dernier);
     choixArome->setCurrentIndex(dernier);
@@ -79,9 +81,8 @@ void MaFenetre::ajouterBase()
     if (nom.isEmpty())
         return;
 
-    listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico);
+    modeleBases->ajouter([&] { listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico); });
     basesNonEnregistrees = true;
-    choixBase->addItem(nom);
     const int dernier = listeBases.taille() - 1;
     afficherBase(dernier);
     choixBase->setCurrentIndex(dernier);
@@ -104,9 +105,8 @@ void MaFenetre::ajouterAlcool()
     if (nom.isEmpty())
         return;
 
-    listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande);
+    modeleAlcools->ajouter([&] { listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande); });
     alcoolsNonEnregistres = true;
-    choixAlcool->addItem(nom);
     const int dernier = listeAlcools.taille() - 1;
     afficherAlcool(dernier);
     choixAlcool->setCurrentIndex(dernier);

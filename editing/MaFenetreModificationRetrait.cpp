@@ -4,6 +4,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "catalogue/ModeleCatalogue.h"
 #include "catalogue/TexteUtf8.h"
 
 #include <QCheckBox>
@@ -64,7 +65,6 @@ void MaFenetre::modifierArome()
     if (change(numeroArome->value(), affichees.numeroArome))
         listeAromes.setNumero(i, numeroArome->value());
     if (change(nomArome->text(), affichees.nomArome)) {
-        choixArome->setItemText(i, nomArome->text());
         listeAromes.setNom(i, TexteUtf8::enUtf8(nomArome->text()));
     }
     listeAromes.setEpuise(i, epuiseArome->isChecked());
@@ -75,6 +75,7 @@ void MaFenetre::modifierArome()
         listeAromes.setPourcentage(i, static_cast<float>(pourcentageArome->value()));
     if (change(noteArome->value(), affichees.noteArome))
         listeAromes.setNote(i, noteArome->value());
+    modeleAromes->modifiee(i);
     noterAffichageArome();
     aromesNonEnregistres = true;
     rappelerEnregistrement(this);
@@ -88,7 +89,6 @@ void MaFenetre::modifierBase()
         return;
     }
     if (change(nomBase->text(), affichees.nomBase)) {
-        choixBase->setItemText(i, nomBase->text());
         listeBases.setNom(i, TexteUtf8::enUtf8(nomBase->text()));
     }
     listeBases.setEpuise(i, epuiseBase->isChecked());
@@ -98,6 +98,7 @@ void MaFenetre::modifierBase()
         listeBases.setTauxPG(i, pgBase->value());
     if (change(nicotineBase->value(), affichees.nicotineBase))
         listeBases.setTauxNico(i, nicotineBase->value());
+    modeleBases->modifiee(i);
     noterAffichageBase();
     basesNonEnregistrees = true;
     rappelerEnregistrement(this);
@@ -111,13 +112,13 @@ void MaFenetre::modifierAlcool()
         return;
     }
     if (change(nomAlcool->text(), affichees.nomAlcool)) {
-        choixAlcool->setItemText(i, nomAlcool->text());
         listeAlcools.setNom(i, TexteUtf8::enUtf8(nomAlcool->text()));
     }
     if (change(pourcentageAlcool->value(), affichees.pourcentageAlcool))
         listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
     listeAlcools.setEpuise(i, epuiseAlcool->isChecked());
     listeAlcools.setCommande(i, commanderAlcool->isChecked());
+    modeleAlcools->modifiee(i);
     noterAffichageAlcool();
     alcoolsNonEnregistres = true;
     rappelerEnregistrement(this);
@@ -134,9 +135,8 @@ void MaFenetre::retirerArome()
         signalerListeVide(this, texteAromesVide);
         return;
     }
-    listeAromes.retirer(i);
     aromesNonEnregistres = true;
-    choixArome->removeItem(i);
+    modeleAromes->retirer(i, [&] { listeAromes.retirer(i); });
 }
 
 void MaFenetre::retirerBase()
@@ -146,9 +146,8 @@ void MaFenetre::retirerBase()
         signalerListeVide(this, texteBasesVide);
         return;
     }
-    listeBases.retirer(i);
     basesNonEnregistrees = true;
-    choixBase->removeItem(i);
+    modeleBases->retirer(i, [&] { listeBases.retirer(i); });
 }
 
 void MaFenetre::retirerAlcool()
@@ -158,7 +157,6 @@ void MaFenetre::retirerAlcool()
         signalerListeVide(this, texteAlcoolsVide);
         return;
     }
-    listeAlcools.retirer(i);
     alcoolsNonEnregistres = true;
-    choixAlcool->removeItem(i);
+    modeleAlcools->retirer(i, [&] { listeAlcools.retirer(i); });
 }

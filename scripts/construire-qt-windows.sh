@@ -15,9 +15,19 @@
 # before accessibility): a checkout that still wants the older build finds it
 # where it was instead of throwing the newer one away. Prints the cache
 # folder on its last line.
+#
+# Before building, it looks for a prebuilt copy, ../shared/cache/qt5-win64.tar.xz
+# beside the checkout (or ${BRUMELLE_QT_WINDOWS_ARCHIVE}), and lays that one
+# when the fingerprint it records is the one this script would record
+# (scripts/qt-windows-archive.sh); otherwise it builds anew.
+# Options: --empreinte prints that fingerprint and does nothing else;
+# --archive-seulement lays the archive when it fits, never builds, and fails
+# when the cache is still not current.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${BRUMELLE_QT_WINDOWS:-$HOME/.cache/brumelle/qt5-win64-accessible}"
+archive="${BRUMELLE_QT_WINDOWS_ARCHIVE:-$racine/../shared/cache/qt5-win64.tar.xz}"
+mode="${1:-}"
 travail="${BRUMELLE_QT_WINDOWS_TRAVAIL:-$HOME/.cache/brumelle/qt5-win64-travail}"
 
 "$racine/scripts/installer-dependances.sh" dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools
@@ -49,9 +59,21 @@ options=(
 empreinte="qtbase-opensource-src $version
 configure ${options[*]}"
 
+if [ "$mode" = --empreinte ]; then
+  printf '%s\n' "$empreinte"
+  exit 0
+fi
 if [ -f "$cache/brumelle-empreinte" ] && [ "$(cat "$cache/brumelle-empreinte")" = "$empreinte" ]; then
   echo "$cache"
   exit 0
+fi
+if [ -f "$archive" ] && "$racine/scripts/qt-windows-archive.sh" "$archive" "$cache" "$empreinte"; then
+  echo "$cache"
+  exit 0
+fi
+if [ "$mode" = --archive-seulement ]; then
+  echo "Pas de Qt pour Windows à jour dans $cache, ni d'archive qui convienne." >&2
+  exit 1
 fi
 
 debut=$SECONDS

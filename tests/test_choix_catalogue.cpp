@@ -1,15 +1,17 @@
-// ChoixCatalogue keeps its size hints instead of measuring its entries again:
-// each case runs the same steps on a ChoixCatalogue and on a plain QComboBox,
-// each in a window of its own, and the hints and the sizes shown must be the
-// same after every step, as long as the names fit in the box's widest width.
-// Past that width, the box stays as wide whatever the length of the names,
-// and shows a long name cut, whole in its tooltip.
+// ChoixCatalogue sizes itself without its entries: its size hints do not
+// change with them and it reads none of their texts to show itself; past its
+// width, a long name is shown cut, whole in its tooltip. Typing on it finds
+// an entry by a few letters, with the keyboard alone or a click, and picks it
+// as a choice from its own list does.
+#include "catalogue/ModeleCatalogue.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
@@ -17,6 +19,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,45 +45,10 @@ struct Fenetre {
     }
 };
 
-using Etape = std::function<void(Fenetre&)>;
-
 void montrer(Fenetre& f)
 {
     f.fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.fenetre.get()));
-    QCoreApplication::processEvents();
-}
-
-void interroger(Fenetre& f)
-{
-    f.boite->sizeHint();
-    f.boite->minimumSizeHint();
-}
-
-Etape ajouter(const QStringList& entrees)
-{
-    return [entrees](Fenetre& f) { f.boite->addItems(entrees); };
-}
-
-Etape changerPolice(int points)
-{
-    return [points](Fenetre& f) {
-        QFont police = f.boite->font();
-        police.setPointSize(points);
-        f.boite->setFont(police);
-        QCoreApplication::processEvents();
-    };
-}
-
-Etape politique(QComboBox::SizeAdjustPolicy valeur)
-{
-    return [valeur](Fenetre& f) { f.boite->setSizeAdjustPolicy(valeur); };
-}
-
-void changerStyle(Fenetre& f)
-{
-    // A style sheet gives the box a style of its own.
-    f.boite->setStyleSheet(QStringLiteral("QComboBox { padding: 0 20px; }"));
     QCoreApplication::processEvents();
 }
 
@@ -129,97 +98,99 @@ QString nomLong(int longueur, bool mots)
     return motif.repeated(longueur / motif.size() + 1).left(longueur);
 }
 
-} // namespace
+struct Entree {
+    std::string nom;
+    std::string marque;
+};
 
-Q_DECLARE_METATYPE(QVector<Etape>)
+// A selector over a flavour list, as the main window has it.
+struct ChoixSurListe {
+    std::vector<Entree> entrees = {{"Abricot", "Maison Durand"},         {"Crème brûlée", "Vapeurs"},
+                                   {"Fraîse des Bois", "Maison Durand"}, {"Fraise mentholée", "Nordique"},
+                                   {"MENTHE glaciale", "Nordique"},      {"Pêche", "Vapeurs"}};
+    ChoixCatalogue* boite = new ChoixCatalogue;
+    Fenetre fenetre{boite};
+    ModeleCatalogue modele{[this] { return static_cast<int>(entrees.size()); },
+                           [this](int i) -> const std::string& { return entrees[std::size_t(i)].nom; },
+                           [this](int i) -> const std::string& { return entrees[std::size_t(i)].marque; }};
+
+    ChoixSurListe()
+    {
+        boite->setModel(&modele);
+        montrer(fenetre);
+        fenetre.fenetre->activateWindow();
+        boite->setFocus();
+    }
+    ~ChoixSurListe() { boite->setModel(new QStandardItemModel(boite)); }
+
+    QListView* liste() const { return boite->recherche()->findChild<QListView*>(QStringLiteral("listeRecherche")); }
+    QLineEdit* champ() const { return boite->recherche()->findChild<QLineEdit*>(QStringLiteral("champRecherche")); }
+};
+
+} // namespace
 
 class TestChoixCatalogue : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void memesTaillesQuUneQComboBox_data();
-    void memesTaillesQuUneQComboBox();
-    void mesureUneFoisAuDemarrage();
+    void tailleSansLesEntrees();
+    void ouvrirSansLireLesEntrees();
     void montreUneQComboBox();
+    void rechercheAuClavier_data();
+    void rechercheAuClavier();
+    void rechercheALaSouris();
+    void espaceOuvreLaListe();
+    void rechercheSuitLeCatalogue();
     void largeurBorneeNomCoupe_data();
     void largeurBorneeNomCoupe();
 };
 
-void TestChoixCatalogue::memesTaillesQuUneQComboBox_data()
+void TestChoixCatalogue::tailleSansLesEntrees()
 {
-    QTest::addColumn<QVector<Etape>>("etapes");
-
-    const QStringList beaucoup = noms(2000);
-    const QStringList longs = noms(3, QStringLiteral("Crème brûlée à la vanille"));
-    const QStringList courts = {QStringLiteral("A"), QStringLiteral("Bé")};
-
-    QTest::newRow("vide") << QVector<Etape>{montrer};
-    QTest::newRow("rempli puis montré, comme au démarrage") << QVector<Etape>{ajouter(beaucoup), montrer};
-    QTest::newRow("rempli, mesuré, puis montré")
-        << QVector<Etape>{ajouter(beaucoup), interroger, montrer};
-    QTest::newRow("mesuré vide, rempli, puis montré")
-        << QVector<Etape>{interroger, ajouter(beaucoup), montrer};
-    QTest::newRow("mesuré, rempli encore, puis montré")
-        << QVector<Etape>{ajouter(courts), interroger, ajouter(longs), montrer};
-    QTest::newRow("entrée plus longue après l'affichage")
-        << QVector<Etape>{ajouter(courts), montrer, ajouter(longs), interroger};
-    QTest::newRow("police changée après l'affichage")
-        << QVector<Etape>{ajouter(courts), montrer, ajouter(longs), changerPolice(20)};
-    QTest::newRow("police changée avant l'affichage")
-        << QVector<Etape>{ajouter(beaucoup), interroger, changerPolice(7), montrer};
-    QTest::newRow("ajusté à chaque changement")
-        << QVector<Etape>{politique(QComboBox::AdjustToContents), ajouter(courts), montrer,
-                          ajouter(longs), interroger};
-    QTest::newRow("politique changée après l'affichage")
-        << QVector<Etape>{ajouter(courts), montrer, ajouter(longs),
-                          politique(QComboBox::AdjustToContents)};
-    QTest::newRow("style changé après l'affichage")
-        << QVector<Etape>{ajouter(courts), montrer, ajouter(longs), changerStyle};
-    QTest::newRow("autres réglages après l'affichage")
-        << QVector<Etape>{ajouter(courts), montrer, ajouter(longs),
-                          [](Fenetre& f) { f.boite->setPlaceholderText(QStringLiteral("Choisir un arôme")); },
-                          [](Fenetre& f) { f.boite->setMinimumContentsLength(4); },
-                          [](Fenetre& f) { f.boite->setEditable(true); },
-                          [](Fenetre& f) { f.boite->setIconSize(QSize(40, 40)); }};
-    QTest::newRow("réglages avant l'affichage")
-        << QVector<Etape>{ajouter(beaucoup), interroger,
-                          [](Fenetre& f) { f.boite->setMinimumContentsLength(60); }, montrer};
-    QTest::newRow("entrée modifiée avant la première question après l'affichage")
-        << QVector<Etape>{ajouter(courts), interroger,
-                          [](Fenetre& f) {
-                              f.fenetre->show();
-                              f.boite->setItemText(0, QStringLiteral("Un nom bien plus long que les autres"));
-                          }};
-    QTest::newRow("entrées retirées avant l'affichage")
-        << QVector<Etape>{ajouter(longs), interroger, [](Fenetre& f) { f.boite->clear(); },
-                          ajouter(courts), montrer};
-}
-
-void TestChoixCatalogue::memesTaillesQuUneQComboBox()
-{
-    QFETCH(QVector<Etape>, etapes);
-
-    Fenetre choix(new ChoixCatalogue);
-    Fenetre reference(new QComboBox);
-    for (int i = 0; i < etapes.size(); ++i) {
-        etapes[i](choix);
-        etapes[i](reference);
-        QCoreApplication::processEvents();
-        const QString etape = QStringLiteral("après l'étape %1").arg(i + 1);
-        QVERIFY2(choix.boite->sizeHint() == reference.boite->sizeHint(), qPrintable(etape));
-        QVERIFY2(choix.boite->minimumSizeHint() == reference.boite->minimumSizeHint(), qPrintable(etape));
-        QVERIFY2(choix.boite->size() == reference.boite->size(), qPrintable(etape));
-        QVERIFY2(choix.fenetre->size() == reference.fenetre->size(), qPrintable(etape));
+    // The same hints empty, with two short names, with 2000 names and with
+    // a long one, before and after the box is shown: the width allowed.
+    ChoixCatalogue choix;
+    const QSize vide = choix.sizeHint();
+    const int largeurPermise = ChoixCatalogue::caracteresMontres * choix.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    QVERIFY2(vide.width() >= largeurPermise, qPrintable(QString::number(vide.width())));
+    QCOMPARE(choix.minimumSizeHint(), vide);
+    Fenetre f(new ChoixCatalogue);
+    for (const QStringList& entrees : {QStringList{QStringLiteral("A"), QStringLiteral("Bé")}, noms(2000),
+                                       QStringList{nomLong(300, true)}}) {
+        f.boite->addItems(entrees);
+        QCOMPARE(f.boite->sizeHint(), vide);
+        QCOMPARE(f.boite->minimumSizeHint(), vide);
     }
+    montrer(f);
+    QCOMPARE(f.boite->sizeHint(), vide);
+
+    // As high as a QComboBox with the same entries, whatever the font.
+    QComboBox reference;
+    reference.addItems(noms(3));
+    QCOMPARE(vide.height(), reference.sizeHint().height());
+    QFont grande = f.boite->font();
+    grande.setPointSize(24);
+    f.boite->setFont(grande);
+    reference.setFont(grande);
+    QCOMPARE(f.boite->sizeHint().height(), reference.sizeHint().height());
+    QVERIFY(f.boite->sizeHint().width() > vide.width());
+
+    // A minimum contents length wider than the allowed width widens it.
+    ChoixCatalogue large;
+    large.setMinimumContentsLength(ChoixCatalogue::caracteresMontres * 3);
+    QVERIFY(large.sizeHint().width() > vide.width());
 }
 
-void TestChoixCatalogue::mesureUneFoisAuDemarrage()
+void TestChoixCatalogue::ouvrirSansLireLesEntrees()
 {
+    // From the filling of the box to its first window painted, as at
+    // start-up: the texts read are the current entry's, not the 1000
+    // entries' that a QComboBox measures (three times).
     const int lecturesQComboBox = lecturesJusquAuPremierAffichage(new QComboBox);
     const int lecturesChoix = lecturesJusquAuPremierAffichage(new ChoixCatalogue);
     QVERIFY2(lecturesQComboBox >= 3000, qPrintable(QString::number(lecturesQComboBox)));
-    QVERIFY2(lecturesChoix < 1100, qPrintable(QString::number(lecturesChoix)));
+    QVERIFY2(lecturesChoix < 20, qPrintable(QString::number(lecturesChoix)));
 }
 
 void TestChoixCatalogue::montreUneQComboBox()
@@ -227,6 +198,118 @@ void TestChoixCatalogue::montreUneQComboBox()
     ChoixCatalogue choix;
     QCOMPARE(QString::fromLatin1(choix.metaObject()->className()), QStringLiteral("QComboBox"));
     QVERIFY(qobject_cast<QComboBox*>(&choix));
+}
+
+void TestChoixCatalogue::rechercheAuClavier_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QVector<int>>("touches");
+    QTest::addColumn<QString>("choisie"); // empty: the current entry stays
+
+    const int entree = Qt::Key_Return;
+    const int bas = Qt::Key_Down;
+    const int haut = Qt::Key_Up;
+    QTest::newRow("sans accent, Entrée") << QStringLiteral("fraise") << QVector<int>{entree}
+                                         << QStringLiteral("Fraîse des Bois");
+    QTest::newRow("la suivante") << QStringLiteral("fraise") << QVector<int>{bas, Qt::Key_Enter}
+                                 << QStringLiteral("Fraise mentholée");
+    QTest::newRow("minuscules") << QStringLiteral("menthe") << QVector<int>{entree} << QStringLiteral("MENTHE glaciale");
+    QTest::newRow("par la marque") << QStringLiteral("nordiq") << QVector<int>{bas, entree}
+                                   << QStringLiteral("MENTHE glaciale");
+    QTest::newRow("haut au-delà de la première") << QStringLiteral("fr") << QVector<int>{bas, haut, haut, entree}
+                                                 << QStringLiteral("Fraîse des Bois");
+    QTest::newRow("bas au-delà de la dernière")
+        << QStringLiteral("fr") << QVector<int>{bas, bas, bas, Qt::Key_PageDown, entree}
+        << QStringLiteral("Fraise mentholée");
+    QTest::newRow("lettre effacée") << QStringLiteral("pechx") << QVector<int>{Qt::Key_Backspace, entree}
+                                    << QStringLiteral("Pêche");
+    QTest::newRow("Échap") << QStringLiteral("fraise") << QVector<int>{bas, Qt::Key_Escape} << QString();
+    QTest::newRow("rien de trouvé, Entrée puis Échap")
+        << QStringLiteral("kiwi") << QVector<int>{entree, bas, Qt::Key_Escape} << QString();
+    QTest::newRow("l'entrée déjà choisie") << QStringLiteral("abri") << QVector<int>{entree} << QString();
+}
+
+void TestChoixCatalogue::rechercheAuClavier()
+{
+    QFETCH(QString, tape);
+    QFETCH(QVector<int>, touches);
+    QFETCH(QString, choisie);
+
+    ChoixSurListe choix;
+    QCOMPARE(choix.boite->currentText(), QStringLiteral("Abricot"));
+    QSignalSpy changements(choix.boite, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy activations(choix.boite, QOverload<int>::of(&QComboBox::activated));
+
+    // The first letter opens the search over the box, with that letter.
+    QTest::keyClicks(choix.boite, tape.left(1));
+    QVERIFY(choix.boite->recherche());
+    QCOMPARE(QApplication::focusWidget(), choix.champ());
+    QTest::keyClicks(choix.champ(), tape.mid(1));
+    QCOMPARE(choix.champ()->text(), tape);
+    // The box still shows its entry while the user types.
+    QCOMPARE(choix.boite->currentText(), QStringLiteral("Abricot"));
+    for (const int touche : touches)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(touche));
+
+    QVERIFY(!choix.boite->recherche());
+    const QString attendue = choisie.isEmpty() ? QStringLiteral("Abricot") : choisie;
+    QCOMPARE(choix.boite->currentText(), attendue);
+    QCOMPARE(choix.boite->texteMontre(), attendue);
+    QCOMPARE(changements.count(), choisie.isEmpty() ? 0 : 1);
+    const bool entreeFinale = touches.last() == Qt::Key_Return || touches.last() == Qt::Key_Enter;
+    QCOMPARE(activations.count(), entreeFinale ? 1 : 0);
+    // The keyboard is back on the box, ready for the next search.
+    QCOMPARE(QApplication::focusWidget(), choix.boite);
+}
+
+void TestChoixCatalogue::rechercheALaSouris()
+{
+    ChoixSurListe choix;
+    QTest::keyClicks(choix.boite, QStringLiteral("e"));
+    QListView* liste = choix.liste();
+    // "e" is in every name or brand but "Abricot — Maison Durand".
+    QCOMPARE(liste->model()->rowCount(), 5);
+    QCOMPARE(liste->model()->index(3, 0).data().toString(), QStringLiteral("MENTHE glaciale — Nordique"));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(3, 0)).center());
+    QVERIFY(!choix.boite->recherche());
+    QCOMPARE(choix.boite->currentIndex(), 4);
+}
+
+void TestChoixCatalogue::espaceOuvreLaListe()
+{
+    // Space opens the box's own list, as in any QComboBox; it starts no search.
+    ChoixSurListe choix;
+    QTest::keyClick(choix.boite, Qt::Key_Space);
+    QVERIFY(!choix.boite->recherche());
+    QVERIFY(choix.boite->view()->isVisible());
+    choix.boite->hidePopup();
+}
+
+void TestChoixCatalogue::rechercheSuitLeCatalogue()
+{
+    ChoixSurListe choix;
+    QTest::keyClicks(choix.boite, QStringLiteral("fra"));
+    QCOMPARE(choix.liste()->model()->rowCount(), 2);
+
+    choix.modele.ajouter([&] { choix.entrees.push_back({"Framboise", ""}); });
+    QCOMPARE(choix.liste()->model()->rowCount(), 3);
+    QCOMPARE(choix.liste()->model()->index(2, 0).data().toString(), QStringLiteral("Framboise"));
+
+    choix.modele.retirer(2, [&] { choix.entrees.erase(choix.entrees.begin() + 2); });
+    QCOMPARE(choix.liste()->model()->rowCount(), 2);
+    // Enter picks the first entry found, as the list now has it.
+    QTest::keyClick(choix.champ(), Qt::Key_Return);
+    QCOMPARE(choix.boite->currentText(), QStringLiteral("Fraise mentholée"));
+
+    // A search opened over an empty list finds nothing and picks nothing.
+    choix.modele.reinitialiser([&] { choix.entrees.clear(); });
+    QTest::keyClicks(choix.boite, QStringLiteral("f"));
+    QVERIFY(choix.boite->recherche());
+    QVERIFY(!choix.liste()->isVisible());
+    QTest::keyClick(choix.champ(), Qt::Key_Return);
+    QTest::keyClick(choix.champ(), Qt::Key_Escape);
+    QVERIFY(!choix.boite->recherche());
+    QCOMPARE(choix.boite->currentIndex(), -1);
 }
 
 void TestChoixCatalogue::largeurBorneeNomCoupe_data()

@@ -7,10 +7,14 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/TriParNom.h"
 
 #include <QtTest>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 class TestEnregistrements : public QObject
 {
@@ -29,6 +33,7 @@ private slots:
     void ajouterNumeroteLesBasesParLaTaille();
     void retirerDecaleLaSuite();
     void ajouterAjouteEnFinSansTrier();
+    void triParOctetsStable();
 };
 
 namespace {
@@ -217,6 +222,24 @@ void TestEnregistrements::ajouterAjouteEnFinSansTrier()
     QCOMPARE(alcools.getPourcentage(2), 5.0f);
     QVERIFY(alcools.getEpuise(2));
     QVERIFY(alcools.getCommande(2));
+}
+
+void TestEnregistrements::triParOctetsStable()
+{
+    // Byte order as unsigned values, on names that share their first eight
+    // bytes or end within them (a NUL byte included), and names alike kept
+    // in their order (told apart by their number).
+    const std::vector<std::pair<std::string, int>> depart = {
+        {"\xC3\x89t\xC3\xA9", 0}, {"Zeste", 1}, {"abricot", 2}, {"Fraise des bois B", 3}, {"Fraise des bois A", 4}, {"Fraise", 5}, {std::string("Fraise\0", 7), 6}, {"Abricot", 7}, {"Fraise des bois A", 8}, {"Fraise des", 9}, {"Fraise dez", 10}};
+    std::vector<std::unique_ptr<Alcool>> liste;
+    for (const auto& [nom, rang] : depart)
+        liste.push_back(std::make_unique<Alcool>(nom, float(rang), false, false));
+    trierParNom(liste);
+    const std::vector<int> attendu = {7, 5, 6, 9, 4, 8, 3, 10, 1, 2, 0};
+    std::vector<int> obtenu;
+    for (const auto& alcool : liste)
+        obtenu.push_back(int(alcool->getPourcentage()));
+    QCOMPARE(obtenu, attendu);
 }
 
 QTEST_APPLESS_MAIN(TestEnregistrements)

@@ -294,18 +294,7 @@ void TestEtiquetteImpression::impressionImpossibleSignalee()
     DossierApplicationTemporaire dossier;
     MaFenetre fenetre;
     RepondeurDialogues repondeur;
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QPrintDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        // With no printer installed, the dialog offers printing to a PDF
-        // file only.
-        if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("filename")))
-            nom->setText(fichier);
-        dialogue->accept();
-    });
+    repondeur.attendreImpressionPdf(fichier);
     repondeur.attendreBoite(QString(), message, QMessageBox::Critical);
     fenetre.imprimer();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));

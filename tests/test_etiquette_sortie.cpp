@@ -288,15 +288,7 @@ void TestEtiquetteSortie::fichierJpegQuelQueSoitLeNom()
     const QString chemin = profil.exports() + QLatin1Char('/') + nom;
 
     RepondeurDialogues repondeur;
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-        static_cast<QDialog*>(dialogue)->accept();
-    });
+    repondeur.attendreEnregistrementSous(chemin);
     fenetre.enregistrer();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
@@ -325,15 +317,7 @@ void TestEtiquetteSortie::echecDEcritureSignale()
     const QString chemin = profil.exports() + QStringLiteral("/manquant/etiquette.jpg");
 
     RepondeurDialogues repondeur;
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-        static_cast<QDialog*>(dialogue)->accept();
-    });
+    repondeur.attendreEnregistrementSous(chemin);
     repondeur.attendreBoite(QString(), QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ") + chemin,
                             QMessageBox::Critical);
     fenetre.enregistrer();

@@ -73,15 +73,7 @@ void TestHauteDensite::apercuAuRatioDeLEcran()
 
     const QString chemin = profil.exports() + QStringLiteral("/Fraise.jpg");
     RepondeurDialogues repondeur;
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-        static_cast<QDialog*>(dialogue)->accept();
-    });
+    repondeur.attendreEnregistrementSous(chemin);
     fenetre.enregistrer();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     const QImage jpeg(chemin);

@@ -709,17 +709,7 @@ void TestPreparation::pdfDeLaFiche()
     QStringList vus;
     attendreFiche(
         repondeur, [](FenPreparation& fiche) { presserPlusTard(fiche, "boutonPdf"); }, false);
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QFileDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        vus << dialogue->windowTitle() << dialogue->selectedFiles().value(0)
-            << dialogue->nameFilters().join(QLatin1Char(';'));
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-        static_cast<QDialog*>(dialogue)->accept();
-    });
+    repondeur.attendreEnregistrementSous(chemin, &vus);
     if (!possible)
         repondeur.attendreBoite(titre, QStringLiteral("PDF non enregistré, vérifier l'accès au fichier ") + chemin,
                                 QMessageBox::Critical);
@@ -801,16 +791,7 @@ void TestPreparation::impressionParLeDialogue()
     RepondeurDialogues repondeur;
     attendreFiche(
         repondeur, [](FenPreparation& fiche) { presserPlusTard(fiche, "boutonImprimer"); }, false);
-    repondeur.attendreDialogue([&](QWidget* w) {
-        auto* dialogue = qobject_cast<QPrintDialog*>(w);
-        if (!dialogue) {
-            w->close();
-            return;
-        }
-        if (auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename")))
-            fichier->setText(chemin);
-        dialogue->accept();
-    });
+    repondeur.attendreImpressionPdf(chemin);
     if (!possible)
         repondeur.attendreBoite(titre, QStringLiteral("Impression impossible, vérifier l'accès au fichier ") + chemin,
                                 QMessageBox::Critical);

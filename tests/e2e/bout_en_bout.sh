@@ -131,19 +131,9 @@ export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset USERPROFILE SESSION_MANAGER
 
 # --- Virtual X server on a free display, and the window manager.
-exec {fd_ecran}>"$temporaire/ecran"
-Xvfb -displayfd "$fd_ecran" -screen 0 1280x900x24 -nolisten tcp >"$temporaire/xvfb.log" 2>&1 &
-pid_xvfb=$!
-exec {fd_ecran}>&-
-attendre 10 test -s "$temporaire/ecran" || { cat "$temporaire/xvfb.log" >&2; echec "Xvfb n'a pas démarré"; }
-DISPLAY=":$(head -n1 "$temporaire/ecran")"
-export DISPLAY
-# "fixed" is built into every X server: evilwm's own default font ("variable")
-# comes only with the X font packages, which a minimal install leaves out.
-evilwm -fn fixed >"$temporaire/evilwm.log" 2>&1 &
-pid_wm=$!
-sleep 0.5
-kill -0 "$pid_wm" 2>/dev/null || echec "evilwm n'a pas démarré : $(cat "$temporaire/evilwm.log")"
+# shellcheck source=tests/e2e/ecran-virtuel.sh
+. "$(dirname "$(realpath "$0")")/ecran-virtuel.sh"
+demarrer_ecran_virtuel "$temporaire"
 
 # --- Start-up: the window appears, titled "Brumelle".
 "$dossier/Brumelle" >"$temporaire/programme.log" 2>&1 &

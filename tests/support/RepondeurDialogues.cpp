@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProgressDialog>
 
 RepondeurDialogues::RepondeurDialogues()
@@ -117,4 +120,34 @@ void RepondeurDialogues::repondre(QWidget* dialogue)
         return;
     }
     bouton->click();
+}
+
+void RepondeurDialogues::attendreImpressionPdf(const QString& chemin)
+{
+    attendreDialogue([chemin](QWidget* w) {
+        auto* dialogue = qobject_cast<QPrintDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        if (auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename")))
+            fichier->setText(chemin);
+        dialogue->accept();
+    });
+}
+
+void RepondeurDialogues::attendreEnregistrementSous(const QString& chemin, QStringList* vus)
+{
+    attendreDialogue([chemin, vus](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        if (vus)
+            *vus << dialogue->windowTitle() << dialogue->selectedFiles().value(0)
+                 << dialogue->nameFilters().join(QLatin1Char(';'));
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        static_cast<QDialog*>(dialogue)->accept();
+    });
 }

@@ -37,6 +37,15 @@ public:
     // close it (accept, reject, a click...).
     void attendreDialogue(std::function<void(QWidget*)> action);
 
+    // Expects a print dialog and prints into the PDF file `chemin` (with no
+    // printer installed the dialog offers a PDF file only).
+    void attendreImpressionPdf(const QString& chemin);
+
+    // Expects a file dialog, types `chemin` as the file's name and accepts
+    // it. `vus`, when given, gets the dialog's title, the file it proposed
+    // and its filters joined with ";".
+    void attendreEnregistrementSous(const QString& chemin, QStringList* vus = nullptr);
+
     // True when every announced dialog came and matched, and no other came.
     bool toutEstRepondu() const;
     // What went wrong, for the failure message.

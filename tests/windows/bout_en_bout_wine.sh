@@ -103,17 +103,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset USERPROFILE SESSION_MANAGER
 
 # --- Virtual X server and window manager.
-exec {fd_ecran}>"$temporaire/ecran"
-Xvfb -displayfd "$fd_ecran" -screen 0 1280x900x24 -nolisten tcp >"$temporaire/xvfb.log" 2>&1 &
-pid_xvfb=$!
-exec {fd_ecran}>&-
-attendre 10 test -s "$temporaire/ecran" || echec "Xvfb n'a pas démarré"
-DISPLAY=":$(head -n1 "$temporaire/ecran")"
-export DISPLAY
-evilwm -fn fixed >"$temporaire/evilwm.log" 2>&1 &
-pid_wm=$!
-sleep 0.5
-kill -0 "$pid_wm" 2>/dev/null || echec "evilwm n'a pas démarré"
+# shellcheck source=tests/e2e/ecran-virtuel.sh
+. "$(dirname "$(realpath "$0")")/../e2e/ecran-virtuel.sh"
+demarrer_ecran_virtuel "$temporaire"
 
 # A fresh prefix, Liberation Sans standing for Arial.
 nouveau_prefixe() {

@@ -55,9 +55,15 @@ chmod 755 "$temporaire"
 trap 'chmod -R u+rwX "$temporaire" 2>/dev/null; rm -rf "$temporaire"' EXIT
 
 # The child's Wine: as root, a prefix of nobody's own (Wine refuses a prefix
-# that is not the user's), made once beside the tests' prefix.
+# that is not the user's), made once beside the tests' prefix when nobody can
+# reach that folder; under a checkout that other users cannot enter (a clone
+# made in a folder of mode 0700), in the temporary folder instead, made anew
+# at each run, as the Linux test keeps its child's files there.
 if $root; then
   prefixe_enfant="$prefixe-$nobody"
+  if ! setpriv "--reuid=$nobody" "--regid=$nobody" --clear-groups test -x "$(dirname "$prefixe_enfant")"; then
+    prefixe_enfant="$temporaire/wine-$nobody"
+  fi
   maison="$temporaire/maison"
   mkdir -p "$maison"
   chown "$nobody:$nobody" "$maison"
