@@ -4,6 +4,7 @@
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QCheckBox>
@@ -96,6 +97,11 @@ void MaFenetre::creerInterface()
     CREER(noteArome, new QSpinBox);
     noteArome->setMaximum(5);
     formulaireArome->addRow(QStringLiteral("Note/5 : "), noteArome);
+    stockArome = ChampStock::creer("stockArome");
+    seuilArome = ChampStock::creer("seuilArome");
+    ChampStock::ajouterLigne(formulaireArome, stockArome, seuilArome);
+    maturationArome = ChampStock::creerMaturation("maturationArome");
+    formulaireArome->addRow(QStringLiteral("Maturation : "), maturationArome);
     auto* casesArome = new QHBoxLayout;
     droiteArome->addLayout(casesArome);
     CREER(epuiseArome, new QCheckBox(QStringLiteral("Épuisé")));
@@ -144,6 +150,9 @@ void MaFenetre::creerInterface()
     CREER(nicotineBase, new QSpinBox);
     nicotineBase->setMaximum(std::numeric_limits<int>::max());
     formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
+    stockBase = ChampStock::creer("stockBase");
+    seuilBase = ChampStock::creer("seuilBase");
+    ChampStock::ajouterLigne(formulaireBase, stockBase, seuilBase);
     auto* casesBase = new QHBoxLayout;
     droiteBase->addLayout(casesBase);
     CREER(epuiseBase, new QCheckBox(QStringLiteral("Épuisé")));
@@ -192,6 +201,9 @@ void MaFenetre::creerInterface()
     pourcentageAlcool->setDecimals(1);
     pourcentageAlcool->setSingleStep(0.1);
     formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);
+    stockAlcool = ChampStock::creer("stockAlcool");
+    seuilAlcool = ChampStock::creer("seuilAlcool");
+    ChampStock::ajouterLigne(formulaireAlcool, stockAlcool, seuilAlcool);
     auto* casesAlcool = new QHBoxLayout;
     droiteAlcool->addLayout(casesAlcool);
     CREER(epuiseAlcool, new QCheckBox(QStringLiteral("Épuisé")));
@@ -235,6 +247,8 @@ void MaFenetre::creerInterface()
     CREER(boutonPreparation, new QPushButton(QIcon(QPixmap(QStringLiteral(":preparation.png"))),
                                              QStringLiteral("Fiche de préparation")));
     colonneEtiquette->addWidget(boutonPreparation);
+    CREER(boutonCarnet, new QPushButton(QStringLiteral("Carnet de préparations")));
+    colonneEtiquette->addWidget(boutonCarnet);
     CREER(boutonExporter, new QPushButton(QStringLiteral("Exporter la base")));
     colonneEtiquette->addWidget(boutonExporter);
     CREER(boutonRestaurer, new QPushButton(QStringLiteral("Restaurer la base")));

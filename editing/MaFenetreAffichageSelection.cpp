@@ -1,7 +1,9 @@
 #include "app/MaFenetre.h"
 
 #include "app/MyQSpinBox.h"
+#include "catalogue/StockMl.h"
 #include "editing/AffichagePourcentage.h"
+#include "editing/ChampStock.h"
 #include "images/ChargeurImage.h"
 
 #include <QCheckBox>
@@ -76,6 +78,9 @@ void MaFenetre::afficherArome(int index)
         noteArome->setValue(0);
         epuiseArome->setChecked(true);
         commanderArome->setChecked(true);
+        ChampStock::montrer(stockArome, StockMl::nonSuivi);
+        ChampStock::montrer(seuilArome, StockMl::nonSuivi);
+        ChampStock::montrerJours(maturationArome, StockMl::sansMaturation);
         noterAffichageArome();
         return;
     }
@@ -92,6 +97,9 @@ void MaFenetre::afficherArome(int index)
     noteArome->setValue(listeAromes.getNote(index));
     epuiseArome->setChecked(listeAromes.getEpuise(index));
     commanderArome->setChecked(listeAromes.getCommande(index));
+    ChampStock::montrer(stockArome, listeAromes.getStock(index));
+    ChampStock::montrer(seuilArome, listeAromes.getSeuil(index));
+    ChampStock::montrerJours(maturationArome, listeAromes.getMaturation(index));
     noterAffichageArome();
 }
 
@@ -105,6 +113,8 @@ void MaFenetre::afficherBase(int index)
         nicotineBase->setValue(0);
         epuiseBase->setChecked(true);
         commanderBase->setChecked(true);
+        ChampStock::montrer(stockBase, StockMl::nonSuivi);
+        ChampStock::montrer(seuilBase, StockMl::nonSuivi);
         noterAffichageBase();
         return;
     }
@@ -115,6 +125,8 @@ void MaFenetre::afficherBase(int index)
     nicotineBase->setValue(listeBases.getTauxNico(index));
     epuiseBase->setChecked(listeBases.getEpuise(index));
     commanderBase->setChecked(listeBases.getCommande(index));
+    ChampStock::montrer(stockBase, listeBases.getStock(index));
+    ChampStock::montrer(seuilBase, listeBases.getSeuil(index));
     noterAffichageBase();
 }
 
@@ -126,6 +138,8 @@ void MaFenetre::afficherAlcool(int index)
         montrerPourcentage(pourcentageAlcool, 0.0f);
         epuiseAlcool->setChecked(true);
         commanderAlcool->setChecked(true);
+        ChampStock::montrer(stockAlcool, StockMl::nonSuivi);
+        ChampStock::montrer(seuilAlcool, StockMl::nonSuivi);
         noterAffichageAlcool();
         return;
     }
@@ -134,6 +148,8 @@ void MaFenetre::afficherAlcool(int index)
     montrerPourcentage(pourcentageAlcool, listeAlcools.getPourcentage(index));
     epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
     commanderAlcool->setChecked(listeAlcools.getCommande(index));
+    ChampStock::montrer(stockAlcool, listeAlcools.getStock(index));
+    ChampStock::montrer(seuilAlcool, listeAlcools.getSeuil(index));
     noterAffichageAlcool();
 }
 
@@ -144,6 +160,9 @@ void MaFenetre::noterAffichageArome()
     affichees.numeroArome = numeroArome->value();
     affichees.pourcentageArome = pourcentageArome->value();
     affichees.noteArome = noteArome->value();
+    affichees.stockArome = stockArome->value();
+    affichees.seuilArome = seuilArome->value();
+    affichees.maturationArome = maturationArome->value();
 }
 
 void MaFenetre::noterAffichageBase()
@@ -151,12 +170,16 @@ void MaFenetre::noterAffichageBase()
     affichees.nomBase = nomBase->text();
     affichees.pgBase = pgBase->value();
     affichees.nicotineBase = nicotineBase->value();
+    affichees.stockBase = stockBase->value();
+    affichees.seuilBase = seuilBase->value();
 }
 
 void MaFenetre::noterAffichageAlcool()
 {
     affichees.nomAlcool = nomAlcool->text();
     affichees.pourcentageAlcool = pourcentageAlcool->value();
+    affichees.stockAlcool = stockAlcool->value();
+    affichees.seuilAlcool = seuilAlcool->value();
 }
 
 void MaFenetre::setFenAlcool()

@@ -4,6 +4,7 @@
 
 #include "app/MaFenetre.h"
 
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
@@ -39,12 +40,17 @@ void MaFenetre::ajouterArome()
     float pourcentage = 0.0f;
     QString image;
     int note = 0;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
+    int maturation = StockMl::sansMaturation;
 
     {
         // The dialog lives only while it runs.
         const auto fenetre = std::make_unique<FenAddArome>(
             &numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &dossierImages,
             PreparationAjoutArome::marquesConnues(listeAromes), volumeGoutte, this);
+        fenetre->setRetourStock(&stock, &seuil);
+        fenetre->setRetourMaturation(&maturation);
         fenetre->exec();
     }
     if (nom.isEmpty())
@@ -52,6 +58,11 @@ void MaFenetre::ajouterArome()
 
     listeAromes.ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(marque), pourcentage, TexteUtf8::enUtf8(image),
                         note);
+    const int ajoute = listeAromes.taille() - 1;
+    listeAromes.setStock(ajoute, stock);
+    listeAromes.setSeuil(ajoute, seuil);
+    listeAromes.setMaturation(ajoute, maturation);
+    listeAromes.setEpuise(ajoute, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
     aromesNonEnregistres = true;
     choixArome->addItem(nom);
     const int dernier = listeAromes.taille() - 1;
@@ -70,16 +81,22 @@ void MaFenetre::ajouterBase()
     bool commande = false;
     int tauxPG = 0;
     int tauxNico = 0;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     {
         const auto fenetre =
             std::make_unique<FenAddBase>(&nom, &epuise, &commande, &tauxPG, &tauxNico, this);
+        fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }
     if (nom.isEmpty())
         return;
 
     listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico);
+    listeBases.setStock(listeBases.taille() - 1, stock);
+    listeBases.setSeuil(listeBases.taille() - 1, seuil);
+    listeBases.setEpuise(listeBases.taille() - 1, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
     basesNonEnregistrees = true;
     choixBase->addItem(nom);
     const int dernier = listeBases.taille() - 1;
@@ -95,16 +112,22 @@ void MaFenetre::ajouterAlcool()
     float pourcentage = 0.0f;
     bool epuise = false;
     bool commande = false;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     {
         const auto fenetre =
             std::make_unique<FenAddAlcool>(&nom, &pourcentage, &epuise, &commande, this);
+        fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }
     if (nom.isEmpty())
         return;
 
     listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande);
+    listeAlcools.setStock(listeAlcools.taille() - 1, stock);
+    listeAlcools.setSeuil(listeAlcools.taille() - 1, seuil);
+    listeAlcools.setEpuise(listeAlcools.taille() - 1, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
     alcoolsNonEnregistres = true;
     choixAlcool->addItem(nom);
     const int dernier = listeAlcools.taille() - 1;

@@ -220,8 +220,8 @@ etiquette_changee() {
 
 # Focus order of the window, from its end: ... "Afficher la liste de commande",
 # the quantity, "Enregistrer l'étiquette", "Imprimer l'étiquette", "Planche
-# d'étiquettes", "Fiche de préparation", "Exporter la base", "Restaurer la
-# base", "Options", "À propos"; then it wraps round to the "Additif" box and
+# d'étiquettes", "Fiche de préparation", "Carnet de préparations", "Exporter
+# la base", "Restaurer la base", "Options", "À propos"; then it wraps round to the "Additif" box and
 # the flavour panel: add, remove, save, selector.
 touches() {
   local touche="$1" fois="$2"
@@ -232,7 +232,7 @@ touches() {
 }
 
 # 1. The label as the program starts.
-touches shift+Tab 8
+touches shift+Tab 9
 enregistrer_etiquette depart.jpg
 
 # 2. Type a quantity: 50 ml instead of 30.
@@ -245,12 +245,12 @@ etiquette_changee "$etiquettes/depart.jpg" "$etiquettes/quantite.jpg" "La quanti
 
 # 3. Pick the other flavour in the flavour selector: open its list, go down
 # one entry, take it.
-touches Tab 12
+touches Tab 13
 xdotool key alt+Down
 sleep 0.5
 xdotool key Down Return
 sleep 0.3
-touches shift+Tab 12
+touches shift+Tab 13
 enregistrer_etiquette arome.jpg
 etiquette_changee "$etiquettes/quantite.jpg" "$etiquettes/arome.jpg" "Le choix d'un autre arôme"
 
