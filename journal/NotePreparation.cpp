@@ -38,7 +38,7 @@ QVector<Prelevement> prelevements(const FichePreparation& fiche, const Selection
     QVector<Prelevement> resultat;
     const auto ajouter = [&resultat](Catalogue catalogue, int index, const std::string& nom, qint64 stock,
                                      qint64 demande) {
-        if (stock == StockMl::nonSuivi)
+        if (stock == StockMl::nonSuivi || demande == 0)
             return;
         Prelevement p;
         p.catalogue = catalogue;

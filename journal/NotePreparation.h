@@ -47,7 +47,8 @@ struct Selection
 // their stock: the flavour row from the flavour, the additive row from the
 // additive, the base row, or the nicotine-free base rows, from the base. The
 // boosters come from no catalogue. Each entry once, in that order, with the
-// ml as the sheet shows them; entries without stock are left out.
+// ml as the sheet shows them; entries without stock, and those the bottle
+// takes nothing from, are left out.
 QVector<Prelevement> prelevements(const FichePreparation& fiche, const Selection& selection,
                                   const ListeAromes& aromes, const ListeBases& bases, const ListeAlcools& alcools);
 

@@ -265,6 +265,9 @@ void TestCarnet::prelevements_data()
     // A base without nicotine needs no boosters: all of it.
     QTest::newRow("boosters sans nicotine") << 30 << 10.0 << false << 0 << true << false << qint64(300)
                                             << qint64(2700) << qint64(0);
+    // A flavour at 0 % takes nothing: its stock is left alone.
+    QTest::newRow("arome a 0 %") << 10 << 0.0 << false << 6 << false << false << qint64(0) << qint64(1000)
+                                 << qint64(0);
 }
 
 void TestCarnet::prelevements()
@@ -311,17 +314,18 @@ void TestCarnet::prelevements()
     selection.base = 0;
     selection.alcool = additif ? 0 : -1;
 
-    const QVector<NotePreparation::Prelevement> p = NotePreparation::prelevements(fiche, selection, aromes, bases, alcools);
-    QCOMPARE(p.size(), additif ? 3 : 2);
-    QCOMPARE(p[0].catalogue, NotePreparation::Catalogue::Aromes);
-    QCOMPARE(p[0].demande, arome);
-    QCOMPARE(p[0].reste(), 100000 - arome);
-    QCOMPARE(p[1].catalogue, NotePreparation::Catalogue::Bases);
-    QCOMPARE(p[1].demande, base);
-    if (additif) {
-        QCOMPARE(p[2].catalogue, NotePreparation::Catalogue::Alcools);
-        QCOMPARE(p[2].demande, alcool);
+    // What each entry gives, 0 for an entry left out (nothing to take).
+    qint64 pris[3] = {0, 0, 0};
+    for (const NotePreparation::Prelevement& p :
+         NotePreparation::prelevements(fiche, selection, aromes, bases, alcools)) {
+        QVERIFY(p.demande > 0);
+        QCOMPARE(p.stock, qint64(100000));
+        QCOMPARE(p.reste(), 100000 - p.demande);
+        pris[int(p.catalogue)] = p.demande;
     }
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Aromes)], arome);
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Bases)], base);
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Alcools)], alcool);
 
     // Entries that track no stock give nothing to take.
     aromes.setStock(0, StockMl::nonSuivi);
