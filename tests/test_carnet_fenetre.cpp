@@ -145,6 +145,8 @@ private slots:
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
     void panneEntreLesEcritures();
+    void carnetIllisible_data();
+    void carnetIllisible();
 
     void fenetreCarnet();
     void supprimerEtModifierNote();
@@ -447,6 +449,53 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
 #endif
+}
+
+void TestCarnetFenetre::carnetIllisible_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::newRow("annuler") << false;
+    QTest::newRow("remplacer") << true;
+}
+
+// A journal that is there but holds no record it can read is never replaced
+// without asking; its window does not open on it.
+void TestCarnetFenetre::carnetIllisible()
+{
+    QFETCH(bool, remplacer);
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray illisible = "des notes prises à la main, sans une seule clé\n";
+    dossier.ecrire(carnetTxt, illisible);
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Le carnet de préparations %1 ne peut pas être lu. Il est laissé tel "
+                                           "qu'il est.")
+                                .arg(Carnet::chemin()),
+                            QMessageBox::Critical);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Carnet illisible"),
+                            QStringLiteral("Le carnet de préparations %1 est là mais ne peut pas être lu.\n\n"
+                                           "Le remplacer par un carnet qui ne tient que cette préparation ? Ce "
+                                           "qu'il contient serait perdu.")
+                                .arg(Carnet::chemin()),
+                            QMessageBox::Warning, remplacer ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (remplacer)
+        repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                          QStringLiteral("Préparation notée au carnet, lot ") + lotDuJour(1),
+                                          QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    if (remplacer) {
+        QCOMPARE(carnetSurDisque().size(), 1);
+    } else {
+        QCOMPARE(dossier.lire(carnetTxt), illisible);
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    }
 }
 
 void TestCarnetFenetre::fenetreCarnet()
