@@ -10,26 +10,26 @@
 
 namespace {
 
-enum Cle {
-    Date,
-    Lot,
-    Arome,
-    Marque,
-    Numero,
-    Base,
-    Additif,
-    Quantite,
-    PourcentageArome,
-    PourcentageAdditif,
-    PgVg,
-    Nicotine,
-    Ingredient,
-    Boosters,
-    Note,
-    Prete
+enum CleCarnet {
+    CleDate,
+    CleLot,
+    CleArome,
+    CleMarque,
+    CleNumero,
+    CleBase,
+    CleAdditif,
+    CleQuantite,
+    ClePourcentageArome,
+    ClePourcentageAdditif,
+    ClePgVg,
+    CleNicotine,
+    CleIngredient,
+    CleBoosters,
+    CleNote,
+    ClePrete
 };
 
-const QStringList& cles()
+const QStringList& clesCarnet()
 {
     static const QStringList liste = {
         QStringLiteral("[DATE]"), QStringLiteral("[LOT]"),
@@ -43,18 +43,18 @@ const QStringList& cles()
     return liste;
 }
 
-const QString formatDate = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-const QString formatJour = QStringLiteral("yyyy-MM-dd");
+const QString formatDateCarnet = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString formatJourCarnet = QStringLiteral("yyyy-MM-dd");
 
 // A value takes exactly one line.
-QString surUneLigne(QString texte)
+QString valeurSurUneLigne(QString texte)
 {
     texte.replace(QLatin1Char('\r'), QLatin1Char(' '));
     texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return texte;
 }
 
-QString avecVirgule(QString texte)
+QString virguleDecimale(QString texte)
 {
     return texte.replace(QLatin1Char('.'), QLatin1Char(','));
 }
@@ -124,27 +124,27 @@ QString texte(const QVector<EntreeCarnet>& entrees)
 {
     QString resultat;
     for (const EntreeCarnet& e : entrees) {
-        resultat += QStringLiteral("[DATE]=") + e.date.toString(formatDate);
-        resultat += QStringLiteral("\n[LOT]=") + surUneLigne(e.lot);
-        resultat += QStringLiteral("\n[AROME]=") + surUneLigne(e.nomArome);
-        resultat += QStringLiteral("\n[MARQUE]=") + surUneLigne(e.marqueArome);
+        resultat += QStringLiteral("[DATE]=") + e.date.toString(formatDateCarnet);
+        resultat += QStringLiteral("\n[LOT]=") + valeurSurUneLigne(e.lot);
+        resultat += QStringLiteral("\n[AROME]=") + valeurSurUneLigne(e.nomArome);
+        resultat += QStringLiteral("\n[MARQUE]=") + valeurSurUneLigne(e.marqueArome);
         resultat += QStringLiteral("\n[NUMERO]=") + QString::number(e.numeroArome);
-        resultat += QStringLiteral("\n[BASE]=") + surUneLigne(e.nomBase);
+        resultat += QStringLiteral("\n[BASE]=") + valeurSurUneLigne(e.nomBase);
         if (!e.nomAlcool.isEmpty())
-            resultat += QStringLiteral("\n[ADDITIF]=") + surUneLigne(e.nomAlcool);
+            resultat += QStringLiteral("\n[ADDITIF]=") + valeurSurUneLigne(e.nomAlcool);
         resultat += QStringLiteral("\n[QUANTITE]=") + QString::number(e.quantite);
-        resultat += QStringLiteral("\n[POURCENTAGEAROME]=") + surUneLigne(e.pourcentageArome);
+        resultat += QStringLiteral("\n[POURCENTAGEAROME]=") + valeurSurUneLigne(e.pourcentageArome);
         if (!e.nomAlcool.isEmpty())
-            resultat += QStringLiteral("\n[POURCENTAGEADDITIF]=") + surUneLigne(e.pourcentageAlcool);
-        resultat += QStringLiteral("\n[PGVG]=") + surUneLigne(e.ratio);
-        resultat += QStringLiteral("\n[NICOTINE]=") + surUneLigne(e.nicotine);
+            resultat += QStringLiteral("\n[POURCENTAGEADDITIF]=") + valeurSurUneLigne(e.pourcentageAlcool);
+        resultat += QStringLiteral("\n[PGVG]=") + valeurSurUneLigne(e.ratio);
+        resultat += QStringLiteral("\n[NICOTINE]=") + valeurSurUneLigne(e.nicotine);
         for (const IngredientNote& ingredient : e.ingredients)
             resultat += QStringLiteral("\n[INGREDIENT]=") + StockMl::texteFichier(ingredient.centiemes)
-                        + QLatin1Char('|') + surUneLigne(ingredient.nom);
+                        + QLatin1Char('|') + valeurSurUneLigne(ingredient.nom);
         if (!e.boosters.isEmpty())
-            resultat += QStringLiteral("\n[BOOSTERS]=") + surUneLigne(e.boosters);
-        resultat += QStringLiteral("\n[NOTE]=") + surUneLigne(e.note);
-        resultat += QStringLiteral("\n[PRETE]=") + e.pretLe.toString(formatJour);
+            resultat += QStringLiteral("\n[BOOSTERS]=") + valeurSurUneLigne(e.boosters);
+        resultat += QStringLiteral("\n[NOTE]=") + valeurSurUneLigne(e.note);
+        resultat += QStringLiteral("\n[PRETE]=") + e.pretLe.toString(formatJourCarnet);
         resultat += QStringLiteral("\n\n");
     }
     return resultat;
@@ -155,19 +155,19 @@ EtatChargement lireOctets(const QByteArray& octets, QVector<EntreeCarnet>& entre
     EntreeCarnet courante;
     const auto surCle = [&](int cle, const QString& valeur) {
         switch (cle) {
-        case Date: courante.date = QDateTime::fromString(valeur.trimmed(), formatDate); break;
-        case Lot: courante.lot = valeur; break;
-        case Arome: courante.nomArome = valeur; break;
-        case Marque: courante.marqueArome = valeur; break;
-        case Numero: courante.numeroArome = valeur.toInt(); break;
-        case Base: courante.nomBase = valeur; break;
-        case Additif: courante.nomAlcool = valeur; break;
-        case Quantite: courante.quantite = valeur.toInt(); break;
-        case PourcentageArome: courante.pourcentageArome = valeur; break;
-        case PourcentageAdditif: courante.pourcentageAlcool = valeur; break;
-        case PgVg: courante.ratio = valeur; break;
-        case Nicotine: courante.nicotine = valeur; break;
-        case Ingredient: {
+        case CleDate: courante.date = QDateTime::fromString(valeur.trimmed(), formatDateCarnet); break;
+        case CleLot: courante.lot = valeur; break;
+        case CleArome: courante.nomArome = valeur; break;
+        case CleMarque: courante.marqueArome = valeur; break;
+        case CleNumero: courante.numeroArome = valeur.toInt(); break;
+        case CleBase: courante.nomBase = valeur; break;
+        case CleAdditif: courante.nomAlcool = valeur; break;
+        case CleQuantite: courante.quantite = valeur.toInt(); break;
+        case ClePourcentageArome: courante.pourcentageArome = valeur; break;
+        case ClePourcentageAdditif: courante.pourcentageAlcool = valeur; break;
+        case ClePgVg: courante.ratio = valeur; break;
+        case CleNicotine: courante.nicotine = valeur; break;
+        case CleIngredient: {
             const int barre = valeur.indexOf(QLatin1Char('|'));
             IngredientNote ingredient;
             ingredient.centiemes = StockMl::lire(barre < 0 ? QString() : valeur.left(barre));
@@ -177,16 +177,16 @@ EtatChargement lireOctets(const QByteArray& octets, QVector<EntreeCarnet>& entre
             courante.ingredients << ingredient;
             break;
         }
-        case Boosters: courante.boosters = valeur; break;
-        case Note: courante.note = valeur; break;
-        case Prete: courante.pretLe = QDate::fromString(valeur.trimmed(), formatJour); break;
+        case CleBoosters: courante.boosters = valeur; break;
+        case CleNote: courante.note = valeur; break;
+        case ClePrete: courante.pretLe = QDate::fromString(valeur.trimmed(), formatJourCarnet); break;
         }
     };
     const auto surFin = [&]() {
         entrees << courante;
         courante = EntreeCarnet();
     };
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(octets.constData(), octets.size(), cles(), surCle, surFin);
+    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(octets.constData(), octets.size(), clesCarnet(), surCle, surFin);
     return bilan.enregistrements == 0 && bilan.nonBlanc ? EtatChargement::Incompris : EtatChargement::Charge;
 }
 
@@ -257,10 +257,10 @@ QByteArray csv(const QVector<EntreeCarnet>& entrees)
                                     e.nomBase,
                                     e.nomAlcool,
                                     QString::number(e.quantite),
-                                    avecVirgule(e.pourcentageArome),
-                                    avecVirgule(e.pourcentageAlcool),
+                                    virguleDecimale(e.pourcentageArome),
+                                    virguleDecimale(e.pourcentageAlcool),
                                     e.ratio,
-                                    avecVirgule(e.nicotine),
+                                    virguleDecimale(e.nicotine),
                                     ingredients.join(QStringLiteral(", ")),
                                     e.boosters,
                                     e.note,

@@ -27,14 +27,14 @@
 
 namespace {
 
-enum Colonne { colonneDate,
-               colonneLot,
-               colonneArome,
-               colonneQuantite,
-               colonneNicotine,
-               colonnePrete,
-               colonneNote,
-               nombreColonnes };
+enum ColonneCarnet { carnetDate,
+                     carnetLot,
+                     carnetArome,
+                     carnetQuantite,
+                     carnetNicotine,
+                     carnetPrete,
+                     carnetNote,
+                     colonnesCarnet };
 
 } // namespace
 
@@ -73,7 +73,7 @@ public:
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : nombreColonnes;
+        return parent.isValid() ? 0 : colonnesCarnet;
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -82,21 +82,21 @@ public:
             return QVariant();
         const EntreeCarnet& e = carnet[ordre[index.row()]];
         if (role == Qt::TextAlignmentRole)
-            return index.column() == colonneQuantite || index.column() == colonneNicotine
+            return index.column() == carnetQuantite || index.column() == carnetNicotine
                        ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                        : QVariant();
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return QVariant();
         switch (index.column()) {
-        case colonneDate: return e.date.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        case colonneLot: return e.lot;
-        case colonneArome:
+        case carnetDate: return e.date.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        case carnetLot: return e.lot;
+        case carnetArome:
             return e.marqueArome.isEmpty() ? e.nomArome : e.nomArome + QStringLiteral(" (") + e.marqueArome + QLatin1Char(')');
-        case colonneQuantite: return QString::number(e.quantite) + QStringLiteral(" ml");
-        case colonneNicotine:
+        case carnetQuantite: return QString::number(e.quantite) + QStringLiteral(" ml");
+        case carnetNicotine:
             return QString(e.nicotine).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" mg/ml");
-        case colonnePrete: return Carnet::textePret(e.pretLe, aujourdhui);
-        case colonneNote: return e.note;
+        case carnetPrete: return Carnet::textePret(e.pretLe, aujourdhui);
+        case carnetNote: return e.note;
         }
         return QVariant();
     }
@@ -105,7 +105,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        static const char* const titres[nombreColonnes] = {"Date", "Lot", "Arôme", "Quantité", "Nicotine", "Prête",
+        static const char* const titres[colonnesCarnet] = {"Date", "Lot", "Arôme", "Quantité", "Nicotine", "Prête",
                                                            "Note"};
         return QString::fromUtf8(titres[section]);
     }
@@ -177,8 +177,8 @@ FenCarnet::FenCarnet(const QVector<EntreeCarnet>& entrees, const QString& chemin
     tableCarnet->setWordWrap(false);
     tableCarnet->horizontalHeader()->setStretchLastSection(true);
     const int caractere = tableCarnet->fontMetrics().averageCharWidth();
-    const int largeurs[nombreColonnes] = {17, 12, 30, 9, 12, 19, 20};
-    for (int colonne = 0; colonne < nombreColonnes; ++colonne)
+    const int largeurs[colonnesCarnet] = {17, 12, 30, 9, 12, 19, 20};
+    for (int colonne = 0; colonne < colonnesCarnet; ++colonne)
         tableCarnet->setColumnWidth(colonne, largeurs[colonne] * caractere);
     Accessibilite::nommer(tableCarnet, QStringLiteral("Préparations notées"));
 

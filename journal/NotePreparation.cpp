@@ -11,7 +11,7 @@ namespace NotePreparation {
 
 namespace {
 
-qint64 enCentiemes(const Fraction& ml)
+qint64 centiemesDe(const Fraction& ml)
 {
     return (ml * 100).arrondie(0).tronquee();
 }
@@ -26,10 +26,10 @@ QVector<Prelevement> prelevements(const FichePreparation& fiche, const Selection
     qint64 alcool = 0;
     for (const LignePreparation& ligne : fiche.ingredients) {
         switch (ligne.role) {
-        case RoleIngredient::Arome: arome += enCentiemes(ligne.ml); break;
-        case RoleIngredient::Additif: alcool += enCentiemes(ligne.ml); break;
+        case RoleIngredient::Arome: arome += centiemesDe(ligne.ml); break;
+        case RoleIngredient::Additif: alcool += centiemesDe(ligne.ml); break;
         case RoleIngredient::Base:
-        case RoleIngredient::BaseSansNicotine: base += enCentiemes(ligne.ml); break;
+        case RoleIngredient::BaseSansNicotine: base += centiemesDe(ligne.ml); break;
         case RoleIngredient::Boosters:
         case RoleIngredient::Total: break;
         }
@@ -88,7 +88,7 @@ EntreeCarnet entree(const FichePreparation& fiche, const EntreesPreparation& ent
     for (const LignePreparation& ligne : fiche.ingredients) {
         IngredientNote ingredient;
         ingredient.nom = ligne.ingredient;
-        ingredient.centiemes = enCentiemes(ligne.ml);
+        ingredient.centiemes = centiemesDe(ligne.ml);
         e.ingredients << ingredient;
         if (ligne.role == RoleIngredient::Boosters)
             e.boosters = ligne.ingredient;

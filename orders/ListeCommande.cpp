@@ -13,12 +13,12 @@ namespace {
 // An entry goes on the list when it is ticked "Commander" or when its
 // tracked stock is at or below its threshold; then its line says what is
 // left: "   (reste 8 ml)".
-bool aCommander(bool commande, qint64 stock, qint64 seuil)
+bool surLaListe(bool commande, qint64 stock, qint64 seuil)
 {
     return commande || StockMl::aCommander(stock, seuil);
 }
 
-QString reste(qint64 stock, qint64 seuil)
+QString texteReste(qint64 stock, qint64 seuil)
 {
     if (!StockMl::aCommander(stock, seuil))
         return QString();
@@ -34,9 +34,9 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
 
     QString texte = QStringLiteral("Arômes :\n");
     for (int i = 0; i < aromes.taille(); ++i) {
-        if (aCommander(aromes.getCommande(i), aromes.getStock(i), aromes.getSeuil(i))) {
+        if (surLaListe(aromes.getCommande(i), aromes.getStock(i), aromes.getSeuil(i))) {
             texte += TexteUtf8::depuisUtf8(aromes.getNom(i)) + QStringLiteral("   ")
-                     + TexteUtf8::depuisUtf8(aromes.getFabricant(i)) + reste(aromes.getStock(i), aromes.getSeuil(i))
+                     + TexteUtf8::depuisUtf8(aromes.getFabricant(i)) + texteReste(aromes.getStock(i), aromes.getSeuil(i))
                      + QLatin1Char('\n');
             trouve = true;
         }
@@ -44,18 +44,18 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
 
     texte += QStringLiteral("\nBases :\n");
     for (int i = 0; i < bases.taille(); ++i) {
-        if (aCommander(bases.getCommande(i), bases.getStock(i), bases.getSeuil(i))) {
+        if (surLaListe(bases.getCommande(i), bases.getStock(i), bases.getSeuil(i))) {
             texte += TexteUtf8::depuisUtf8(bases.getNom(i)) + QLatin1Char(' ')
                      + QString::number(bases.getTauxNico(i)) + QStringLiteral("mg")
-                     + reste(bases.getStock(i), bases.getSeuil(i)) + QLatin1Char('\n');
+                     + texteReste(bases.getStock(i), bases.getSeuil(i)) + QLatin1Char('\n');
             trouve = true;
         }
     }
 
     texte += QStringLiteral("\nAdditifs :\n");
     for (int i = 0; i < alcools.taille(); ++i) {
-        if (aCommander(alcools.getCommande(i), alcools.getStock(i), alcools.getSeuil(i))) {
-            texte += TexteUtf8::depuisUtf8(alcools.getNom(i)) + reste(alcools.getStock(i), alcools.getSeuil(i))
+        if (surLaListe(alcools.getCommande(i), alcools.getStock(i), alcools.getSeuil(i))) {
+            texte += TexteUtf8::depuisUtf8(alcools.getNom(i)) + texteReste(alcools.getStock(i), alcools.getSeuil(i))
                      + QLatin1Char('\n');
             trouve = true;
         }

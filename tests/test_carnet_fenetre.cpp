@@ -13,6 +13,7 @@
 #include "support/Enfant.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
 #include "support/TrouverWidget.h"
 
 #include <QApplication>
@@ -196,7 +197,7 @@ void TestCarnetFenetre::champsStock()
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     const QByteArray octets = dossier.lire(aromesTxt);
-    QVERIFY2(octets.endsWith("[NOTE]=0\n[STOCKML]=7.5\n[MATURATION]=7\n\n"), octets.constData());
+    QVERIFY2(octets.endsWith(texteSurDisque("[NOTE]=0\n[STOCKML]=7.5\n[MATURATION]=7\n\n")), octets.constData());
 }
 
 void TestCarnetFenetre::champIntouche()
@@ -215,8 +216,8 @@ void TestCarnetFenetre::champIntouche()
                             QMessageBox::Information);
     trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    QVERIFY(dossier.lire(aromesTxt).endsWith("[FABRICANT]=Autre\n[POURCENTAGE]=10\n[IMAGE]=eliquid.png\n"
-                                             "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=5000000.25\n\n"));
+    QVERIFY(dossier.lire(aromesTxt).endsWith(texteSurDisque("[FABRICANT]=Autre\n[POURCENTAGE]=10\n[IMAGE]=eliquid.png\n"
+                                                            "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=5000000.25\n\n")));
 }
 
 void TestCarnetFenetre::ajoutAvecStock()
@@ -290,8 +291,8 @@ void TestCarnetFenetre::noterLaPreparation()
 
     // The stock went down in the files and in the panels; the additive's
     // catalogue, which tracks nothing, was not written.
-    QVERIFY(dossier.lire(aromesTxt).contains("[STOCKML]=9\n[SEUILML]=5\n[MATURATION]=7\n\n"));
-    QVERIFY(dossier.lire(basesTxt).contains("[STOCKML]=73\n\n"));
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n[SEUILML]=5\n[MATURATION]=7\n\n")));
+    QVERIFY(dossier.lire(basesTxt).contains(texteSurDisque("[STOCKML]=73\n\n")));
     QCOMPARE(dossier.lire(alcoolsTxt), alcoolsAvant);
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 9.0);
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockBase")->value(), 73.0);
@@ -312,7 +313,7 @@ void TestCarnetFenetre::noterLaPreparation()
     ouvrirFiche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(carnetSurDisque().size(), 2);
-    QVERIFY(dossier.lire(aromesTxt).contains("[STOCKML]=6\n"));
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=6\n")));
 }
 
 void TestCarnetFenetre::stockInsuffisant_data()
@@ -353,7 +354,7 @@ void TestCarnetFenetre::stockInsuffisant()
         return;
     }
     QCOMPARE(carnetSurDisque().size(), 1);
-    QVERIFY(dossier.lire(aromesTxt).contains("[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=0\n\n"));
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=0\n\n")));
     QVERIFY(trouver<QCheckBox>(&fenetre, "epuiseArome")->isChecked());
 }
 
@@ -391,7 +392,7 @@ void TestCarnetFenetre::modificationsNonEnregistrees()
     ouvrirFiche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     if (accepter) {
-        QVERIFY(dossier.lire(aromesTxt).contains("[NOTE]=4\n[STOCKML]=9\n"));
+        QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[NOTE]=4\n[STOCKML]=9\n")));
         QCOMPARE(carnetSurDisque().size(), 1);
     } else {
         QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
