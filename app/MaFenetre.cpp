@@ -140,6 +140,7 @@ void MaFenetre::connecterSignaux()
     connect(boutonImprimer, &QPushButton::clicked, this, &MaFenetre::imprimer);
     connect(boutonPlanche, &QPushButton::clicked, this, &MaFenetre::imprimerPlanche);
     connect(boutonPreparation, &QPushButton::clicked, this, &MaFenetre::afficherPreparation);
+    connect(boutonCarnet, &QPushButton::clicked, this, &MaFenetre::afficherCarnet);
     connect(boutonExporter, &QPushButton::clicked, this, &MaFenetre::exporterBase);
     connect(boutonRestaurer, &QPushButton::clicked, this, &MaFenetre::importerBase);
     connect(boutonOptions, &QPushButton::clicked, this, &MaFenetre::modifierOptions);

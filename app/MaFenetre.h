@@ -18,6 +18,9 @@
 
 class MyQSpinBox;
 struct ContenuEtiquette;
+struct EntreeCarnet;
+struct EntreesPreparation;
+struct FichePreparation;
 struct EntreesMelange;
 class Fraction;
 class QCheckBox;
@@ -64,6 +67,8 @@ struct RapportCopie;
 //   planche/MaFenetrePlanche.cpp                imprimerPlanche, imprimerEtiquettes,
 //                                               piedEtiquetteActuelle
 //   orders/MaFenetreListeCommande.cpp           getListeCommande
+//   journal/MaFenetreCarnet.cpp                 noterPreparation, afficherCarnet, refaireMelange,
+//                                               imprimerEtiquettesDuCarnet
 //   backup/MaFenetreSauvegardeDonnees.cpp       exporterBase, importerBase, exporterVers,
 //                                               restaurerDepuis, noterRestauration, copierDossier
 class MaFenetre : public QWidget
@@ -90,6 +95,13 @@ public slots:
     void imprimer();
     void imprimerPlanche();
     void afficherPreparation();
+    void afficherCarnet();
+    // Selects the flavour, base and additive of a journal entry, those that
+    // still exist, and its quantity; says what no longer exists.
+    void refaireMelange(const EntreeCarnet& entree);
+    // Opens the sheet of labels on the bottles of journal entries, as they
+    // were made; says which cannot be labelled (their base is gone).
+    void imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees);
     void getListeCommande();
     void afficherArome(int index);
     void afficherBase(int index);
@@ -137,6 +149,7 @@ private:
     QPushButton* boutonImprimer = nullptr;
     QPushButton* boutonPlanche = nullptr;
     QPushButton* boutonPreparation = nullptr;
+    QPushButton* boutonCarnet = nullptr;
     QLabel* apercuEtiquette = nullptr;
     QPushButton* boutonExporter = nullptr;
     QPushButton* boutonRestaurer = nullptr;
@@ -154,6 +167,9 @@ private:
     QSpinBox* noteArome = nullptr;
     QCheckBox* epuiseArome = nullptr;
     QCheckBox* commanderArome = nullptr;
+    QDoubleSpinBox* stockArome = nullptr;
+    QDoubleSpinBox* seuilArome = nullptr;
+    QSpinBox* maturationArome = nullptr;
     QLabel* imageBase = nullptr;
     QPushButton* boutonAjouterBase = nullptr;
     QPushButton* boutonRetirerBase = nullptr;
@@ -166,6 +182,8 @@ private:
     QSpinBox* nicotineBase = nullptr;
     QCheckBox* epuiseBase = nullptr;
     QCheckBox* commanderBase = nullptr;
+    QDoubleSpinBox* stockBase = nullptr;
+    QDoubleSpinBox* seuilBase = nullptr;
     QWidget* panneauAlcool = nullptr;
     QCheckBox* activerAlcool = nullptr;
     QLabel* imageAlcool = nullptr;
@@ -182,6 +200,8 @@ private:
     QDoubleSpinBox* pourcentageAlcool = nullptr;
     QCheckBox* epuiseAlcool = nullptr;
     QCheckBox* commanderAlcool = nullptr;
+    QDoubleSpinBox* stockAlcool = nullptr;
+    QDoubleSpinBox* seuilAlcool = nullptr;
     int quantiteDefaut = 0;
     float volumeGoutte = 0.025f;
     QFile* fichierParam = nullptr;
@@ -230,6 +250,13 @@ private:
     // After the copy of a restore from `dossierChoisi`, complete or not.
     void noterRestauration(const QString& dossierChoisi, const RapportCopie& rapport);
 
+    // Notes the bottle of the preparation sheet `fiche`, made from
+    // `entrees`, in the journal with `note`, and takes from the tracked
+    // stocks what it poured (journal/MaFenetreCarnet.cpp); the questions and
+    // the reports go over `parent`. True when it was noted.
+    bool noterPreparation(const FichePreparation& fiche, const EntreesPreparation& entrees, const QString& note,
+                          QWidget* parent);
+
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;
 
@@ -250,6 +277,13 @@ private:
         int nicotineBase = 0;
         QString nomAlcool;
         double pourcentageAlcool = 0;
+        double stockArome = 0;
+        double seuilArome = 0;
+        int maturationArome = 0;
+        double stockBase = 0;
+        double seuilBase = 0;
+        double stockAlcool = 0;
+        double seuilAlcool = 0;
     };
     ValeursAffichees affichees;
     void noterAffichageArome();

@@ -5,6 +5,7 @@
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ChoixCatalogue.h"
 
 #include <QCheckBox>
@@ -97,6 +98,11 @@ void MaFenetre::creerInterface()
     CREER(noteArome, new QSpinBox);
     noteArome->setMaximum(5);
     formulaireArome->addRow(QStringLiteral("Note/5 : "), noteArome);
+    stockArome = ChampStock::creer("stockArome");
+    seuilArome = ChampStock::creer("seuilArome");
+    ChampStock::ajouterLigne(formulaireArome, stockArome, seuilArome);
+    maturationArome = ChampStock::creerMaturation("maturationArome");
+    formulaireArome->addRow(QStringLiteral("Maturation : "), maturationArome);
     auto* casesArome = new QHBoxLayout;
     droiteArome->addLayout(casesArome);
     CREER(epuiseArome, new QCheckBox(QStringLiteral("Épuisé")));
@@ -145,6 +151,9 @@ void MaFenetre::creerInterface()
     CREER(nicotineBase, new QSpinBox);
     nicotineBase->setMaximum(std::numeric_limits<int>::max());
     formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
+    stockBase = ChampStock::creer("stockBase");
+    seuilBase = ChampStock::creer("seuilBase");
+    ChampStock::ajouterLigne(formulaireBase, stockBase, seuilBase);
     auto* casesBase = new QHBoxLayout;
     droiteBase->addLayout(casesBase);
     CREER(epuiseBase, new QCheckBox(QStringLiteral("Épuisé")));
@@ -193,6 +202,9 @@ void MaFenetre::creerInterface()
     pourcentageAlcool->setDecimals(1);
     pourcentageAlcool->setSingleStep(0.1);
     formulaireAlcool->addRow(QStringLiteral("Pourcentage additif : "), pourcentageAlcool);
+    stockAlcool = ChampStock::creer("stockAlcool");
+    seuilAlcool = ChampStock::creer("seuilAlcool");
+    ChampStock::ajouterLigne(formulaireAlcool, stockAlcool, seuilAlcool);
     auto* casesAlcool = new QHBoxLayout;
     droiteAlcool->addLayout(casesAlcool);
     CREER(epuiseAlcool, new QCheckBox(QStringLiteral("Épuisé")));
@@ -236,6 +248,8 @@ void MaFenetre::creerInterface()
     CREER(boutonPreparation, new QPushButton(QIcon(QPixmap(QStringLiteral(":preparation.png"))),
                                              QStringLiteral("Fiche de préparation")));
     colonneEtiquette->addWidget(boutonPreparation);
+    CREER(boutonCarnet, new QPushButton(QStringLiteral("Carnet de préparations")));
+    colonneEtiquette->addWidget(boutonCarnet);
     CREER(boutonExporter, new QPushButton(QStringLiteral("Exporter la base")));
     colonneEtiquette->addWidget(boutonExporter);
     CREER(boutonRestaurer, new QPushButton(QStringLiteral("Restaurer la base")));
@@ -270,14 +284,14 @@ void MaFenetre::creerInterface()
     // Tab reads the window as one reads it: each panel from its selector down
     // to its buttons, the additive after the base, then the label's column.
     Clavier::ordreDeTabulation({
-        choixArome, nomArome, marqueArome, numeroArome, pourcentageArome, noteArome,
+        choixArome, nomArome, marqueArome, numeroArome, pourcentageArome, noteArome, stockArome, seuilArome, maturationArome,
         boutonAjouterArome, boutonRetirerArome, boutonSauverAromes, epuiseArome, commanderArome, boutonModifierArome,
-        choixBase, nomBase, pgBase, vgBase, nicotineBase,
+        choixBase, nomBase, pgBase, vgBase, nicotineBase, stockBase, seuilBase,
         boutonAjouterBase, boutonRetirerBase, boutonSauverBases, epuiseBase, commanderBase, boutonModifierBase,
-        activerAlcool, choixAlcool, nomAlcool, pourcentageAlcool,
+        activerAlcool, choixAlcool, nomAlcool, pourcentageAlcool, stockAlcool, seuilAlcool,
         boutonAjouterAlcool, boutonRetirerAlcool, boutonSauverAlcools, epuiseAlcool, commanderAlcool,
         boutonModifierAlcool, boutonListeCommande, quantite, boutonEnregistrer, boutonImprimer, boutonPlanche,
-        boutonPreparation, boutonExporter, boutonRestaurer, boutonOptions, boutonAPropos,
+        boutonPreparation, boutonCarnet, boutonExporter, boutonRestaurer, boutonOptions, boutonAPropos,
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "catalogue/Bornes.h"
 
+#include "catalogue/StockMl.h"
+
 #include <utility>
 
 Alcool::Alcool(std::string nom, float pourcentage, bool epuise, bool commande)
@@ -18,3 +20,7 @@ bool Alcool::getEpuise() const { return epuise; }
 void Alcool::setEpuise(bool valeur) { epuise = valeur; }
 bool Alcool::getCommande() const { return commande; }
 void Alcool::setCommande(bool valeur) { commande = valeur; }
+qint64 Alcool::getStock() const { return stock; }
+void Alcool::setStock(qint64 valeur) { stock = StockMl::borne(valeur); }
+qint64 Alcool::getSeuil() const { return seuil; }
+void Alcool::setSeuil(qint64 valeur) { seuil = StockMl::borne(valeur); }

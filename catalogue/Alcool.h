@@ -1,6 +1,8 @@
 #ifndef ALCOOL_H
 #define ALCOOL_H
 
+#include <QtGlobal>
+
 #include <string>
 
 // An additive ("Additif" on screen): a name, a dose and the two stock flags.
@@ -17,12 +19,19 @@ public:
     void setEpuise(bool epuise);
     bool getCommande() const;
     void setCommande(bool commande);
+    // As Liquid's (catalogue/StockMl.h).
+    qint64 getStock() const;
+    void setStock(qint64 centiemes);
+    qint64 getSeuil() const;
+    void setSeuil(qint64 centiemes);
 
 private:
     std::string nom;
     float pourcentage;
     bool epuise;
     bool commande;
+    qint64 stock = -1;
+    qint64 seuil = -1;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "catalogue/Arome.h"
 
 #include "catalogue/Bornes.h"
+#include "catalogue/StockMl.h"
 
 #include <utility>
 
@@ -24,3 +25,5 @@ const std::string& Arome::getImage() const { return image; }
 void Arome::setImage(std::string valeur) { image = std::move(valeur); }
 int Arome::getNote() const { return note; }
 void Arome::setNote(int valeur) { note = Bornes::note(valeur); }
+int Arome::getMaturation() const { return maturation; }
+void Arome::setMaturation(int valeur) { maturation = StockMl::borneJours(valeur); }

@@ -21,12 +21,16 @@ public:
     void setImage(std::string image);
     int getNote() const;
     void setNote(int note);
+    // Steeping time in days, or StockMl::sansMaturation.
+    int getMaturation() const;
+    void setMaturation(int jours);
 
 private:
     std::string fabricant;
     float pourcentage;
     std::string image;
     int note;
+    int maturation = -1;
 };
 
 #endif

@@ -4,6 +4,9 @@
 // line overwrites one of them and the end of a record appends a record made
 // of all of them. They are never reset, so a record that lacks a line takes
 // that field from the record before it (or the start value for the first).
+// The stock, the threshold and the steeping time are the exception: they are
+// written only for the entries that have them, so a record without them has
+// none, whatever the record before it had.
 
 #include "app/Emplacements.h"
 #include "catalogue/CheminImageCatalogue.h"
@@ -14,6 +17,7 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/NombreLu.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 #include "catalogue/TriParNom.h"
 
@@ -188,12 +192,14 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const std::string& octets)
 
 EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
-    enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note };
+    enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note, StockEnMl, SeuilEnMl, JoursMaturation };
     static const QStringList cles = {
         QStringLiteral("[NUMERO]"),      QStringLiteral("[NOM]"),
         QStringLiteral("[FABRICANT]"),   QStringLiteral("[POURCENTAGE]"),
         QStringLiteral("[IMAGE]"),       QStringLiteral("[0STOCK]"),
-        QStringLiteral("[COMMANDE]"),    QStringLiteral("[NOTE]")};
+        QStringLiteral("[COMMANDE]"),    QStringLiteral("[NOTE]"),
+        QStringLiteral("[STOCKML]"),     QStringLiteral("[SEUILML]"),
+        QStringLiteral("[MATURATION]")};
 
     int numero = 0;
     std::string nom = valeurDepart;
@@ -204,6 +210,9 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
     bool commande = false;
     int note = 0;
     ImageLue imageLue;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
+    int maturation = StockMl::sansMaturation;
 
     const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
@@ -215,9 +224,21 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
         case Note: note = valeur.toInt(nullptr, 10); break;
+        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
+        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
+        case JoursMaturation: maturation = StockMl::lireJours(valeur.toString()); break;
         }
     };
-    const auto surFin = [&]() { ajouter(numero, nom, epuise, commande, fabricant, pourcentage, image, note); };
+    const auto surFin = [&]() {
+        ajouter(numero, nom, epuise, commande, fabricant, pourcentage,
+                image, note);
+        const int dernier = static_cast<int>(liste.size()) - 1;
+        setStock(dernier, stock);
+        setSeuil(dernier, seuil);
+        setMaturation(dernier, maturation);
+        stock = seuil = StockMl::nonSuivi;
+        maturation = StockMl::sansMaturation;
+    };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
@@ -229,16 +250,19 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
 EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
     // "[NUMERO]" is not read: a base is numbered with its position in the file.
-    enum Cle { Nom, TauxPG, TauxNico, Stock, Commande };
-    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[TAUXPG]"),
+    enum Cle { Nom, TauxPG, TauxNico, Stock, Commande, StockEnMl, SeuilEnMl };
+    static const QStringList cles = {QStringLiteral("[NOM]"),      QStringLiteral("[TAUXPG]"),
                                      QStringLiteral("[TAUXNICO]"), QStringLiteral("[0STOCK]"),
-                                     QStringLiteral("[COMMANDE]")};
+                                     QStringLiteral("[COMMANDE]"), QStringLiteral("[STOCKML]"),
+                                     QStringLiteral("[SEUILML]")};
 
     std::string nom = valeurDepart;
     int tauxPG = 0;
     int tauxNico = 0;
     bool epuise = false;
     bool commande = false;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
@@ -247,9 +271,17 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
         case TauxNico: tauxNico = valeur.toInt(nullptr, 10); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
+        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
+        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
         }
     };
-    const auto surFin = [&]() { ajouter(nom, epuise, commande, tauxPG, tauxNico); };
+    const auto surFin = [&]() {
+        ajouter(nom, epuise, commande, tauxPG, tauxNico);
+        const int dernier = static_cast<int>(liste.size()) - 1;
+        setStock(dernier, stock);
+        setSeuil(dernier, seuil);
+        stock = seuil = StockMl::nonSuivi;
+    };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
@@ -260,14 +292,17 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
 
 EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t taille)
 {
-    enum Cle { Nom, Pourcentage, Stock, Commande };
-    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
-                                     QStringLiteral("[0STOCK]"), QStringLiteral("[COMMANDE]")};
+    enum Cle { Nom, Pourcentage, Stock, Commande, StockEnMl, SeuilEnMl };
+    static const QStringList cles = {QStringLiteral("[NOM]"),     QStringLiteral("[POURCENTAGE]"),
+                                     QStringLiteral("[0STOCK]"),  QStringLiteral("[COMMANDE]"),
+                                     QStringLiteral("[STOCKML]"), QStringLiteral("[SEUILML]")};
 
     std::string nom = valeurDepart;
     float pourcentage = 0.0f;
     bool epuise = false;
     bool commande = false;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     const auto surCle = [&](int cle, QStringView valeur) {
         switch (cle) {
@@ -275,9 +310,17 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
         case Pourcentage: pourcentage = NombreLu::decimal(valeur); break;
         case Stock: epuise = drapeauLu(valeur); break;
         case Commande: commande = drapeauLu(valeur); break;
+        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
+        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
         }
     };
-    const auto surFin = [&]() { ajouter(nom, pourcentage, epuise, commande); };
+    const auto surFin = [&]() {
+        ajouter(nom, pourcentage, epuise, commande);
+        const int dernier = static_cast<int>(liste.size()) - 1;
+        setStock(dernier, stock);
+        setSeuil(dernier, seuil);
+        stock = seuil = StockMl::nonSuivi;
+    };
 
     const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
         octets, static_cast<qsizetype>(taille), cles, surCle, surFin);

@@ -7,6 +7,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 
 #include <QTextStream>
@@ -44,6 +45,18 @@ int drapeau(bool valeur)
     return valeur ? 1 : 0;
 }
 
+// The stock lines of an entry, after its other lines: only those it has, so
+// that a catalogue that tracks no stock is written as it always was. None of
+// the keys of the catalogues occurs in them, so older copies of the program,
+// which look for their keys anywhere in a line, skip them.
+void lignesStock(QTextStream& flux, qint64 stock, qint64 seuil)
+{
+    if (stock != StockMl::nonSuivi)
+        flux << "\n[STOCKML]=" << StockMl::texteFichier(stock);
+    if (seuil != StockMl::nonSuivi)
+        flux << "\n[SEUILML]=" << StockMl::texteFichier(seuil);
+}
+
 } // namespace
 
 QString textePourcentage(float pourcentage)
@@ -71,8 +84,11 @@ QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
              << "\n[IMAGE]=" << image
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
-             << "\n[NOTE]=" << liste.getNote(i)
-             << "\n\n";
+             << "\n[NOTE]=" << liste.getNote(i);
+        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
+        if (liste.getMaturation(i) != StockMl::sansMaturation)
+            flux << "\n[MATURATION]=" << liste.getMaturation(i);
+        flux << "\n\n";
     }
     flux.flush();
     return texte;
@@ -88,8 +104,9 @@ QString texteBases(const ListeBases& liste)
              << "\n[TAUXPG]=" << liste.getTauxPG(i)
              << "\n[TAUXNICO]=" << liste.getTauxNico(i)
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
-             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
-             << "\n\n";
+             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i));
+        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
+        flux << "\n\n";
     }
     flux.flush();
     return texte;
@@ -103,8 +120,9 @@ QString texteAlcools(const ListeAlcools& liste)
         flux << "[NOM]=" << valeurTexte(liste.getNom(i))
              << "\n[POURCENTAGE]=" << textePourcentage(liste.getPourcentage(i))
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
-             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
-             << "\n\n";
+             << "\n[COMMANDE]=" << drapeau(liste.getCommande(i));
+        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
+        flux << "\n\n";
     }
     flux.flush();
     return texte;

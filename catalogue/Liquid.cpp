@@ -1,5 +1,7 @@
 #include "catalogue/Liquid.h"
 
+#include "catalogue/StockMl.h"
+
 #include <utility>
 
 namespace {
@@ -24,3 +26,7 @@ bool Liquid::getEpuise() const { return epuise; }
 void Liquid::setEpuise(bool valeur) { epuise = valeur; }
 bool Liquid::getCommande() const { return commande; }
 void Liquid::setCommande(bool valeur) { commande = valeur; }
+qint64 Liquid::getStock() const { return stock; }
+void Liquid::setStock(qint64 valeur) { stock = StockMl::borne(valeur); }
+qint64 Liquid::getSeuil() const { return seuil; }
+void Liquid::setSeuil(qint64 valeur) { seuil = StockMl::borne(valeur); }

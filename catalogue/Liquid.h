@@ -1,10 +1,12 @@
 #ifndef LIQUID_H
 #define LIQUID_H
 
+#include <QtGlobal>
+
 #include <string>
 
 // What a flavour and a base have in common: a number, a name and the two
-// stock flags. Texts are UTF-8.
+// stock flags, with the stock in millilitres when it is tracked. Texts are UTF-8.
 class Liquid
 {
 public:
@@ -19,12 +21,20 @@ public:
     void setEpuise(bool epuise);
     bool getCommande() const;
     void setCommande(bool commande);
+    // Stock and alert threshold in hundredths of a millilitre, or
+    // StockMl::nonSuivi (catalogue/StockMl.h).
+    qint64 getStock() const;
+    void setStock(qint64 centiemes);
+    qint64 getSeuil() const;
+    void setSeuil(qint64 centiemes);
 
 private:
     int numero;
     std::string nom;
     bool epuise;
     bool commande;
+    qint64 stock = -1;
+    qint64 seuil = -1;
 };
 
 #endif

@@ -21,3 +21,7 @@ void ListeAlcools::setNom(int i, std::string v) { liste[i]->setNom(std::move(v))
 void ListeAlcools::setPourcentage(int i, float v) { liste[i]->setPourcentage(v); }
 void ListeAlcools::setEpuise(int i, bool v) { liste[i]->setEpuise(v); }
 void ListeAlcools::setCommande(int i, bool v) { liste[i]->setCommande(v); }
+qint64 ListeAlcools::getStock(int i) const { return liste[i]->getStock(); }
+qint64 ListeAlcools::getSeuil(int i) const { return liste[i]->getSeuil(); }
+void ListeAlcools::setStock(int i, qint64 v) { liste[i]->setStock(v); }
+void ListeAlcools::setSeuil(int i, qint64 v) { liste[i]->setSeuil(v); }

@@ -32,3 +32,9 @@ void ListeAromes::setImage(int i, std::string v) { liste[i]->setImage(std::move(
 void ListeAromes::setEpuise(int i, bool v) { liste[i]->setEpuise(v); }
 void ListeAromes::setCommande(int i, bool v) { liste[i]->setCommande(v); }
 void ListeAromes::setNote(int i, int v) { liste[i]->setNote(v); }
+qint64 ListeAromes::getStock(int i) const { return liste[i]->getStock(); }
+qint64 ListeAromes::getSeuil(int i) const { return liste[i]->getSeuil(); }
+void ListeAromes::setStock(int i, qint64 v) { liste[i]->setStock(v); }
+void ListeAromes::setSeuil(int i, qint64 v) { liste[i]->setSeuil(v); }
+int ListeAromes::getMaturation(int i) const { return liste[i]->getMaturation(); }
+void ListeAromes::setMaturation(int i, int v) { liste[i]->setMaturation(v); }

@@ -53,6 +53,13 @@ public:
     void setCommande(int i, bool commande);
     void setNote(int i, int note);
 
+    qint64 getStock(int i) const;
+    qint64 getSeuil(int i) const;
+    void setStock(int i, qint64 centiemes);
+    void setSeuil(int i, qint64 centiemes);
+    int getMaturation(int i) const;
+    void setMaturation(int i, int jours);
+
 private:
     std::vector<std::unique_ptr<Arome>> liste;
 };

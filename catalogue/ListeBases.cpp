@@ -26,3 +26,7 @@ void ListeBases::setTauxPG(int i, int v) { liste[i]->setTauxPG(v); }
 void ListeBases::setTauxNico(int i, int v) { liste[i]->setTauxNico(v); }
 void ListeBases::setEpuise(int i, bool v) { liste[i]->setEpuise(v); }
 void ListeBases::setCommande(int i, bool v) { liste[i]->setCommande(v); }
+qint64 ListeBases::getStock(int i) const { return liste[i]->getStock(); }
+qint64 ListeBases::getSeuil(int i) const { return liste[i]->getSeuil(); }
+void ListeBases::setStock(int i, qint64 v) { liste[i]->setStock(v); }
+void ListeBases::setSeuil(int i, qint64 v) { liste[i]->setSeuil(v); }

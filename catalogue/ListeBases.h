@@ -48,6 +48,11 @@ public:
     void setEpuise(int i, bool epuise);
     void setCommande(int i, bool commande);
 
+    qint64 getStock(int i) const;
+    qint64 getSeuil(int i) const;
+    void setStock(int i, qint64 centiemes);
+    void setSeuil(int i, qint64 centiemes);
+
 private:
     std::vector<std::unique_ptr<Base>> liste;
 };

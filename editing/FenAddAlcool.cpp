@@ -2,6 +2,7 @@
 
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ElementsDialogue.h"
 
 #include <QCheckBox>
@@ -36,6 +37,9 @@ FenAddAlcool::FenAddAlcool(QString* nom, float* pourcentage, bool* epuise, bool*
     saisiePourcentage->setSingleStep(0.1);
     saisiePourcentage->setValue(0.0);
     formulaire->addRow(QStringLiteral("Pourcentage d'additif du eliquide : "), saisiePourcentage);
+    saisieStock = ChampStock::creer("saisieStock");
+    saisieSeuil = ChampStock::creer("saisieSeuil");
+    ChampStock::ajouterLigne(formulaire, saisieStock, saisieSeuil);
     disposition->addLayout(formulaire);
 
     ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
@@ -59,4 +63,14 @@ void FenAddAlcool::genererCode()
     *retourPourcentage = static_cast<float>(saisiePourcentage->value());
     *retourEpuise = caseEpuise->isChecked();
     *retourCommande = caseCommander->isChecked();
+    if (retourStock)
+        *retourStock = ChampStock::valeur(saisieStock);
+    if (retourSeuil)
+        *retourSeuil = ChampStock::valeur(saisieSeuil);
+}
+
+void FenAddAlcool::setRetourStock(qint64* stock, qint64* seuil)
+{
+    retourStock = stock;
+    retourSeuil = seuil;
 }

@@ -2,6 +2,7 @@
 #define FENADDALCOOL_H
 
 #include <QDialog>
+#include <QtGlobal>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -19,6 +20,10 @@ class FenAddAlcool : public QDialog
 public:
     FenAddAlcool(QString* nom, float* pourcentage, bool* epuise, bool* commande, QWidget* parent);
 
+    // Where "Ajouter" also hands over the stock and the threshold (in
+    // hundredths of a ml, or StockMl::nonSuivi); nowhere by default.
+    void setRetourStock(qint64* stock, qint64* seuil);
+
 public slots:
     void genererCode();
 
@@ -33,6 +38,10 @@ private:
     QCheckBox* caseCommander = nullptr;
     QPushButton* boutonAjouter = nullptr;
     QPushButton* boutonFermer = nullptr;
+    qint64* retourStock = nullptr;
+    qint64* retourSeuil = nullptr;
+    QDoubleSpinBox* saisieStock = nullptr;
+    QDoubleSpinBox* saisieSeuil = nullptr;
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "editing/ChoixCatalogue.h"
+#include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ElementsDialogue.h"
 #include "editing/ImportImage.h"
 #include "editing/PreparationAjoutArome.h"
@@ -82,6 +84,11 @@ FenAddArome::FenAddArome(int* numero, QString* nom, bool* epuise, bool* commande
     saisieNote = nomme(new QSpinBox, "saisieNote");
     saisieNote->setMaximum(5);
     formulaire->addRow(QStringLiteral("Note / 5 : "), saisieNote);
+    saisieStock = ChampStock::creer("saisieStock");
+    saisieSeuil = ChampStock::creer("saisieSeuil");
+    ChampStock::ajouterLigne(formulaire, saisieStock, saisieSeuil);
+    saisieMaturation = ChampStock::creerMaturation("saisieMaturation");
+    formulaire->addRow(QStringLiteral("Maturation : "), saisieMaturation);
     disposition->addLayout(formulaire);
 
     ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
@@ -131,6 +138,12 @@ void FenAddArome::genererCode()
             ? static_cast<float>(saisiePourcentage->value())
             : PreparationAjoutArome::pourcentageDepuisGouttes(saisieGouttes->value(), volumeGoutte);
     *retourNote = saisieNote->value();
+    if (retourStock)
+        *retourStock = ChampStock::valeur(saisieStock);
+    if (retourSeuil)
+        *retourSeuil = ChampStock::valeur(saisieSeuil);
+    if (retourMaturation)
+        *retourMaturation = ChampStock::jours(saisieMaturation);
 }
 
 void FenAddArome::ajouterImage()
@@ -171,4 +184,15 @@ void FenAddArome::importerImageChoisie(const QString& cheminChoisi)
                               QMessageBox::Ok);
     *retourImage = resultat.cheminImage;
     montrerImage();
+}
+
+void FenAddArome::setRetourStock(qint64* stock, qint64* seuil)
+{
+    retourStock = stock;
+    retourSeuil = seuil;
+}
+
+void FenAddArome::setRetourMaturation(int* jours)
+{
+    retourMaturation = jours;
 }

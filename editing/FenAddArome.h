@@ -3,12 +3,14 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <string>
 
 class MyQDoubleSpinBox;
 class MyQSpinBox;
 class QCheckBox;
+class QDoubleSpinBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,13 @@ public:
     // The picture import once a file has been chosen; an empty path (the
     // file dialog was cancelled) changes nothing.
     void importerImageChoisie(const QString& cheminChoisi);
+
+    // Where "Ajouter" also hands over the stock and the threshold (in
+    // hundredths of a ml, or StockMl::nonSuivi); nowhere by default.
+    void setRetourStock(qint64* stock, qint64* seuil);
+    // Where "Ajouter" also hands over the steeping time in days (or
+    // StockMl::sansMaturation).
+    void setRetourMaturation(int* jours);
 
 public slots:
     void genererCode();
@@ -63,6 +72,12 @@ private:
     const std::string* dossierImages;
     QPushButton* boutonAjouter = nullptr;
     QPushButton* boutonFermer = nullptr;
+    qint64* retourStock = nullptr;
+    qint64* retourSeuil = nullptr;
+    QDoubleSpinBox* saisieStock = nullptr;
+    QDoubleSpinBox* saisieSeuil = nullptr;
+    int* retourMaturation = nullptr;
+    QSpinBox* saisieMaturation = nullptr;
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ElementsDialogue.h"
 
 #include <QCheckBox>
@@ -44,6 +46,9 @@ FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, 
     saisieNicotine->setMaximum(100);
     saisieNicotine->setValue(0);
     formulaire->addRow(QStringLiteral("mg/ml de nicotine dans la base : "), saisieNicotine);
+    saisieStock = ChampStock::creer("saisieStock");
+    saisieSeuil = ChampStock::creer("saisieSeuil");
+    ChampStock::ajouterLigne(formulaire, saisieStock, saisieSeuil);
     disposition->addLayout(formulaire);
 
     ElementsDialogue::ajouterCasesStock(disposition, caseEpuise, caseCommander);
@@ -70,4 +75,14 @@ void FenAddBase::genererCode()
     *retourTauxNico = saisieNicotine->value();
     *retourEpuise = caseEpuise->isChecked();
     *retourCommande = caseCommander->isChecked();
+    if (retourStock)
+        *retourStock = ChampStock::valeur(saisieStock);
+    if (retourSeuil)
+        *retourSeuil = ChampStock::valeur(saisieSeuil);
+}
+
+void FenAddBase::setRetourStock(qint64* stock, qint64* seuil)
+{
+    retourStock = stock;
+    retourSeuil = seuil;
 }

@@ -2,9 +2,11 @@
 #define FENADDBASE_H
 
 #include <QDialog>
+#include <QtGlobal>
 
 class MyQSpinBox;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -21,6 +23,10 @@ class FenAddBase : public QDialog
 public:
     FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, int* tauxNico,
                QWidget* parent);
+
+    // Where "Ajouter" also hands over the stock and the threshold (in
+    // hundredths of a ml, or StockMl::nonSuivi); nowhere by default.
+    void setRetourStock(qint64* stock, qint64* seuil);
 
 public slots:
     void genererCode();
@@ -39,6 +45,10 @@ private:
     QCheckBox* caseCommander = nullptr;
     QPushButton* boutonAjouter = nullptr;
     QPushButton* boutonFermer = nullptr;
+    qint64* retourStock = nullptr;
+    qint64* retourSeuil = nullptr;
+    QDoubleSpinBox* saisieStock = nullptr;
+    QDoubleSpinBox* saisieSeuil = nullptr;
 };
 
 #endif

@@ -2,7 +2,9 @@
 
 #include "app/MyQSpinBox.h"
 #include "catalogue/ModeleCatalogue.h"
+#include "catalogue/StockMl.h"
 #include "editing/AffichagePourcentage.h"
+#include "editing/ChampStock.h"
 #include "images/ChargeurImage.h"
 
 #include <QCheckBox>
@@ -77,6 +79,9 @@ void MaFenetre::afficherArome(int index)
         noteArome->setValue(0);
         epuiseArome->setChecked(true);
         commanderArome->setChecked(true);
+        ChampStock::montrer(stockArome, StockMl::nonSuivi);
+        ChampStock::montrer(seuilArome, StockMl::nonSuivi);
+        ChampStock::montrerJours(maturationArome, StockMl::sansMaturation);
         noterAffichageArome();
         return;
     }
@@ -93,6 +98,9 @@ void MaFenetre::afficherArome(int index)
     noteArome->setValue(listeAromes.getNote(index));
     epuiseArome->setChecked(listeAromes.getEpuise(index));
     commanderArome->setChecked(listeAromes.getCommande(index));
+    ChampStock::montrer(stockArome, listeAromes.getStock(index));
+    ChampStock::montrer(seuilArome, listeAromes.getSeuil(index));
+    ChampStock::montrerJours(maturationArome, listeAromes.getMaturation(index));
     noterAffichageArome();
 }
 
@@ -106,6 +114,8 @@ void MaFenetre::afficherBase(int index)
         nicotineBase->setValue(0);
         epuiseBase->setChecked(true);
         commanderBase->setChecked(true);
+        ChampStock::montrer(stockBase, StockMl::nonSuivi);
+        ChampStock::montrer(seuilBase, StockMl::nonSuivi);
         noterAffichageBase();
         return;
     }
@@ -116,6 +126,8 @@ void MaFenetre::afficherBase(int index)
     nicotineBase->setValue(listeBases.getTauxNico(index));
     epuiseBase->setChecked(listeBases.getEpuise(index));
     commanderBase->setChecked(listeBases.getCommande(index));
+    ChampStock::montrer(stockBase, listeBases.getStock(index));
+    ChampStock::montrer(seuilBase, listeBases.getSeuil(index));
     noterAffichageBase();
 }
 
@@ -127,6 +139,8 @@ void MaFenetre::afficherAlcool(int index)
         montrerPourcentage(pourcentageAlcool, 0.0f);
         epuiseAlcool->setChecked(true);
         commanderAlcool->setChecked(true);
+        ChampStock::montrer(stockAlcool, StockMl::nonSuivi);
+        ChampStock::montrer(seuilAlcool, StockMl::nonSuivi);
         noterAffichageAlcool();
         return;
     }
@@ -135,6 +149,8 @@ void MaFenetre::afficherAlcool(int index)
     montrerPourcentage(pourcentageAlcool, listeAlcools.getPourcentage(index));
     epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
     commanderAlcool->setChecked(listeAlcools.getCommande(index));
+    ChampStock::montrer(stockAlcool, listeAlcools.getStock(index));
+    ChampStock::montrer(seuilAlcool, listeAlcools.getSeuil(index));
     noterAffichageAlcool();
 }
 
@@ -145,6 +161,9 @@ void MaFenetre::noterAffichageArome()
     affichees.numeroArome = numeroArome->value();
     affichees.pourcentageArome = pourcentageArome->value();
     affichees.noteArome = noteArome->value();
+    affichees.stockArome = stockArome->value();
+    affichees.seuilArome = seuilArome->value();
+    affichees.maturationArome = maturationArome->value();
 }
 
 void MaFenetre::noterAffichageBase()
@@ -152,12 +171,16 @@ void MaFenetre::noterAffichageBase()
     affichees.nomBase = nomBase->text();
     affichees.pgBase = pgBase->value();
     affichees.nicotineBase = nicotineBase->value();
+    affichees.stockBase = stockBase->value();
+    affichees.seuilBase = seuilBase->value();
 }
 
 void MaFenetre::noterAffichageAlcool()
 {
     affichees.nomAlcool = nomAlcool->text();
     affichees.pourcentageAlcool = pourcentageAlcool->value();
+    affichees.stockAlcool = stockAlcool->value();
+    affichees.seuilAlcool = seuilAlcool->value();
 }
 
 void MaFenetre::setFenAlcool()

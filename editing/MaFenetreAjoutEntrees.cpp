@@ -5,6 +5,7 @@
 #include "app/MaFenetre.h"
 
 #include "catalogue/ModeleCatalogue.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
@@ -40,12 +41,17 @@ void MaFenetre::ajouterArome()
     float pourcentage = 0.0f;
     QString image;
     int note = 0;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
+    int maturation = StockMl::sansMaturation;
 
     {
         // The dialog lives only while it runs.
         const auto fenetre = std::make_unique<FenAddArome>(
             &numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &dossierImages,
             PreparationAjoutArome::marquesConnues(listeAromes), volumeGoutte, this);
+        fenetre->setRetourStock(&stock, &seuil);
+        fenetre->setRetourMaturation(&maturation);
         fenetre->exec();
     }
     if (nom.isEmpty())
@@ -54,6 +60,11 @@ void MaFenetre::ajouterArome()
     modeleAromes->ajouter([&] {
         listeAromes.ajouter(numero, TexteUtf8::enUtf8(nom), epuise, commande, TexteUtf8::enUtf8(marque), pourcentage,
                             TexteUtf8::enUtf8(image), note);
+        const int ajoute = listeAromes.taille() - 1;
+        listeAromes.setStock(ajoute, stock);
+        listeAromes.setSeuil(ajoute, seuil);
+        listeAromes.setMaturation(ajoute, maturation);
+        listeAromes.setEpuise(ajoute, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
     });
     aromesNonEnregistres = true;
     const int dernier = listeAromes.taille() - 1;
@@ -72,16 +83,24 @@ void MaFenetre::ajouterBase()
     bool commande = false;
     int tauxPG = 0;
     int tauxNico = 0;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     {
         const auto fenetre =
             std::make_unique<FenAddBase>(&nom, &epuise, &commande, &tauxPG, &tauxNico, this);
+        fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }
     if (nom.isEmpty())
         return;
 
-    modeleBases->ajouter([&] { listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico); });
+    modeleBases->ajouter([&] {
+        listeBases.ajouter(TexteUtf8::enUtf8(nom), epuise, commande, tauxPG, tauxNico);
+        listeBases.setStock(listeBases.taille() - 1, stock);
+        listeBases.setSeuil(listeBases.taille() - 1, seuil);
+        listeBases.setEpuise(listeBases.taille() - 1, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
+    });
     basesNonEnregistrees = true;
     const int dernier = listeBases.taille() - 1;
     afficherBase(dernier);
@@ -96,16 +115,24 @@ void MaFenetre::ajouterAlcool()
     float pourcentage = 0.0f;
     bool epuise = false;
     bool commande = false;
+    qint64 stock = StockMl::nonSuivi;
+    qint64 seuil = StockMl::nonSuivi;
 
     {
         const auto fenetre =
             std::make_unique<FenAddAlcool>(&nom, &pourcentage, &epuise, &commande, this);
+        fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }
     if (nom.isEmpty())
         return;
 
-    modeleAlcools->ajouter([&] { listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande); });
+    modeleAlcools->ajouter([&] {
+        listeAlcools.ajouter(TexteUtf8::enUtf8(nom), pourcentage, epuise, commande);
+        listeAlcools.setStock(listeAlcools.taille() - 1, stock);
+        listeAlcools.setSeuil(listeAlcools.taille() - 1, seuil);
+        listeAlcools.setEpuise(listeAlcools.taille() - 1, StockMl::epuiseApres(StockMl::nonSuivi, stock, epuise));
+    });
     alcoolsNonEnregistres = true;
     const int dernier = listeAlcools.taille() - 1;
     afficherAlcool(dernier);

@@ -5,7 +5,9 @@
 
 #include "app/MyQSpinBox.h"
 #include "catalogue/ModeleCatalogue.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
+#include "editing/ChampStock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,22 @@ bool change(const T& saisie, const T& affichee)
     return !(saisie == affichee);
 }
 
+// Applies the stock fields to entry `i` of `liste`: each one the user
+// changed. A stock that reaches 0 ticks "Épuisé", one raised above 0
+// unticks it, whatever the box shows.
+template <typename Liste>
+void appliquerStock(Liste& liste, int i, const QDoubleSpinBox* stock, double stockAffiche,
+                    const QDoubleSpinBox* seuil, double seuilAffiche)
+{
+    if (change(stock->value(), stockAffiche)) {
+        const qint64 avant = liste.getStock(i);
+        liste.setStock(i, ChampStock::valeur(stock));
+        liste.setEpuise(i, StockMl::epuiseApres(avant, liste.getStock(i), liste.getEpuise(i)));
+    }
+    if (change(seuil->value(), seuilAffiche))
+        liste.setSeuil(i, ChampStock::valeur(seuil));
+}
+
 } // namespace
 
 // Apply writes into the record each field the user changed since the entry
@@ -75,6 +93,10 @@ void MaFenetre::modifierArome()
         listeAromes.setPourcentage(i, static_cast<float>(pourcentageArome->value()));
     if (change(noteArome->value(), affichees.noteArome))
         listeAromes.setNote(i, noteArome->value());
+    appliquerStock(listeAromes, i, stockArome, affichees.stockArome, seuilArome, affichees.seuilArome);
+    if (change(maturationArome->value(), affichees.maturationArome))
+        listeAromes.setMaturation(i, ChampStock::jours(maturationArome));
+    epuiseArome->setChecked(listeAromes.getEpuise(i));
     modeleAromes->modifiee(i);
     noterAffichageArome();
     aromesNonEnregistres = true;
@@ -98,6 +120,8 @@ void MaFenetre::modifierBase()
         listeBases.setTauxPG(i, pgBase->value());
     if (change(nicotineBase->value(), affichees.nicotineBase))
         listeBases.setTauxNico(i, nicotineBase->value());
+    appliquerStock(listeBases, i, stockBase, affichees.stockBase, seuilBase, affichees.seuilBase);
+    epuiseBase->setChecked(listeBases.getEpuise(i));
     modeleBases->modifiee(i);
     noterAffichageBase();
     basesNonEnregistrees = true;
@@ -118,6 +142,8 @@ void MaFenetre::modifierAlcool()
         listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
     listeAlcools.setEpuise(i, epuiseAlcool->isChecked());
     listeAlcools.setCommande(i, commanderAlcool->isChecked());
+    appliquerStock(listeAlcools, i, stockAlcool, affichees.stockAlcool, seuilAlcool, affichees.seuilAlcool);
+    epuiseAlcool->setChecked(listeAlcools.getEpuise(i));
     modeleAlcools->modifiee(i);
     noterAffichageAlcool();
     alcoolsNonEnregistres = true;

@@ -1,5 +1,6 @@
 #include "label/FenPreparation.h"
 
+#include "app/Accessibilite.h"
 #include "app/Emplacements.h"
 #include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -137,6 +139,16 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     boutonImprimer = boutonSansDefaut(QStringLiteral("Imprimer"), "boutonImprimer");
     boutonPdf = boutonSansDefaut(QStringLiteral("Enregistrer en PDF"), "boutonPdf");
     boutonFermer = boutonSansDefaut(QStringLiteral("Fermer"), "boutonFermer");
+    noteCarnet = nomme(new QLineEdit, "noteCarnet");
+    noteCarnet->setPlaceholderText(QStringLiteral("Note pour le carnet (facultative)"));
+    boutonNoter = boutonSansDefaut(QStringLiteral("Noter la préparation"), "boutonNoter");
+    boutonNoter->setToolTip(QStringLiteral("Inscrit ce flacon au carnet de préparations et retire du stock ce qu'il a pris"));
+    auto* formulaireNote = new QFormLayout;
+    auto* ligneNote = new QHBoxLayout;
+    ligneNote->addWidget(noteCarnet, 1);
+    ligneNote->addWidget(boutonNoter);
+    formulaireNote->addRow(QStringLiteral("Note : "), ligneNote);
+    Accessibilite::nommer(noteCarnet, QStringLiteral("Note pour le carnet"));
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(boutonCopier);
     boutons->addWidget(boutonImprimer);
@@ -151,6 +163,7 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     disposition->addWidget(texteMessage);
     disposition->addWidget(tablePreparation);
     disposition->addWidget(texteResume);
+    disposition->addLayout(formulaireNote);
     disposition->addStretch(1);
     disposition->addLayout(boutons);
     setLayout(disposition);
@@ -164,6 +177,7 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     connect(boutonImprimer, &QPushButton::clicked, this, &FenPreparation::imprimer);
     connect(boutonPdf, &QPushButton::clicked, this, &FenPreparation::enregistrerPdf);
     connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(boutonNoter, &QPushButton::clicked, this, &FenPreparation::noter);
 
     mettreAJour();
 }
@@ -206,6 +220,7 @@ void FenPreparation::mettreAJour()
     tablePreparation->setVisible(possible);
     for (QPushButton* bouton : {boutonCopier, boutonImprimer, boutonPdf})
         bouton->setEnabled(possible);
+    boutonNoter->setEnabled(possible && !notee && enregistreur);
 
     QVector<LignePreparation> lignes = ficheAffichee.ingredients;
     if (possible)
@@ -248,6 +263,24 @@ void FenPreparation::mettreAJour()
     const int cadre = 2 * tablePreparation->frameWidth();
     tablePreparation->setMinimumWidth(largeur + cadre + 8);
     tablePreparation->setFixedHeight(entete->sizeHint().height() + tablePreparation->verticalHeader()->length() + cadre);
+}
+
+void FenPreparation::setEnregistreur(Enregistreur nouvel)
+{
+    enregistreur = std::move(nouvel);
+    boutonNoter->setEnabled(ficheAffichee.possible() && !notee && enregistreur);
+}
+
+void FenPreparation::noter()
+{
+    if (!ficheAffichee.possible() || notee || !enregistreur)
+        return;
+    if (!enregistreur(ficheAffichee, entrees, noteCarnet->text().trimmed()))
+        return;
+    notee = true;
+    boutonNoter->setEnabled(false);
+    boutonNoter->setText(QStringLiteral("Préparation notée"));
+    noteCarnet->setEnabled(false);
 }
 
 void FenPreparation::copier()

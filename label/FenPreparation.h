@@ -6,8 +6,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -28,6 +31,11 @@ class QTableWidget;
 // The booster fields start from "boosters.ini" in the data folder
 // (label/ReglagesBoosters.h); they are written back there when the dialog
 // closes, if they changed, and a failure to write them is reported.
+//
+// "Noter la préparation" records the bottle shown, once poured, with the
+// note typed beside it: the dialog hands the sheet to the recorder it was
+// given (the main window's, journal/), which says whether it was noted; a
+// bottle noted once cannot be noted again from the same sheet.
 class FenPreparation : public QDialog
 {
     Q_OBJECT
@@ -44,10 +52,17 @@ public:
     // The boosters as the fields give them.
     ReglagesBoosters reglagesBoosters() const;
 
+    // What records the bottle: the sheet shown, its inputs (with the
+    // dialog's boosters), the note typed; true when it was recorded. Without
+    // one, "Noter la préparation" stays disabled.
+    using Enregistreur = std::function<bool(const FichePreparation&, const EntreesPreparation&, const QString&)>;
+    void setEnregistreur(Enregistreur enregistreur);
+
 public slots:
     void copier();
     void imprimer();
     void enregistrerPdf();
+    void noter();
     void done(int resultat) override;
 
 private slots:
@@ -72,6 +87,10 @@ private:
     QPushButton* boutonImprimer = nullptr;
     QPushButton* boutonPdf = nullptr;
     QPushButton* boutonFermer = nullptr;
+    QLineEdit* noteCarnet = nullptr;
+    QPushButton* boutonNoter = nullptr;
+    Enregistreur enregistreur;
+    bool notee = false;
 };
 
 #endif

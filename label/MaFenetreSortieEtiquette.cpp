@@ -71,6 +71,10 @@ void MaFenetre::afficherPreparation()
         etiquette.contenu = contenu;
 
     auto* fenetre = new FenPreparation(entrees, etiquette, this);
+    fenetre->setEnregistreur([this, fenetre](const FichePreparation& fiche, const EntreesPreparation& notees,
+                                             const QString& note) {
+        return noterPreparation(fiche, notees, note, fenetre);
+    });
     fenetre->exec();
     delete fenetre;
 }

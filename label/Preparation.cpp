@@ -42,11 +42,12 @@ Fraction poids(const Fraction& ml, const Fraction& tauxPG, const Fraction& tauxV
     return ml * (tauxPG * densitePG + tauxVG * densiteVG) / 100;
 }
 
-LignePreparation ligne(const QString& ingredient, const Fraction& ml, const Fraction& grammes,
+LignePreparation ligne(RoleIngredient role, const QString& ingredient, const Fraction& ml, const Fraction& grammes,
                        const EntreesMelange& melange)
 {
     LignePreparation resultat;
     resultat.ingredient = ingredient;
+    resultat.role = role;
     resultat.ml = ml;
     resultat.grammes = grammes;
     resultat.gouttes = enGouttes(ml, melange);
@@ -68,14 +69,14 @@ void baseSansNicotine(const EntreesPreparation& entrees, const Fraction& ml, con
     const QString nom = QStringLiteral("Base sans nicotine");
     const Fraction tauxVG = Fraction(100) - tauxPG;
     if (!entrees.boosters.pgVgSepares) {
-        fiche.ingredients << ligne(nom + QStringLiteral(" : ") + ratio(tauxPG), ml, poids(ml, tauxPG, tauxVG),
+        fiche.ingredients << ligne(RoleIngredient::BaseSansNicotine, nom + QStringLiteral(" : ") + ratio(tauxPG), ml, poids(ml, tauxPG, tauxVG),
                                    entrees.melange);
         return;
     }
     const Fraction mlPG = ml * tauxPG / 100;
     const Fraction mlVG = ml * tauxVG / 100;
-    fiche.ingredients << ligne(nom + QStringLiteral(" : PG"), mlPG, mlPG * densitePG, entrees.melange)
-                      << ligne(nom + QStringLiteral(" : VG"), mlVG, mlVG * densiteVG, entrees.melange);
+    fiche.ingredients << ligne(RoleIngredient::BaseSansNicotine, nom + QStringLiteral(" : PG"), mlPG, mlPG * densitePG, entrees.melange)
+                      << ligne(RoleIngredient::BaseSansNicotine, nom + QStringLiteral(" : VG"), mlVG, mlVG * densiteVG, entrees.melange);
 }
 
 // The base made of boosters and a nicotine-free base, or why it cannot be:
@@ -127,7 +128,7 @@ void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, 
         const Fraction flacons = (mlBoosters / boosters.flacon).arrondie(2);
         nomBoosters += QStringLiteral(" (%1 %2)").arg(courte(flacons, 2), pluriel(flacons, QStringLiteral("flacon")));
     }
-    fiche.ingredients << ligne(nomBoosters, mlBoosters,
+    fiche.ingredients << ligne(RoleIngredient::Boosters, nomBoosters, mlBoosters,
                                poids(mlBoosters, boosters.tauxPG, 100 - boosters.tauxPG), melange);
     baseSansNicotine(entrees, mlBase - mlBoosters, tauxPGSansNicotine, fiche);
 }
@@ -194,10 +195,10 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
         return fiche;
     }
 
-    fiche.ingredients << ligne(intitule(QStringLiteral("Arôme"), entrees.nomArome), mlArome,
+    fiche.ingredients << ligne(RoleIngredient::Arome, intitule(QStringLiteral("Arôme"), entrees.nomArome), mlArome,
                                poids(mlArome, 100, 0), melange);
     if (entrees.additifActif)
-        fiche.ingredients << ligne(intitule(QStringLiteral("Additif"), entrees.nomAlcool), mlAlcool,
+        fiche.ingredients << ligne(RoleIngredient::Additif, intitule(QStringLiteral("Additif"), entrees.nomAlcool), mlAlcool,
                                    poids(mlAlcool, 100, 0), melange);
 
     if (entrees.boosters.actifs && melange.nicotineBase > 0) {
@@ -214,7 +215,7 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
         const QString details = QStringLiteral(" (%1, %2 mg/ml)")
                                     .arg(ratio(melange.tauxPGBase))
                                     .arg(melange.nicotineBase);
-        fiche.ingredients << ligne(intitule(QStringLiteral("Base"), entrees.nomBase) + details, mlBase,
+        fiche.ingredients << ligne(RoleIngredient::Base, intitule(QStringLiteral("Base"), entrees.nomBase) + details, mlBase,
                                    poids(mlBase, melange.tauxPGBase, melange.tauxVGBase), melange);
         if (entrees.boosters.actifs)
             fiche.remarque = QStringLiteral("La base est sans nicotine : pas besoin de boosters.");

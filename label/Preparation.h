@@ -52,10 +52,14 @@ struct EntreesPreparation
     ReglagesBoosters boosters;
 };
 
+// What a row of the sheet pours, for the stock it comes out of.
+enum class RoleIngredient { Arome, Additif, Base, Boosters, BaseSansNicotine, Total };
+
 // One row of the sheet.
 struct LignePreparation
 {
     QString ingredient; // "Arôme : Fraise des bois"
+    RoleIngredient role = RoleIngredient::Total;
     Fraction ml;
     Fraction grammes;
     bool avecGouttes = false; // false: no drop count (the total, or no valid drop volume)

@@ -3,9 +3,29 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 
 #include <string>
+
+namespace {
+
+// An entry goes on the list when it is ticked "Commander" or when its
+// tracked stock is at or below its threshold; then its line says what is
+// left: "   (reste 8 ml)".
+bool surLaListe(bool commande, qint64 stock, qint64 seuil)
+{
+    return commande || StockMl::aCommander(stock, seuil);
+}
+
+QString texteReste(qint64 stock, qint64 seuil)
+{
+    if (!StockMl::aCommander(stock, seuil))
+        return QString();
+    return QStringLiteral("   (reste ") + StockMl::texteAffiche(stock) + QStringLiteral(" ml)");
+}
+
+} // namespace
 
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
                            const ListeAlcools& alcools)
@@ -14,26 +34,29 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
 
     QString texte = QStringLiteral("Arômes :\n");
     for (int i = 0; i < aromes.taille(); ++i) {
-        if (aromes.getCommande(i)) {
+        if (surLaListe(aromes.getCommande(i), aromes.getStock(i), aromes.getSeuil(i))) {
             texte += TexteUtf8::depuisUtf8(aromes.getNom(i)) + QStringLiteral("   ")
-                     + TexteUtf8::depuisUtf8(aromes.getFabricant(i)) + QLatin1Char('\n');
+                     + TexteUtf8::depuisUtf8(aromes.getFabricant(i)) + texteReste(aromes.getStock(i), aromes.getSeuil(i))
+                     + QLatin1Char('\n');
             trouve = true;
         }
     }
 
     texte += QStringLiteral("\nBases :\n");
     for (int i = 0; i < bases.taille(); ++i) {
-        if (bases.getCommande(i)) {
+        if (surLaListe(bases.getCommande(i), bases.getStock(i), bases.getSeuil(i))) {
             texte += TexteUtf8::depuisUtf8(bases.getNom(i)) + QLatin1Char(' ')
-                     + QString::number(bases.getTauxNico(i)) + QStringLiteral("mg\n");
+                     + QString::number(bases.getTauxNico(i)) + QStringLiteral("mg")
+                     + texteReste(bases.getStock(i), bases.getSeuil(i)) + QLatin1Char('\n');
             trouve = true;
         }
     }
 
     texte += QStringLiteral("\nAdditifs :\n");
     for (int i = 0; i < alcools.taille(); ++i) {
-        if (alcools.getCommande(i)) {
-            texte += TexteUtf8::depuisUtf8(alcools.getNom(i)) + QLatin1Char('\n');
+        if (surLaListe(alcools.getCommande(i), alcools.getStock(i), alcools.getSeuil(i))) {
+            texte += TexteUtf8::depuisUtf8(alcools.getNom(i)) + texteReste(alcools.getStock(i), alcools.getSeuil(i))
+                     + QLatin1Char('\n');
             trouve = true;
         }
     }

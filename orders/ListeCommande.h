@@ -8,10 +8,13 @@ class ListeAromes;
 class ListeBases;
 
 // The order list as plain text: the flavours, bases and additives flagged to
-// be ordered, in three sections always present and in catalogue order:
+// be ordered, and those whose tracked stock is at or below its threshold
+// (catalogue/StockMl.h), each once, in three sections always present and in
+// catalogue order:
 //
 //   Arômes :
 //   <name>   <brand>
+//   <name>   <brand>   (reste 8 ml)
 //
 //   Bases :
 //   <name> <nicotine>mg
@@ -19,7 +22,7 @@ class ListeBases;
 //   Additifs :
 //   <name>
 //
-// Returns an empty string when no entry of any catalogue is flagged.
+// Returns an empty string when no entry of any catalogue is to be ordered.
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
                            const ListeAlcools& alcools);
 

@@ -119,6 +119,8 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     listeEtiquettes->setSelectionBehavior(QAbstractItemView::SelectRows);
     listeEtiquettes->setSelectionMode(QAbstractItemView::SingleSelection);
     listeEtiquettes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab passes the list in one step; the arrows go through its lines.
+    listeEtiquettes->setTabKeyNavigation(false);
     listeEtiquettes->verticalHeader()->hide();
     listeEtiquettes->horizontalHeader()->setSectionResizeMode(ColonneEtiquette, QHeaderView::Stretch);
     listeEtiquettes->horizontalHeader()->setSectionResizeMode(ColonneNombre, QHeaderView::ResizeToContents);

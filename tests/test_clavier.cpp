@@ -236,13 +236,13 @@ void TestClavier::fenetre()
 
     const QStringList ordre{
         "choixArome", "nomArome", "marqueArome", "numeroArome", "pourcentageArome",
-        "noteArome", "boutonAjouterArome", "boutonRetirerArome", "boutonSauverAromes", "epuiseArome",
+        "noteArome", "stockArome", "seuilArome", "maturationArome", "boutonAjouterArome", "boutonRetirerArome", "boutonSauverAromes", "epuiseArome",
         "commanderArome", "boutonModifierArome", "choixBase", "nomBase", "pgBase",
-        "vgBase", "nicotineBase", "boutonAjouterBase", "boutonRetirerBase", "boutonSauverBases",
+        "vgBase", "nicotineBase", "stockBase", "seuilBase", "boutonAjouterBase", "boutonRetirerBase", "boutonSauverBases",
         "epuiseBase", "commanderBase", "boutonModifierBase", "activerAlcool", "choixAlcool",
-        "nomAlcool", "pourcentageAlcool", "boutonAjouterAlcool", "boutonRetirerAlcool", "boutonSauverAlcools",
+        "nomAlcool", "pourcentageAlcool", "stockAlcool", "seuilAlcool", "boutonAjouterAlcool", "boutonRetirerAlcool", "boutonSauverAlcools",
         "epuiseAlcool", "commanderAlcool", "boutonModifierAlcool", "boutonListeCommande", "quantite",
-        "boutonEnregistrer", "boutonImprimer", "boutonPlanche", "boutonPreparation", "boutonExporter",
+        "boutonEnregistrer", "boutonImprimer", "boutonPlanche", "boutonPreparation", "boutonCarnet", "boutonExporter",
         "boutonRestaurer", "boutonOptions", "boutonAPropos"};
     verifierClavier(&fenetre, ordre);
     // And nothing visible is left out of that list.
@@ -262,6 +262,7 @@ void TestClavier::dialogues_data()
     QTest::newRow("liste de commandes") << QByteArray("boutonListeCommande");
     QTest::newRow("planche") << QByteArray("boutonPlanche");
     QTest::newRow("fiche de préparation") << QByteArray("boutonPreparation");
+    QTest::newRow("carnet de préparations") << QByteArray("boutonCarnet");
     QTest::newRow("options") << QByteArray("boutonOptions");
 }
 

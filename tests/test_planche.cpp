@@ -5,6 +5,7 @@
 
 #include "app/FichierReglages.h"
 #include "app/MaFenetre.h"
+#include "journal/Carnet.h"
 #include "planche/FenPlanche.h"
 #include "planche/ImpressionPlanche.h"
 #include "planche/PlanPlanche.h"
@@ -137,6 +138,7 @@ private slots:
     void departChoisiSurLePlan();
     void listeDesEtiquettes();
     void etiquettesDuCarnet();
+    void bouteillesNoteesAuCarnet();
     void reglagesRetenusDUneFoisALAutre();
     void reglagesNonEnregistresSignales();
     void pdfNommeDApresLArome_data();
@@ -301,6 +303,55 @@ void TestPlanche::listeDesEtiquettes()
                       QStringLiteral("Aucune étiquette à imprimer : ajoutez l'étiquette actuelle."),
                       QStringLiteral("0")}));
 }
+
+// Bottles noted in the journal go on the sheet as they were made (their
+// quantity and doses, with the base as the catalogue holds it), each with its
+// footer; one whose base is gone is left out, and said.
+void TestPlanche::bouteillesNoteesAuCarnet()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+
+    EntreeCarnet notee;
+    notee.date = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    notee.lot = QStringLiteral("20261201-1");
+    notee.nomArome = QStringLiteral("Fraise des bois");
+    notee.marqueArome = QStringLiteral("Verger d'Odile");
+    notee.numeroArome = 12;
+    notee.nomBase = QStringLiteral("Base 50/50");
+    notee.quantite = 50;
+    notee.pourcentageArome = QStringLiteral("12.5");
+    notee.pretLe = QDate(2026, 12, 15);
+    EntreeCarnet sansBase = notee;
+    sansBase.lot = QStringLiteral("20261201-2");
+    sansBase.nomBase = QStringLiteral("Base disparue");
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Imprimer les étiquettes"),
+                            QStringLiteral("La base de ces préparations n'existe plus dans le catalogue : leur "
+                                           "étiquette ne peut pas être faite.\nFraise des bois (lot 20261201-2)"),
+                            QMessageBox::Information);
+    QStringList vus;
+    Planche vue;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) {
+        vus << lignesMontrees(planche);
+        vue = planche.planche();
+    });
+    fenetre.imprimerEtiquettesDuCarnet({notee, sansBase});
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(vus, QStringList{QStringLiteral(
+                      "Fraise des bois, 50 ml | 1 | lot 20261201-1, mélange du 01/12/2026, prête le 15/12/2026")});
+    QCOMPARE(vue.lignes.size(), 1);
+    const ContenuEtiquette& contenu = vue.lignes.first().etiquette.contenu;
+    QCOMPARE(contenu.melange.pourcentageArome, 12.5);
+    QCOMPARE(contenu.melange.tauxPGBase, 50);
+    QCOMPARE(contenu.melange.nicotineBase, 6);
+    QCOMPARE(contenu.numeroArome, 12);
+    QVERIFY(!vue.lignes.first().etiquette.nue);
+}
+
 
 // The journal's "Imprimer les étiquettes" opens the sheet on its bottles,
 // each with its count and its footer, the window's label at hand; the PDF

@@ -8,6 +8,7 @@
 #include "app/SaisieDecimale.h"
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
+#include "editing/FenAddBase.h"
 #include "planche/FenPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/TrouverWidget.h"
@@ -145,13 +146,18 @@ void TestSaisieDecimale::chaqueChampDecimal()
     FenAddArome ajoutArome(&numero, &nom, &epuise, &commande, &marque, &pourcentage, &image, &note, &dossierImages,
                            QStringList(), 0.025f, &fenetre);
     FenAddAlcool ajoutAlcool(&nom, &pourcentage, &epuise, &commande, &fenetre);
+    int tauxPG = 50;
+    int tauxNico = 0;
+    FenAddBase ajoutBase(&nom, &epuise, &commande, &tauxPG, &tauxNico, &fenetre);
     FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Fraise"), &fenetre);
 
     // The sheet's fields are those of the sheet typed by hand.
     trouver<QComboBox>(&planche, "choixModelePlanche")->setCurrentIndex(0);
 
     QStringList champsVus;
-    for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &planche}) {
+    // As typed, or as the field writes it with its decimals ("12,500").
+    const QString marque12et5 = QStringLiteral("12") + QLocale().decimalPoint() + QLatin1Char('5');
+    for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &ajoutBase, &planche}) {
         for (QDoubleSpinBox* champ : fenetreOuDialogue->findChildren<QDoubleSpinBox*>()) {
             // The dialogs are the main window's children.
             if (champ->window() != fenetreOuDialogue)
@@ -171,10 +177,22 @@ void TestSaisieDecimale::chaqueChampDecimal()
         }
     }
     QCOMPARE(champsVus, (QStringList{QStringLiteral("MaFenetre.pourcentageArome"),
+                                     QStringLiteral("MaFenetre.stockArome"),
+                                     QStringLiteral("MaFenetre.seuilArome"),
+                                     QStringLiteral("MaFenetre.stockBase"),
+                                     QStringLiteral("MaFenetre.seuilBase"),
                                      QStringLiteral("MaFenetre.pourcentageAlcool"),
+                                     QStringLiteral("MaFenetre.stockAlcool"),
+                                     QStringLiteral("MaFenetre.seuilAlcool"),
                                      QStringLiteral("FenOptions.champGoutte"),
                                      QStringLiteral("FenAddArome.saisiePourcentage"),
+                                     QStringLiteral("FenAddArome.saisieStock"),
+                                     QStringLiteral("FenAddArome.saisieSeuil"),
                                      QStringLiteral("FenAddAlcool.saisiePourcentage"),
+                                     QStringLiteral("FenAddAlcool.saisieStock"),
+                                     QStringLiteral("FenAddAlcool.saisieSeuil"),
+                                     QStringLiteral("FenAddBase.saisieStock"),
+                                     QStringLiteral("FenAddBase.saisieSeuil"),
                                      QStringLiteral("FenPlanche.saisieLargeur"),
                                      QStringLiteral("FenPlanche.saisieHauteur"),
                                      QStringLiteral("FenPlanche.saisieMargeGauche"),

@@ -58,6 +58,7 @@ DIALOGUES = [
     ("Afficher la liste de commande", "Fermer"),
     ("Planche d'étiquettes", "Fermer"),
     ("Fiche de préparation", "Fermer"),
+    ("Carnet de préparations", "Fermer"),
     ("Options", "Fermer"),
     ("À propos", "OK"),
 ]

@@ -8,8 +8,8 @@
 # folder (two flavours, one base, one additive). The label is saved three
 # times through the real save dialog: as it starts, after typing a quantity,
 # after picking another flavour; each file must be a 198 x 71 JPEG and each
-# change must show in the label. The preparation sheet is opened and saved as
-# PDF from the keyboard alone. Then the window is closed and the program must
+# change must show in the label. The preparation sheet and the sheet of
+# labels are opened and saved as PDF from the keyboard alone. Then the window is closed and the program must
 # end with status 0.
 #
 # Usage: bout_en_bout.sh EXECUTABLE OUTPUT_FOLDER
@@ -22,7 +22,7 @@ set -euo pipefail
 programme="$(realpath "${1:?programme attendu}")"
 sortie="$(realpath -m "${2:?dossier de sortie attendu}")"
 
-for outil in Xvfb evilwm xdotool xprop xwininfo import identify compare pdftotext; do
+for outil in Xvfb evilwm xdotool xprop xwininfo import identify compare pdftotext pdfinfo; do
   if ! command -v "$outil" >/dev/null 2>&1; then
     echo "Outil manquant : $outil (scripts/installer-dependances.sh l'installe) ; test ignoré."
     exit 77
@@ -213,8 +213,8 @@ etiquette_changee() {
 # selector down to its buttons, the base panel, the "Additif" box (its panel
 # is hidden), "Afficher la liste de commande", then the label's column: the
 # quantity, "Enregistrer l'étiquette", "Imprimer l'étiquette", "Planche
-# d'étiquettes", "Fiche de préparation", "Exporter la base", "Restaurer la
-# base", "Options", "À propos"; then it wraps round to the flavour's selector,
+# d'étiquettes", "Fiche de préparation", "Carnet de préparations", "Exporter la
+# base", "Restaurer la base", "Options", "À propos"; then it wraps round to the flavour's selector,
 # which has the focus as the window opens.
 touches() {
   local touche="$1" fois="$2"
@@ -225,7 +225,7 @@ touches() {
 }
 
 # 1. The label as the program starts.
-touches shift+Tab 8
+touches shift+Tab 9
 enregistrer_etiquette depart.jpg
 
 # 2. Type a quantity: 50 ml instead of 30.
@@ -238,19 +238,19 @@ etiquette_changee "$etiquettes/depart.jpg" "$etiquettes/quantite.jpg" "La quanti
 
 # 3. Pick the other flavour in the flavour selector: open its list, go down
 # one entry, take it.
-touches Tab 8
+touches Tab 9
 xdotool key alt+Down
 sleep 0.5
 xdotool key Down Return
 sleep 0.3
-touches shift+Tab 8
+touches shift+Tab 9
 enregistrer_etiquette arome.jpg
 etiquette_changee "$etiquettes/quantite.jpg" "$etiquettes/arome.jpg" "Le choix d'un autre arôme"
 
 # 4. The preparation sheet, from the keyboard alone: "Fiche de préparation"
 # is three Tabs after "Enregistrer l'étiquette"; in the sheet, Tab goes from
-# "Nicotine par boosters" through the table, "Copier", "Imprimer" to
-# "Enregistrer en PDF". The PDF must name the flavour picked; Escape closes
+# "Nicotine par boosters" through the table, the journal's note, "Noter la
+# préparation", "Copier", "Imprimer" to "Enregistrer en PDF". The PDF must name the flavour picked; Escape closes
 # the sheet and gives the focus back to the window.
 fiche_ouverte() {
   fiche="$(xdotool search --onlyvisible --name '^Fiche de préparation$' 2>/dev/null | head -n1)"
@@ -267,7 +267,7 @@ xdotool key space
 attendre 10 fiche_ouverte || echec "la fiche de préparation ne s'est pas ouverte"
 xdotool windowactivate --sync "$fiche"
 sleep 0.5
-touches Tab 4
+touches Tab 6
 xdotool key space
 attendre 10 pdf_ouvert || echec "le dialogue « Enregistrer en PDF » de la fiche ne s'est pas ouvert"
 xdotool windowactivate --sync "$dialogue"
@@ -284,6 +284,44 @@ xdotool windowactivate --sync "$fiche"
 sleep 0.3
 xdotool key Escape
 attendre 10 fiche_fermee || echec "Échap n'a pas fermé la fiche de préparation"
+xdotool windowactivate --sync "$fenetre"
+xdotool mousemove --window "$fenetre" 4 4
+sleep 0.3
+
+# 5. The sheet of labels, from the keyboard alone: "Planche d'étiquettes" is
+# one Tab back from "Fiche de préparation", which has the focus again. The
+# sheet opens on the label of the window, 21 times on an Avery L7160; from
+# its list, Tab goes through the count, "Ajouter l'étiquette actuelle",
+# "Retirer la ligne", the footer's four boxes and "Imprimer" to "Enregistrer
+# en PDF". The PDF must be one page holding the flavour picked.
+planche_ouverte() {
+  planche="$(xdotool search --onlyvisible --name "^Planche d'étiquettes\$" 2>/dev/null | head -n1)"
+  [ -n "$planche" ]
+}
+planche_fermee() { ! planche_ouverte; }
+touches shift+Tab 1
+xdotool key space
+attendre 10 planche_ouverte || echec "la planche d'étiquettes ne s'est pas ouverte"
+xdotool windowactivate --sync "$planche"
+sleep 0.5
+touches Tab 9
+xdotool key space
+attendre 10 pdf_ouvert || echec "le dialogue « Enregistrer en PDF » de la planche ne s'est pas ouvert"
+xdotool windowactivate --sync "$dialogue"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 30 "planche.pdf"
+xdotool key Return
+attendre 10 pdf_ferme || echec "le dialogue d'enregistrement de la planche est resté ouvert"
+attendre 5 test -s "$etiquettes/planche.pdf" || echec "$etiquettes/planche.pdf n'a pas été écrit"
+pages="$(pdfinfo "$etiquettes/planche.pdf" 2>&1 | sed -n 's/^Pages: *//p')"
+[ "$pages" = "1" ] || echec "la planche en PDF a « $pages » page(s) au lieu d'une"
+pdftotext "$etiquettes/planche.pdf" - 2>/dev/null | grep -q "Cassis" || echec "la planche en PDF ne porte pas l'arôme choisi"
+echo "Planche d'étiquettes enregistrée en PDF au clavier."
+xdotool windowactivate --sync "$planche"
+sleep 0.3
+xdotool key Escape
+attendre 10 planche_fermee || echec "Échap n'a pas fermé la planche d'étiquettes"
 xdotool windowactivate --sync "$fenetre"
 xdotool mousemove --window "$fenetre" 4 4
 sleep 0.3

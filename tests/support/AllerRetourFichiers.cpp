@@ -78,7 +78,9 @@ Enregistrements enregistrements(const ListeAromes& liste)
         resultat.append({QString::number(liste.getNumero(i)), TexteUtf8::depuisUtf8(liste.getNom(i)),
                          TexteUtf8::depuisUtf8(liste.getFabricant(i)), nombre(liste.getPourcentage(i)),
                          TexteUtf8::depuisUtf8(liste.getImage(i)), drapeau(liste.getEpuise(i)),
-                         drapeau(liste.getCommande(i)), QString::number(liste.getNote(i))});
+                         drapeau(liste.getCommande(i)), QString::number(liste.getNote(i)),
+                         QString::number(liste.getStock(i)), QString::number(liste.getSeuil(i)),
+                         QString::number(liste.getMaturation(i))});
     }
     return resultat;
 }
@@ -90,7 +92,8 @@ Enregistrements enregistrements(const ListeBases& liste)
         resultat.append({QString::number(liste.getNumero(i)), TexteUtf8::depuisUtf8(liste.getNom(i)),
                          QString::number(liste.getTauxPG(i)), QString::number(liste.getTauxVG(i)),
                          QString::number(liste.getTauxNico(i)), drapeau(liste.getEpuise(i)),
-                         drapeau(liste.getCommande(i))});
+                         drapeau(liste.getCommande(i)), QString::number(liste.getStock(i)),
+                         QString::number(liste.getSeuil(i))});
     }
     return resultat;
 }
@@ -100,7 +103,8 @@ Enregistrements enregistrements(const ListeAlcools& liste)
     Enregistrements resultat;
     for (int i = 0; i < liste.taille(); ++i) {
         resultat.append({TexteUtf8::depuisUtf8(liste.getNom(i)), nombre(liste.getPourcentage(i)),
-                         drapeau(liste.getEpuise(i)), drapeau(liste.getCommande(i))});
+                         drapeau(liste.getEpuise(i)), drapeau(liste.getCommande(i)),
+                         QString::number(liste.getStock(i)), QString::number(liste.getSeuil(i))});
     }
     return resultat;
 }

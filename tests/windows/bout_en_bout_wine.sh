@@ -181,12 +181,12 @@ enregistrer_etiquette() {
 
 # The steps of a user, the same for both programs: save the label as it
 # starts, type 50 ml, save it again. Focus order from the window's start:
-# eight back-tabs reach "Enregistrer l'étiquette" (past the buttons under it
+# nine back-tabs reach "Enregistrer l'étiquette" (past the buttons under it
 # and the two at the bottom), one more the quantity.
 parcours() {
   local dossier="$1" remplacer="$2"
   focaliser "$fenetre"
-  touches shift+Tab 8
+  touches shift+Tab 9
   enregistrer_etiquette depart.jpg "$dossier" "$remplacer"
   touches shift+Tab 1
   xdotool key ctrl+a

@@ -1,0 +1,82 @@
+#include "editing/ChampStock.h"
+
+#include "app/Accessibilite.h"
+#include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
+#include "catalogue/StockMl.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace ChampStock {
+
+namespace {
+// One hundredth below 0: the only value below 0, which reads "Non suivi".
+constexpr double horsSuivi = -0.01;
+} // namespace
+
+SaisieDecimale* creer(const char* nom)
+{
+    auto* champ = nomme(new SaisieDecimale, nom);
+    champ->setDecimals(2);
+    champ->setRange(horsSuivi, 999999.99);
+    champ->setSingleStep(1);
+    champ->setSpecialValueText(QStringLiteral("Non suivi"));
+    champ->setSuffix(QStringLiteral(" ml"));
+    champ->setValue(horsSuivi);
+    return champ;
+}
+
+qint64 valeur(const QDoubleSpinBox* champ)
+{
+    const double ml = champ->value();
+    if (ml < 0)
+        return StockMl::nonSuivi;
+    return StockMl::borne(static_cast<qint64>(std::llround(ml * 100)));
+}
+
+void montrer(QDoubleSpinBox* champ, qint64 centiemes)
+{
+    champ->setValue(centiemes == StockMl::nonSuivi ? horsSuivi : static_cast<double>(centiemes) / 100);
+}
+
+QSpinBox* creerMaturation(const char* nom)
+{
+    auto* champ = nomme(new QSpinBox, nom);
+    champ->setRange(StockMl::sansMaturation, StockMl::maturationMaximale);
+    champ->setSpecialValueText(QStringLiteral("Aucune"));
+    champ->setSuffix(QStringLiteral(" jours"));
+    champ->setValue(StockMl::sansMaturation);
+    return champ;
+}
+
+int jours(const QSpinBox* champ)
+{
+    return StockMl::borneJours(champ->value());
+}
+
+void montrerJours(QSpinBox* champ, int jours)
+{
+    champ->setValue(jours);
+}
+
+void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil)
+{
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(stock, 1);
+    auto* etiquette = new QLabel(QStringLiteral("Seuil : "));
+    etiquette->setBuddy(seuil);
+    ligne->addWidget(etiquette);
+    ligne->addWidget(seuil, 1);
+    formulaire->addRow(QStringLiteral("Stock : "), ligne);
+    Accessibilite::nommer(stock, QStringLiteral("Stock"));
+    Accessibilite::nommer(seuil, QStringLiteral("Seuil"));
+    stock->setToolTip(QStringLiteral("Quantité en stock ; « Non suivi » : le stock n'est pas suivi"));
+    seuil->setToolTip(QStringLiteral("La liste de commande l'indique à ce stock ou en dessous"));
+}
+
+} // namespace ChampStock

@@ -1,0 +1,35 @@
+#ifndef CHAMPSTOCK_H
+#define CHAMPSTOCK_H
+
+#include <QtGlobal>
+
+class QDoubleSpinBox;
+class QFormLayout;
+class QSpinBox;
+class SaisieDecimale;
+
+// The stock fields of the panels and the add dialogs (catalogue/StockMl.h):
+// a quantity in ml, to the hundredth, whose lowest value reads "Non suivi"
+// (the entry tracks no stock), and a steeping time in days whose lowest
+// value reads "Aucune".
+namespace ChampStock {
+
+// A stock or threshold field named `nom`, "Non suivi" at first.
+SaisieDecimale* creer(const char* nom);
+// The field's quantity in hundredths of a ml, or StockMl::nonSuivi.
+qint64 valeur(const QDoubleSpinBox* champ);
+// Shows `centiemes` (StockMl::nonSuivi shows "Non suivi").
+void montrer(QDoubleSpinBox* champ, qint64 centiemes);
+
+// A steeping time field named `nom`, "Aucune" at first.
+QSpinBox* creerMaturation(const char* nom);
+// Its days, or StockMl::sansMaturation.
+int jours(const QSpinBox* champ);
+void montrerJours(QSpinBox* champ, int jours);
+
+// The row "Stock (ml) : [stock]  Seuil : [seuil]" of `formulaire`.
+void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil);
+
+} // namespace ChampStock
+
+#endif

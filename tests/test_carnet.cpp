@@ -1,0 +1,586 @@
+// The mixing journal and the stock, in plain code: the stock keys of the
+// catalogues, what a bottle takes from the stocks, the ready date and the
+// batch number, the journal file, the writes that go together, the CSV and
+// the order list that follows the stock.
+
+#include "catalogue/EcritureCatalogue.h"
+#include "catalogue/ListeAlcools.h"
+#include "catalogue/ListeAromes.h"
+#include "catalogue/ListeBases.h"
+#include "catalogue/StockMl.h"
+#include "journal/Carnet.h"
+#include "journal/EcritureGroupee.h"
+#include "journal/NotePreparation.h"
+#include "orders/ListeCommande.h"
+#include "support/Fichiers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray aromeSansStock = "[NUMERO]=1\n[NOM]=Fraise des bois\n[FABRICANT]=Maison Lune\n[POURCENTAGE]=10\n"
+                                  "[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=3\n";
+
+// A flavour record with `lignes` after its usual lines.
+QByteArray aromeAvec(const QByteArray& nom, const QByteArray& lignes)
+{
+    QByteArray octets = aromeSansStock;
+    octets.replace("Fraise des bois", nom);
+    return octets + (lignes.isEmpty() ? lignes : lignes + "\n") + "\n";
+}
+
+EntreeCarnet entreeType()
+{
+    EntreeCarnet e;
+    e.date = QDateTime(QDate(2026, 12, 17), QTime(19, 30, 5));
+    e.lot = QStringLiteral("20261217-2");
+    e.nomArome = QStringLiteral("Crème brûlée");
+    e.marqueArome = QStringLiteral("Maison Lune");
+    e.numeroArome = 12;
+    e.nomBase = QStringLiteral("Base 50/50");
+    e.nomAlcool = QStringLiteral("Menthol");
+    e.quantite = 30;
+    e.pourcentageArome = QStringLiteral("12.5");
+    e.pourcentageAlcool = QStringLiteral("1");
+    e.ratio = QStringLiteral("56/44");
+    e.nicotine = QStringLiteral("5.3");
+    e.ingredients = {{QStringLiteral("Arôme : Crème brûlée"), 375}, {QStringLiteral("Base : Base 50/50"), 2625}};
+    e.boosters = QString();
+    e.note = QStringLiteral("un peu fort; à revoir");
+    e.pretLe = QDate(2026, 12, 31);
+    return e;
+}
+
+} // namespace
+
+class TestCarnet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lectureStock_data();
+    void lectureStock();
+    void stockParEntree();
+    void ecritureStock();
+    void clesNouvelles();
+    void epuiseApres_data();
+    void epuiseApres();
+
+    void prelevements_data();
+    void prelevements();
+    void texteManque();
+    void datePrete_data();
+    void datePrete();
+    void numeroLot();
+    void entreeDuFlacon();
+
+    void fichierAllerRetour();
+    void fichierIllisible();
+    void ecritureGroupee_data();
+    void ecritureGroupee();
+    void recherche();
+    void csv();
+
+    void listeCommande();
+};
+
+void TestCarnet::lectureStock_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<qint64>("centiemes");
+    QTest::newRow("entier") << "8" << qint64(800);
+    QTest::newRow("point") << "12.5" << qint64(1250);
+    QTest::newRow("virgule") << "12,5" << qint64(1250);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("blancs") << " 3.25 " << qint64(325);
+    QTest::newRow("millieme arrondi") << "0.005" << qint64(1);
+    QTest::newRow("pas un nombre") << "beaucoup" << StockMl::nonSuivi;
+    QTest::newRow("vide") << "" << StockMl::nonSuivi;
+    QTest::newRow("negatif") << "-3" << StockMl::nonSuivi;
+    QTest::newRow("infini") << "inf" << StockMl::nonSuivi;
+    QTest::newRow("nan") << "nan" << StockMl::nonSuivi;
+    QTest::newRow("demesure") << "1e300" << StockMl::nonSuivi;
+    QTest::newRow("deux virgules") << "1,2,3" << StockMl::nonSuivi;
+}
+
+void TestCarnet::lectureStock()
+{
+    QFETCH(QString, valeur);
+    QFETCH(qint64, centiemes);
+    QCOMPARE(StockMl::lire(valeur), centiemes);
+
+    // Read from a catalogue, the same value: stock and threshold alike, and
+    // the steeping time in whole days.
+    ListeAromes liste;
+    liste.chargerDepuisOctets(
+        aromeAvec("Fraise", "[STOCKML]=" + valeur.toUtf8() + "\n[SEUILML]=" + valeur.toUtf8()).toStdString());
+    QCOMPARE(liste.taille(), 1);
+    QCOMPARE(liste.getStock(0), centiemes);
+    QCOMPARE(liste.getSeuil(0), centiemes);
+    QCOMPARE(liste.getPourcentage(0), 10.0f);
+    QCOMPARE(liste.getNote(0), 3);
+}
+
+void TestCarnet::stockParEntree()
+{
+    // The stock keys are the entry's own: the entry after one that has them
+    // has none, unlike the other keys, which carry over.
+    ListeAromes aromes;
+    aromes.chargerDepuisOctets(
+        (aromeAvec("Abricot", "[STOCKML]=12\n[SEUILML]=5\n[MATURATION]=14") + aromeAvec("Banane", "")).toStdString());
+    QCOMPARE(aromes.taille(), 2);
+    QCOMPARE(aromes.getStock(0), qint64(1200));
+    QCOMPARE(aromes.getSeuil(0), qint64(500));
+    QCOMPARE(aromes.getMaturation(0), 14);
+    QCOMPARE(aromes.getStock(1), StockMl::nonSuivi);
+    QCOMPARE(aromes.getSeuil(1), StockMl::nonSuivi);
+    QCOMPARE(aromes.getMaturation(1), StockMl::sansMaturation);
+
+    ListeAromes jours;
+    jours.chargerDepuisOctets((aromeAvec("A", "[MATURATION]=6,6") + aromeAvec("B", "[MATURATION]=-2")
+                               + aromeAvec("C", "[MATURATION]=jamais") + aromeAvec("D", "[MATURATION]=1e9"))
+                                  .toStdString());
+    QCOMPARE(jours.getMaturation(0), 7);
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(jours.getMaturation(i), StockMl::sansMaturation);
+
+    ListeBases bases;
+    bases.chargerDepuisOctets(QByteArrayLiteral("[NOM]=B1\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n"
+                                                "[STOCKML]=250\n\n[NOM]=B2\n\n")
+                                  .toStdString());
+    QCOMPARE(bases.getStock(0), qint64(25000));
+    QCOMPARE(bases.getStock(1), StockMl::nonSuivi);
+    ListeAlcools alcools;
+    alcools.chargerDepuisOctets(
+        QByteArrayLiteral("[NOM]=M\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n[SEUILML]=2,5\n\n").toStdString());
+    QCOMPARE(alcools.getStock(0), StockMl::nonSuivi);
+    QCOMPARE(alcools.getSeuil(0), qint64(250));
+}
+
+void TestCarnet::ecritureStock()
+{
+    // Written after the usual lines, only for the entries that have them; a
+    // catalogue without any is written as before (the starter files are
+    // checked byte for byte by test_fichiers_catalogue).
+    ListeAromes aromes;
+    aromes.ajouter(1, "Abricot", false, false, "M", 10, "a.png", 0);
+    aromes.ajouter(2, "Banane", false, false, "M", 10, "b.png", 0);
+    const QString sans = texteAromes(aromes, QStringLiteral("/img/"));
+    QVERIFY(!sans.contains(QLatin1String("ML]")));
+    QVERIFY(!sans.contains(QLatin1String("[MATURATION]")));
+    aromes.setStock(0, 1250);
+    aromes.setSeuil(0, 500);
+    aromes.setMaturation(0, 14);
+    aromes.setStock(1, 5);
+    const QString avec = texteAromes(aromes, QStringLiteral("/img/"));
+    QVERIFY2(avec.contains(QLatin1String("[NOTE]=0\n[STOCKML]=12.5\n[SEUILML]=5\n[MATURATION]=14\n\n")),
+             qPrintable(avec));
+    QVERIFY2(avec.contains(QLatin1String("[NOTE]=0\n[STOCKML]=0.05\n\n")), qPrintable(avec));
+
+    ListeAromes relue;
+    relue.chargerDepuisOctets(avec.toStdString());
+    QCOMPARE(relue.getStock(0), qint64(1250));
+    QCOMPARE(relue.getSeuil(0), qint64(500));
+    QCOMPARE(relue.getMaturation(0), 14);
+    QCOMPARE(relue.getStock(1), qint64(5));
+    QCOMPARE(relue.getSeuil(1), StockMl::nonSuivi);
+    QCOMPARE(texteAromes(relue, QStringLiteral("/img/")), avec);
+
+    ListeBases bases;
+    bases.ajouter("B", false, false, 50, 6);
+    bases.setSeuil(0, 10000);
+    QCOMPARE(texteBases(bases),
+             QStringLiteral("[NUMERO]=0\n[NOM]=B\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n[SEUILML]=100\n\n"));
+    ListeAlcools alcools;
+    alcools.ajouter("M", 1, false, false);
+    alcools.setStock(0, 999);
+    QCOMPARE(texteAlcools(alcools),
+             QStringLiteral("[NOM]=M\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n[STOCKML]=9.99\n\n"));
+}
+
+void TestCarnet::clesNouvelles()
+{
+    // Older copies of the program look for their keys anywhere in a line:
+    // none of them may occur in the new lines, which they then skip.
+    const QStringList anciennes = {"[NUMERO]", "[NOM]", "[FABRICANT]", "[POURCENTAGE]", "[IMAGE]",
+                                   "[0STOCK]", "[COMMANDE]", "[NOTE]", "[TAUXPG]", "[TAUXNICO]"};
+    for (const QString& ligne : {QStringLiteral("[STOCKML]=12.5"), QStringLiteral("[SEUILML]=1000000000"),
+                                 QStringLiteral("[MATURATION]=36500")})
+        for (const QString& cle : anciennes)
+            QVERIFY2(!ligne.contains(cle), qPrintable(ligne + QLatin1Char(' ') + cle));
+}
+
+void TestCarnet::epuiseApres_data()
+{
+    QTest::addColumn<qint64>("avant");
+    QTest::addColumn<qint64>("apres");
+    QTest::addColumn<bool>("epuise");
+    QTest::addColumn<bool>("attendu");
+    QTest::newRow("atteint 0") << qint64(300) << qint64(0) << false << true;
+    QTest::newRow("remonte") << qint64(0) << qint64(5000) << true << false;
+    QTest::newRow("baisse sans atteindre 0") << qint64(300) << qint64(100) << false << false;
+    QTest::newRow("inchange epuise") << qint64(300) << qint64(300) << true << true;
+    QTest::newRow("plus suivi") << qint64(0) << StockMl::nonSuivi << true << true;
+    QTest::newRow("suivi a 0") << StockMl::nonSuivi << qint64(0) << false << true;
+}
+
+void TestCarnet::epuiseApres()
+{
+    QFETCH(qint64, avant);
+    QFETCH(qint64, apres);
+    QFETCH(bool, epuise);
+    QFETCH(bool, attendu);
+    QCOMPARE(StockMl::epuiseApres(avant, apres, epuise), attendu);
+}
+
+void TestCarnet::prelevements_data()
+{
+    QTest::addColumn<int>("quantite");
+    QTest::addColumn<double>("pourcentageArome");
+    QTest::addColumn<bool>("additif");
+    QTest::addColumn<int>("nicotine");
+    QTest::addColumn<bool>("boosters");
+    QTest::addColumn<bool>("pgVgSepares");
+    // What comes off the flavour, the base and the additive, in hundredths
+    // of a ml, worked out by hand.
+    QTest::addColumn<qint64>("arome");
+    QTest::addColumn<qint64>("base");
+    QTest::addColumn<qint64>("alcool");
+
+    // 30 ml at 10 %: 3 ml of flavour, 27 of base; 1 % of additive, 0.3 ml.
+    QTest::newRow("simple") << 30 << 10.0 << false << 6 << false << false << qint64(300) << qint64(2700) << qint64(0);
+    QTest::newRow("additif") << 30 << 10.0 << true << 6 << false << false << qint64(300) << qint64(2700) << qint64(30);
+    // 10 ml at 12.5 %: 1.25 ml, 8.75 of base.
+    QTest::newRow("decimales") << 10 << 12.5 << false << 3 << false << false << qint64(125) << qint64(875)
+                               << qint64(0);
+    // 27 ml of base at 6 mg from 20 mg boosters: 8.1 ml of boosters, and
+    // only the 18.9 ml of nicotine-free base come from the base.
+    QTest::newRow("boosters") << 30 << 10.0 << false << 6 << true << false << qint64(300) << qint64(1890)
+                              << qint64(0);
+    // The same, poured as PG and VG apart: the two rows add up.
+    QTest::newRow("boosters PG et VG") << 30 << 10.0 << false << 6 << true << true << qint64(300) << qint64(1890)
+                                       << qint64(0);
+    // A base without nicotine needs no boosters: all of it.
+    QTest::newRow("boosters sans nicotine") << 30 << 10.0 << false << 0 << true << false << qint64(300)
+                                            << qint64(2700) << qint64(0);
+    // A flavour at 0 % takes nothing: its stock is left alone.
+    QTest::newRow("arome a 0 %") << 10 << 0.0 << false << 6 << false << false << qint64(0) << qint64(1000)
+                                 << qint64(0);
+}
+
+void TestCarnet::prelevements()
+{
+    QFETCH(int, quantite);
+    QFETCH(double, pourcentageArome);
+    QFETCH(bool, additif);
+    QFETCH(int, nicotine);
+    QFETCH(bool, boosters);
+    QFETCH(bool, pgVgSepares);
+    QFETCH(qint64, arome);
+    QFETCH(qint64, base);
+    QFETCH(qint64, alcool);
+
+    EntreesPreparation entrees;
+    entrees.nomArome = QStringLiteral("Fraise");
+    entrees.nomBase = QStringLiteral("Base");
+    entrees.additifActif = additif;
+    entrees.nomAlcool = QStringLiteral("Menthol");
+    entrees.melange.quantite = quantite;
+    entrees.melange.pourcentageArome = pourcentageArome;
+    entrees.melange.pourcentageAlcool = 1;
+    entrees.melange.tauxPGBase = 50;
+    entrees.melange.tauxVGBase = 50;
+    entrees.melange.nicotineBase = nicotine;
+    entrees.boosters.actifs = boosters;
+    entrees.boosters.force = 20;
+    entrees.boosters.tauxPG = 50;
+    entrees.boosters.pgVgSepares = pgVgSepares;
+    const FichePreparation fiche = calculerPreparation(entrees);
+    QVERIFY(fiche.possible());
+
+    ListeAromes aromes;
+    aromes.ajouter(1, "Fraise", false, false, "M", 10, "f.png", 0);
+    aromes.setStock(0, 100000);
+    ListeBases bases;
+    bases.ajouter("Base", false, false, 50, nicotine);
+    bases.setStock(0, 100000);
+    ListeAlcools alcools;
+    alcools.ajouter("Menthol", 1, false, false);
+    alcools.setStock(0, 100000);
+    NotePreparation::Selection selection;
+    selection.arome = 0;
+    selection.base = 0;
+    selection.alcool = additif ? 0 : -1;
+
+    // What each entry gives, 0 for an entry left out (nothing to take).
+    qint64 pris[3] = {0, 0, 0};
+    for (const NotePreparation::Prelevement& p :
+         NotePreparation::prelevements(fiche, selection, aromes, bases, alcools)) {
+        QVERIFY(p.demande > 0);
+        QCOMPARE(p.stock, qint64(100000));
+        QCOMPARE(p.reste(), 100000 - p.demande);
+        pris[int(p.catalogue)] = p.demande;
+    }
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Aromes)], arome);
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Bases)], base);
+    QCOMPARE(pris[int(NotePreparation::Catalogue::Alcools)], alcool);
+
+    // Entries that track no stock give nothing to take.
+    aromes.setStock(0, StockMl::nonSuivi);
+    bases.setStock(0, StockMl::nonSuivi);
+    alcools.setStock(0, StockMl::nonSuivi);
+    QVERIFY(NotePreparation::prelevements(fiche, selection, aromes, bases, alcools).isEmpty());
+}
+
+void TestCarnet::texteManque()
+{
+    NotePreparation::Prelevement p;
+    p.nom = QStringLiteral("Fraise des bois");
+    p.stock = 1200;
+    p.demande = 1500;
+    QVERIFY(p.manque());
+    QCOMPARE(p.reste(), qint64(0));
+    QCOMPARE(NotePreparation::texteManque(p),
+             QStringLiteral("Il ne reste que 12 ml de Fraise des bois : la préparation en demande 15 ml."));
+    p.stock = 1250;
+    p.demande = 375;
+    QVERIFY(!p.manque());
+    QCOMPARE(p.reste(), qint64(875));
+    QCOMPARE(NotePreparation::texteManque(p),
+             QStringLiteral("Il ne reste que 12,5 ml de Fraise des bois : la préparation en demande 3,75 ml."));
+}
+
+void TestCarnet::datePrete_data()
+{
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<int>("maturation");
+    QTest::addColumn<QDate>("prete");
+    QTest::newRow("sans maturation") << QDate(2026, 12, 17) << -1 << QDate(2026, 12, 17);
+    QTest::newRow("zero jour") << QDate(2026, 12, 17) << 0 << QDate(2026, 12, 17);
+    QTest::newRow("une semaine") << QDate(2026, 12, 17) << 7 << QDate(2026, 12, 24);
+    QTest::newRow("fin de mois") << QDate(2026, 1, 31) << 1 << QDate(2026, 2, 1);
+    QTest::newRow("fin d'annee") << QDate(2026, 12, 25) << 14 << QDate(2027, 1, 8);
+    QTest::newRow("29 fevrier") << QDate(2028, 2, 25) << 4 << QDate(2028, 2, 29);
+    QTest::newRow("pas de 29 fevrier") << QDate(2027, 2, 25) << 4 << QDate(2027, 3, 1);
+    QTest::newRow("un an depuis le 29") << QDate(2028, 2, 29) << 365 << QDate(2029, 2, 28);
+}
+
+void TestCarnet::datePrete()
+{
+    QFETCH(QDate, jour);
+    QFETCH(int, maturation);
+    QFETCH(QDate, prete);
+    QCOMPARE(Carnet::datePrete(jour, maturation), prete);
+    QCOMPARE(Carnet::textePret(prete, prete.addDays(-1)), QStringLiteral("prête le ") + prete.toString("dd/MM/yyyy"));
+    QCOMPARE(Carnet::textePret(prete, prete), QStringLiteral("prête"));
+    QCOMPARE(Carnet::textePret(prete, prete.addDays(3)), QStringLiteral("prête"));
+}
+
+void TestCarnet::numeroLot()
+{
+    QVector<EntreeCarnet> entrees;
+    const QDate jour(2026, 12, 17);
+    QCOMPARE(Carnet::numeroLot(entrees, jour), QStringLiteral("20261217-1"));
+    for (const char* lot : {"20261216-9", "20261217-1", "20261217-3", "20261217-x"}) {
+        EntreeCarnet e;
+        e.lot = QString::fromLatin1(lot);
+        entrees << e;
+    }
+    // After the highest of the day, even with one deleted in between.
+    QCOMPARE(Carnet::numeroLot(entrees, jour), QStringLiteral("20261217-4"));
+    QCOMPARE(Carnet::numeroLot(entrees, QDate(2027, 1, 1)), QStringLiteral("20270101-1"));
+}
+
+void TestCarnet::entreeDuFlacon()
+{
+    EntreesPreparation entrees;
+    entrees.nomArome = QStringLiteral("Fraise des bois");
+    entrees.nomBase = QStringLiteral("Base 50/50");
+    entrees.melange.quantite = 30;
+    entrees.melange.pourcentageArome = 12.5;
+    entrees.melange.tauxPGBase = 50;
+    entrees.melange.tauxVGBase = 50;
+    entrees.melange.nicotineBase = 6;
+    entrees.boosters.actifs = true;
+    entrees.boosters.force = 20;
+    const FichePreparation fiche = calculerPreparation(entrees);
+    EntreeCarnet precedente;
+    precedente.lot = QStringLiteral("20261231-1");
+    const EntreeCarnet e = NotePreparation::entree(fiche, entrees, QStringLiteral("Maison Lune"), 12, 7,
+                                                   QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 500)), {precedente}, "note");
+    QCOMPARE(e.lot, QStringLiteral("20261231-2"));
+    QCOMPARE(e.date, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    QCOMPARE(e.pretLe, QDate(2027, 1, 7));
+    QCOMPARE(e.pourcentageArome, QStringLiteral("12.5"));
+    QVERIFY(e.nomAlcool.isEmpty());
+    // PG: 3.75 + 13.125 of 30 ml, 56.25 %, printed 56; nicotine 6 x 0.875.
+    QCOMPARE(e.ratio, QStringLiteral("56/44"));
+    QCOMPARE(e.nicotine, QStringLiteral("5.3"));
+    QCOMPARE(e.ingredients.size(), 3);
+    QCOMPARE(e.ingredients[0].centiemes, qint64(375));
+    // 26.25 ml of base, 7.875 of boosters: 7.88 and 18.37 on the sheet, which
+    // add up to 26.25.
+    QCOMPARE(e.ingredients[1].centiemes + e.ingredients[2].centiemes, qint64(2625));
+    QVERIFY(e.boosters.startsWith(QStringLiteral("Boosters : 20 mg/ml")));
+    QCOMPARE(e.note, QStringLiteral("note"));
+}
+
+void TestCarnet::fichierAllerRetour()
+{
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("carnet.txt"));
+
+    EntreeCarnet sansAdditif = entreeType();
+    sansAdditif.nomAlcool.clear();
+    sansAdditif.pourcentageAlcool.clear();
+    sansAdditif.boosters = QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,75 flacon)");
+    sansAdditif.note.clear();
+    EntreeCarnet ligneCoupee = entreeType();
+    ligneCoupee.note = QStringLiteral("deux\nlignes");
+    const QVector<EntreeCarnet> entrees = {entreeType(), sansAdditif, ligneCoupee};
+    QVERIFY(Carnet::ecrire(chemin, entrees));
+
+    QVector<EntreeCarnet> relues;
+    QCOMPARE(Carnet::lire(chemin, relues), EtatChargement::Charge);
+    QCOMPARE(relues.size(), 3);
+    QCOMPARE(relues[0], entrees[0]);
+    QCOMPARE(relues[1], entrees[1]);
+    QCOMPARE(relues[2].note, QStringLiteral("deux lignes"));
+    // The additive's lines only with the additive.
+    const QByteArray octets = lireFichier(chemin);
+    QCOMPARE(octets.count("[ADDITIF]="), 2);
+    QVERIFY(octets.contains("[NOTE]=un peu fort; à revoir\n"));
+
+    // Windows line ends, as a text editor may leave them, read the same.
+    QByteArray crlf = octets;
+    crlf.replace("\n", "\r\n");
+    QVector<EntreeCarnet> depuisCrlf;
+    QCOMPARE(Carnet::lireOctets(crlf, depuisCrlf), EtatChargement::Charge);
+    QCOMPARE(depuisCrlf.size(), 3);
+    QCOMPARE(depuisCrlf[1], entrees[1]);
+
+    QVector<EntreeCarnet> aucune;
+    QCOMPARE(Carnet::lire(dossier.filePath(QStringLiteral("absent.txt")), aucune), EtatChargement::Absent);
+    QVERIFY(aucune.isEmpty());
+}
+
+void TestCarnet::fichierIllisible()
+{
+    QTemporaryDir dossier;
+    QVector<EntreeCarnet> entrees;
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("carnet.txt")));
+    QCOMPARE(Carnet::lire(dossier.filePath(QStringLiteral("carnet.txt")), entrees), EtatChargement::PasUnFichier);
+    ecrireFichier(dossier.filePath(QStringLiteral("autre.txt")), "du texte qui n'est pas un carnet\n");
+    QCOMPARE(Carnet::lire(dossier.filePath(QStringLiteral("autre.txt")), entrees), EtatChargement::Incompris);
+}
+
+void TestCarnet::ecritureGroupee_data()
+{
+    QTest::addColumn<bool>("premierExistait");
+    QTest::addColumn<QString>("panne");
+    QTest::newRow("dossier a la place") << true << "dossier";
+    QTest::newRow("dossier absent") << true << "absent";
+    QTest::newRow("premier fichier nouveau") << false << "absent";
+}
+
+void TestCarnet::ecritureGroupee()
+{
+    QFETCH(bool, premierExistait);
+    QFETCH(QString, panne);
+    QTemporaryDir dossier;
+    const QString premier = dossier.filePath(QStringLiteral("aromes.txt"));
+    const QString second = dossier.filePath(QStringLiteral("carnet.txt"));
+    if (premierExistait)
+        ecrireFichier(premier, "ancien");
+    ecrireFichier(second, "ancien carnet");
+
+    // Both written.
+    EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire({{premier, "nouveau"}, {second, "nouveau carnet"}});
+    QVERIFY(bilan.reussi());
+    QCOMPARE(lireFichier(premier), QByteArray("nouveau"));
+    QCOMPARE(lireFichier(second), QByteArray("nouveau carnet"));
+    if (premierExistait)
+        ecrireFichier(premier, "ancien");
+    else
+        QVERIFY(QFile::remove(premier));
+
+    // The second cannot be written: the first is put back as it was.
+    QString cible = second;
+    if (panne == QLatin1String("dossier")) {
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("carnet.txt")));
+    } else {
+        cible = dossier.filePath(QStringLiteral("absent/carnet.txt"));
+    }
+    bilan = EcritureGroupee::ecrire({{premier, "nouveau"}, {cible, "nouveau carnet"}});
+    QVERIFY(!bilan.reussi());
+    QCOMPARE(bilan.echec, cible);
+    QVERIFY(bilan.nonRetablis.isEmpty());
+    if (premierExistait)
+        QCOMPARE(lireFichier(premier), QByteArray("ancien"));
+    else
+        QVERIFY(!QFile::exists(premier));
+}
+
+void TestCarnet::recherche()
+{
+    QCOMPARE(Carnet::cleRecherche(QStringLiteral("Crème BRÛLÉE")), QStringLiteral("creme brulee"));
+    QCOMPARE(Carnet::cleRecherche(QStringLiteral("Œuf à la neige")), QStringLiteral("oeuf a la neige"));
+    const QString cle = Carnet::cleEntree(entreeType());
+    for (const char* cherche : {"creme", "MAISON", "base 50", "menthol", "revoir", "20261217-2"})
+        QVERIFY2(cle.contains(Carnet::cleRecherche(QString::fromUtf8(cherche))), cherche);
+    QVERIFY(!cle.contains(Carnet::cleRecherche(QStringLiteral("fraise"))));
+}
+
+void TestCarnet::csv()
+{
+    const QByteArray octets = Carnet::csv({entreeType()});
+    QVERIFY(octets.startsWith("\xEF\xBB\xBF"
+                              "Date;Lot;"));
+    const QList<QByteArray> lignes = octets.mid(3).split('\n');
+    QCOMPARE(lignes.size(), 3);
+    QVERIFY(lignes[0].endsWith('\r'));
+    QCOMPARE(lignes[1],
+             QStringLiteral("17/12/2026 19:30;20261217-2;Crème brûlée;Maison Lune;12;Base 50/50;Menthol;30;12,5;1;56/44;"
+                            "5,3;Arôme : Crème brûlée : 3,75 ml, Base : Base 50/50 : 26,25 ml;;"
+                            "\"un peu fort; à revoir\";31/12/2026\r")
+                 .toUtf8());
+    QCOMPARE(lignes[2], QByteArray());
+}
+
+void TestCarnet::listeCommande()
+{
+    ListeAromes aromes;
+    aromes.ajouter(1, "Fraise des bois", false, false, "Maison Lune", 10, "f.png", 0);
+    aromes.ajouter(2, "Menthe", false, true, "Nord", 10, "m.png", 0);
+    aromes.ajouter(3, "Vanille", false, false, "Sud", 10, "v.png", 0);
+    ListeBases bases;
+    bases.ajouter("Base 50/50", false, false, 50, 6);
+    ListeAlcools alcools;
+    alcools.ajouter("Menthol", 1, false, false);
+
+    // Without stock, as before.
+    QCOMPARE(texteListeCommande(aromes, bases, alcools),
+             QStringLiteral("Arômes :\nMenthe   Nord\n\nBases :\n\nAdditifs :\n"));
+
+    // At its threshold, below it, without threshold but run out; above it,
+    // not; ticked and low, once.
+    aromes.setStock(0, 800);
+    aromes.setSeuil(0, 800);
+    aromes.setStock(1, 50);
+    aromes.setSeuil(1, 100);
+    aromes.setStock(2, 801);
+    aromes.setSeuil(2, 800);
+    bases.setStock(0, 0);
+    alcools.setStock(0, 1250);
+    alcools.setSeuil(0, 2000);
+    QCOMPARE(texteListeCommande(aromes, bases, alcools),
+             QStringLiteral("Arômes :\nFraise des bois   Maison Lune   (reste 8 ml)\nMenthe   Nord   (reste 0,5 ml)\n"
+                            "\nBases :\nBase 50/50 6mg   (reste 0 ml)\n\nAdditifs :\nMenthol   (reste 12,5 ml)\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCarnet)
+#include "test_carnet.moc"

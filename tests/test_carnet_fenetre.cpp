@@ -1,0 +1,664 @@
+// The mixing journal and the stock from the window: the stock fields of the
+// panels, noting a bottle from the preparation sheet (the journal entry, the
+// stock taken, the questions, a failure between the writes), and the
+// journal's window.
+
+#include "app/Emplacements.h"
+#include "app/MaFenetre.h"
+#include "catalogue/StockMl.h"
+#include "journal/Carnet.h"
+#include "journal/FenCarnet.h"
+#include "label/FenPreparation.h"
+#include "planche/FenPlanche.h"
+#include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
+#include "support/EntreesCatalogue.h"
+#include "support/RepondeurDialogues.h"
+#include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
+const QString basesTxt = QStringLiteral("ressources/bases/bases.txt");
+const QString alcoolsTxt = QStringLiteral("ressources/bases/alcools.txt");
+const QString carnetTxt = QStringLiteral("ressources/carnet.txt");
+
+// A flavour record with stock lines after its usual ones.
+QByteArray aromeAvecStock(const QString& nom, const QByteArray& lignes)
+{
+    QByteArray octets = EntreesCatalogue::arome(12, nom, QStringLiteral("Maison Lune"), QStringLiteral("10"));
+    octets.chop(1);
+    return octets + lignes + "\n";
+}
+
+// Fraise des bois, 12 ml left, alert at 5 ml, 7 days of steeping; a 50/50
+// base at 6 mg with 100 ml; an additive that tracks nothing.
+void preparer(const QString& racine, const QByteArray& stockArome = "[STOCKML]=12\n[SEUILML]=5\n[MATURATION]=7\n")
+{
+    const auto ecrire = [&racine](const QString& relatif, const QByteArray& octets) {
+        QFile fichier(racine + QLatin1Char('/') + relatif);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        QCOMPARE(fichier.write(octets), octets.size());
+    };
+    ecrire(aromesTxt, aromeAvecStock(QStringLiteral("Fraise des bois"), stockArome));
+    QByteArray base = EntreesCatalogue::base(QStringLiteral("Base 50/50"), 50, 6);
+    base.chop(1);
+    ecrire(basesTxt, base + "[STOCKML]=100\n\n");
+    ecrire(alcoolsTxt, EntreesCatalogue::alcool(QStringLiteral("Menthol"), QStringLiteral("1")));
+}
+
+// Opens the preparation sheet, types `note`, presses "Noter la préparation"
+// and closes the sheet once the recording is over.
+void attendreNote(RepondeurDialogues& repondeur, const QString& note)
+{
+    repondeur.attendreDialogue([note](QWidget* w) {
+        QPointer<FenPreparation> fiche = qobject_cast<FenPreparation*>(w);
+        if (!fiche) {
+            w->close();
+            return;
+        }
+        trouver<QLineEdit>(fiche, "noteCarnet")->setText(note);
+        QTimer::singleShot(0, fiche, [fiche] {
+            auto* bouton = trouver<QPushButton>(fiche, "boutonNoter");
+            QVERIFY(bouton->isEnabled());
+            bouton->click();
+            if (fiche)
+                fiche->reject();
+        });
+    });
+}
+
+void ouvrirFiche(MaFenetre& fenetre)
+{
+    trouver<QPushButton>(&fenetre, "boutonPreparation")->click();
+}
+
+QString lotDuJour(int sequence)
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + QString::number(sequence);
+}
+
+QVector<EntreeCarnet> carnetSurDisque()
+{
+    QVector<EntreeCarnet> entrees;
+    Carnet::lire(Carnet::chemin(), entrees);
+    return entrees;
+}
+
+EntreeCarnet entree(const QString& lot, const QDateTime& date, const QString& arome, const QString& base,
+                    const QString& note)
+{
+    EntreeCarnet e;
+    e.date = date;
+    e.lot = lot;
+    e.nomArome = arome;
+    e.marqueArome = QStringLiteral("Maison Lune");
+    e.nomBase = base;
+    e.quantite = 20;
+    e.pourcentageArome = QStringLiteral("10");
+    e.ratio = QStringLiteral("55/45");
+    e.nicotine = QStringLiteral("5.4");
+    e.note = note;
+    e.pretLe = date.date();
+    return e;
+}
+
+// Expects the journal's window and hands it to `action`, which closes it
+// or lets a button close it.
+void attendreCarnet(RepondeurDialogues& repondeur, const std::function<void(FenCarnet&)>& action)
+{
+    repondeur.attendreDialogue([action](QWidget* w) {
+        auto* carnet = qobject_cast<FenCarnet*>(w);
+        if (!carnet) {
+            w->close();
+            return;
+        }
+        action(*carnet);
+    });
+}
+
+} // namespace
+
+class TestCarnetFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void champsStock();
+    void champIntouche();
+    void ajoutAvecStock();
+
+    void noterLaPreparation();
+    void stockInsuffisant_data();
+    void stockInsuffisant();
+    void modificationsNonEnregistrees_data();
+    void modificationsNonEnregistrees();
+    void panneEntreLesEcritures();
+    void carnetIllisible_data();
+    void carnetIllisible();
+
+    void fenetreCarnet();
+    void supprimerEtModifierNote();
+    void refaireCeMelange();
+};
+
+void TestCarnetFenetre::champsStock()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    MaFenetre fenetre;
+    auto* stock = trouver<QDoubleSpinBox>(&fenetre, "stockArome");
+    QCOMPARE(stock->value(), 12.0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "seuilArome")->value(), 5.0);
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "maturationArome")->value(), 7);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockBase")->value(), 100.0);
+    // Not tracked: its own words.
+    auto* stockAlcool = trouver<QDoubleSpinBox>(&fenetre, "stockAlcool");
+    QCOMPARE(stockAlcool->text(), QStringLiteral("Non suivi"));
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "seuilAlcool")->text(), QStringLiteral("Non suivi"));
+
+    // A stock brought to 0 ticks "Épuisé", raised again unticks it; typed
+    // with a decimal comma.
+    RepondeurDialogues repondeur;
+    const auto appliquer = [&] {
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                                QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonModifierArome")->click();
+    };
+    stock->setValue(0);
+    appliquer();
+    QVERIFY(trouver<QCheckBox>(&fenetre, "epuiseArome")->isChecked());
+    stock->selectAll();
+    QTest::keyClicks(stock, QStringLiteral("7,5"));
+    stock->interpretText();
+    QCOMPARE(stock->value(), 7.5);
+    appliquer();
+    QVERIFY(!trouver<QCheckBox>(&fenetre, "epuiseArome")->isChecked());
+    // Back to "Non suivi": the entry no longer tracks its stock.
+    trouver<QDoubleSpinBox>(&fenetre, "seuilArome")->setValue(-1);
+    appliquer();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    const QByteArray octets = dossier.lire(aromesTxt);
+    QVERIFY2(octets.endsWith(texteSurDisque("[NOTE]=0\n[STOCKML]=7.5\n[MATURATION]=7\n\n")), octets.constData());
+}
+
+void TestCarnetFenetre::champIntouche()
+{
+    // A stock beyond what the field shows, left as it is, keeps its value.
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin(), "[STOCKML]=5000000.25\n");
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                            QMessageBox::Information);
+    trouver<QLineEdit>(&fenetre, "marqueArome")->setText(QStringLiteral("Autre"));
+    trouver<QPushButton>(&fenetre, "boutonModifierArome")->click();
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY(dossier.lire(aromesTxt).endsWith(texteSurDisque("[FABRICANT]=Autre\n[POURCENTAGE]=10\n[IMAGE]=eliquid.png\n"
+                                                            "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=5000000.25\n\n")));
+}
+
+void TestCarnetFenetre::ajoutAvecStock()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue([](QWidget* w) {
+        auto* saisieNom = w->findChild<QLineEdit*>(QStringLiteral("saisieNom"));
+        auto* stock = w->findChild<QDoubleSpinBox*>(QStringLiteral("saisieStock"));
+        if (!saisieNom || !stock) {
+            w->close();
+            return;
+        }
+        QCOMPARE(stock->text(), QStringLiteral("Non suivi"));
+        saisieNom->setText(QStringLiteral("Base 70/30"));
+        stock->setValue(250);
+        w->findChild<QDoubleSpinBox*>(QStringLiteral("saisieSeuil"))->setValue(50);
+        w->findChild<QPushButton*>(QStringLiteral("boutonAjouter"))->click();
+        static_cast<QDialog*>(w)->accept();
+    });
+    repondeur.attendreBoite(QStringLiteral("Ajout effectué"),
+                            QStringLiteral("Enregistrez la liste pour conserver la base."), QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonAjouterBase")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(trouver<QComboBox>(&fenetre, "choixBase")->currentText(), QStringLiteral("Base 70/30"));
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockBase")->value(), 250.0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "seuilBase")->value(), 50.0);
+}
+
+void TestCarnetFenetre::noterLaPreparation()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray alcoolsAvant = dossier.lire(alcoolsTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+
+    // 30 ml at 10 %: 3 ml of flavour, 27 of base; the additive is off.
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QStringLiteral("pour Noël"));
+    const QDate prete = QDate::currentDate().addDays(7);
+    repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                            QStringLiteral("Préparation notée au carnet, lot %1, prête le %2.\n\nStock restant :\n"
+                                           "Fraise des bois : 9 ml\nBase 50/50 : 73 ml")
+                                .arg(lotDuJour(1), prete.toString(QStringLiteral("dd/MM/yyyy"))),
+                            QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    const QVector<EntreeCarnet> carnet = carnetSurDisque();
+    QCOMPARE(carnet.size(), 1);
+    const EntreeCarnet& e = carnet.first();
+    QCOMPARE(e.lot, lotDuJour(1));
+    QCOMPARE(e.nomArome, QStringLiteral("Fraise des bois"));
+    QCOMPARE(e.marqueArome, QStringLiteral("Maison Lune"));
+    QCOMPARE(e.numeroArome, 12);
+    QCOMPARE(e.nomBase, QStringLiteral("Base 50/50"));
+    QVERIFY(e.nomAlcool.isEmpty());
+    QCOMPARE(e.quantite, 30);
+    QCOMPARE(e.pourcentageArome, QStringLiteral("10"));
+    QCOMPARE(e.ratio, QStringLiteral("55/45"));
+    QCOMPARE(e.nicotine, QStringLiteral("5.4"));
+    QCOMPARE(e.ingredients.size(), 2);
+    QCOMPARE(e.ingredients[0].centiemes, qint64(300));
+    QCOMPARE(e.ingredients[1].centiemes, qint64(2700));
+    QCOMPARE(e.note, QStringLiteral("pour Noël"));
+    QCOMPARE(e.pretLe, prete);
+    QVERIFY(qAbs(e.date.secsTo(QDateTime::currentDateTime())) < 120);
+
+    // The stock went down in the files and in the panels; the additive's
+    // catalogue, which tracks nothing, was not written.
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n[SEUILML]=5\n[MATURATION]=7\n\n")));
+    QVERIFY(dossier.lire(basesTxt).contains(texteSurDisque("[STOCKML]=73\n\n")));
+    QCOMPARE(dossier.lire(alcoolsTxt), alcoolsAvant);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 9.0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockBase")->value(), 73.0);
+
+    // A second bottle the same day takes the next batch number.
+    repondeur.attendreDialogue([](QWidget* w) {
+        QPointer<FenPreparation> fiche = qobject_cast<FenPreparation*>(w);
+        QTimer::singleShot(0, w, [fiche] {
+            trouver<QPushButton>(fiche, "boutonNoter")->click();
+            // Noted once, the sheet cannot note the same bottle again.
+            QVERIFY(!trouver<QPushButton>(fiche, "boutonNoter")->isEnabled());
+            fiche->reject();
+        });
+    });
+    repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                      QStringLiteral("Préparation notée au carnet, lot ") + lotDuJour(2),
+                                      QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(carnetSurDisque().size(), 2);
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=6\n")));
+}
+
+void TestCarnetFenetre::stockInsuffisant_data()
+{
+    QTest::addColumn<bool>("continuer");
+    QTest::newRow("annuler") << false;
+    QTest::newRow("noter quand meme") << true;
+}
+
+void TestCarnetFenetre::stockInsuffisant()
+{
+    QFETCH(bool, continuer);
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin(), "[STOCKML]=2\n");
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    const QByteArray basesAvant = dossier.lire(basesTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Stock insuffisant"),
+                            QStringLiteral("Il ne reste que 2 ml de Fraise des bois : la préparation en demande 3 ml."
+                                           "\n\nNoter la préparation quand même ? Ce stock passera à 0 ml et sera "
+                                           "marqué « Épuisé »."),
+                            QMessageBox::Warning, continuer ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (continuer)
+        repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                          QStringLiteral("Préparation notée au carnet"), QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    if (!continuer) {
+        QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+        QCOMPARE(dossier.lire(basesTxt), basesAvant);
+        QVERIFY(!trouver<QCheckBox>(&fenetre, "epuiseArome")->isChecked());
+        return;
+    }
+    QCOMPARE(carnetSurDisque().size(), 1);
+    QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n[STOCKML]=0\n\n")));
+    QVERIFY(trouver<QCheckBox>(&fenetre, "epuiseArome")->isChecked());
+}
+
+void TestCarnetFenetre::modificationsNonEnregistrees_data()
+{
+    QTest::addColumn<bool>("accepter");
+    QTest::newRow("annuler") << false;
+    QTest::newRow("enregistrer et noter") << true;
+}
+
+void TestCarnetFenetre::modificationsNonEnregistrees()
+{
+    QFETCH(bool, accepter);
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                            QMessageBox::Information);
+    trouver<QSpinBox>(&fenetre, "noteArome")->setValue(4);
+    trouver<QPushButton>(&fenetre, "boutonModifierArome")->click();
+
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Modifications non enregistrées"),
+                            QStringLiteral("Noter la préparation enregistre le stock dans le fichier de la liste "
+                                           "d'arômes, qui a d'autres modifications non enregistrées : elles seraient "
+                                           "enregistrées avec lui.\n\nEnregistrer ces modifications et noter la "
+                                           "préparation ?"),
+                            QMessageBox::Warning, accepter ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (accepter)
+        repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                          QStringLiteral("Préparation notée au carnet"), QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    if (accepter) {
+        QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[NOTE]=4\n[STOCKML]=9\n")));
+        QCOMPARE(carnetSurDisque().size(), 1);
+    } else {
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+        QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+        QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+    }
+}
+
+// The journal is written after the catalogues; a disk that fills up between
+// the two puts the catalogues back as they were, and the lists in memory
+// keep their stock.
+void TestCarnetFenetre::panneEntreLesEcritures()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The file-size limit of a child process needs a POSIX shell.");
+#else
+    const QString racineEnfant = Enfant::dossierEnfant();
+    if (!racineEnfant.isEmpty()) {
+        Emplacements::redirigerDossierApplication(racineEnfant);
+        MaFenetre fenetre;
+        trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+        RepondeurDialogues repondeur;
+        attendreNote(repondeur, QString());
+        repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                                QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ")
+                                    + Carnet::chemin()
+                                    + QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient."),
+                                QMessageBox::Critical);
+        ouvrirFiche(fenetre);
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+        return;
+    }
+
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    // A journal of some 120 kB, above the limit; the catalogues far below.
+    QVector<EntreeCarnet> anciennes;
+    for (int i = 0; i < 400; ++i)
+        anciennes << entree(QStringLiteral("20260101-%1").arg(i + 1), QDateTime(QDate(2026, 1, 1), QTime(10, 0)),
+                            QStringLiteral("Fraise des bois"), QStringLiteral("Base 50/50"),
+                            QStringLiteral("une note assez longue pour que le carnet pèse son poids, %1").arg(i));
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), anciennes));
+    const QByteArray carnetAvant = dossier.lire(carnetTxt);
+    QVERIFY(carnetAvant.size() > 100 * 1024);
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    const QByteArray basesAvant = dossier.lire(basesTxt);
+
+    Enfant::Limites limites;
+    limites.blocsFichier = 100; // 50 kB
+    const QString erreur = Enfant::lancer({QStringLiteral("panneEntreLesEcritures")}, dossier.chemin(), limites);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    QCOMPARE(dossier.lire(basesTxt), basesAvant);
+    QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
+    QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
+#endif
+}
+
+void TestCarnetFenetre::carnetIllisible_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::newRow("annuler") << false;
+    QTest::newRow("remplacer") << true;
+}
+
+// A journal that is there but holds no record it can read is never replaced
+// without asking; its window does not open on it.
+void TestCarnetFenetre::carnetIllisible()
+{
+    QFETCH(bool, remplacer);
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray illisible = "des notes prises à la main, sans une seule clé\n";
+    dossier.ecrire(carnetTxt, illisible);
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Le carnet de préparations %1 ne peut pas être lu. Il est laissé tel "
+                                           "qu'il est.")
+                                .arg(Carnet::chemin()),
+                            QMessageBox::Critical);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Carnet illisible"),
+                            QStringLiteral("Le carnet de préparations %1 est là mais ne peut pas être lu.\n\n"
+                                           "Le remplacer par un carnet qui ne tient que cette préparation ? Ce "
+                                           "qu'il contient serait perdu.")
+                                .arg(Carnet::chemin()),
+                            QMessageBox::Warning, remplacer ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (remplacer)
+        repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                          QStringLiteral("Préparation notée au carnet, lot ") + lotDuJour(1),
+                                          QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    if (remplacer) {
+        QCOMPARE(carnetSurDisque().size(), 1);
+    } else {
+        QCOMPARE(dossier.lire(carnetTxt), illisible);
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    }
+}
+
+void TestCarnetFenetre::fenetreCarnet()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
+    QVector<EntreeCarnet> entrees = {
+        entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", "douce"),
+        entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Crème brûlée", "Base 50/50", ""),
+        entree("20260103-1", QDateTime(QDate(2026, 1, 3), QTime(9, 0)), "Menthe", "Base Sud", "FRAÎCHE")};
+    entrees[1].pretLe = QDate::currentDate().addDays(3);
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), entrees));
+
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    QVector<EntreeCarnet> etiquettes;
+    QStringList vus;
+    attendreCarnet(repondeur, [&](FenCarnet& carnet) {
+        connect(&carnet, &FenCarnet::imprimerEtiquettes, &carnet,
+                [&etiquettes](const QVector<EntreeCarnet>& choisies) { etiquettes = choisies; });
+        auto* table = trouver<QTableView>(&carnet, "tableCarnet");
+        auto* modele = table->model();
+        // Newest first.
+        QCOMPARE(modele->rowCount(), 3);
+        for (int ligne = 0; ligne < 3; ++ligne)
+            vus << modele->index(ligne, 1).data().toString();
+        QCOMPARE(modele->index(1, 5).data().toString(),
+                 QStringLiteral("prête le ") + entrees[1].pretLe.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(modele->index(2, 5).data().toString(), QStringLiteral("prête"));
+        QCOMPARE(modele->index(2, 4).data().toString(), QStringLiteral("5,4 mg/ml"));
+
+        // The search ignores case and accents, and looks at the note too.
+        auto* recherche = trouver<QLineEdit>(&carnet, "rechercheCarnet");
+        QTest::keyClicks(recherche, QStringLiteral("CREME"));
+        QCOMPARE(modele->rowCount(), 1);
+        QCOMPARE(modele->index(0, 2).data().toString(), QStringLiteral("Crème brûlée (Maison Lune)"));
+        recherche->setText(QStringLiteral("fraiche"));
+        QCOMPARE(modele->rowCount(), 1);
+        QCOMPARE(modele->index(0, 1).data().toString(), QStringLiteral("20260103-1"));
+        recherche->setText(QStringLiteral("base 50"));
+        QCOMPARE(modele->rowCount(), 2);
+
+        // The CSV holds the bottles shown.
+        const QString csv = dossier.cheminDe(QStringLiteral("carnet.csv"));
+        QVERIFY(carnet.exporterVers(csv));
+        const QByteArray octets = dossier.lire(QStringLiteral("carnet.csv"));
+        QVERIFY(octets.startsWith("\xEF\xBB\xBF"
+                                  "Date;Lot;"));
+        QCOMPARE(octets.count("\r\n"), 3);
+        QVERIFY(octets.contains(";5,4;"));
+
+        // The labels of the bottles selected.
+        table->selectAll();
+        // Pressed once this answer has returned, so that the answerer
+        // answers the sheet it opens.
+        QTimer::singleShot(0, &carnet, [&carnet] {
+            trouver<QPushButton>(&carnet, "boutonEtiquettes")->click();
+            carnet.accept();
+        });
+    });
+    // ...open the sheet of labels on them, each with its batch.
+    QStringList lots;
+    repondeur.attendreDialogue([&lots](QWidget* w) {
+        if (auto* planche = qobject_cast<FenPlanche*>(w))
+            for (const LignePlanche& ligne : planche->planche().lignes)
+                lots << ligne.pied.lot;
+        w->close();
+    });
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(vus, QStringList({"20260103-1", "20260102-1", "20260101-1"}));
+    QCOMPARE(lots, QStringList({"20260102-1", "20260101-1"}));
+    QCOMPARE(etiquettes.size(), 2);
+    QCOMPARE(etiquettes[0], entrees[1]);
+    QCOMPARE(etiquettes[1], entrees[0]);
+}
+
+void TestCarnetFenetre::supprimerEtModifierNote()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QVector<EntreeCarnet> entrees = {
+        entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", "douce"),
+        entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Menthe", "Base 50/50", "")};
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), entrees));
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    attendreCarnet(repondeur, [&](FenCarnet& carnet) {
+        // The newest is selected at first.
+        QTimer::singleShot(0, &carnet, [&carnet] {
+            trouver<QPushButton>(&carnet, "boutonModifierNote")->click();
+            trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
+            trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
+            carnet.accept();
+        });
+    });
+    repondeur.attendreDialogue([](QWidget* w) {
+        auto* saisie = qobject_cast<QInputDialog*>(w);
+        if (!saisie) {
+            w->close();
+            return;
+        }
+        saisie->setTextValue(QStringLiteral("trop sucrée"));
+        saisie->accept();
+    });
+    repondeur.attendreBoite(QStringLiteral("Supprimer"),
+                            QStringLiteral("Supprimer la préparation du lot 20260102-1 (Menthe) du carnet ?\n\n"
+                                           "Le stock n'est pas rendu."),
+                            QMessageBox::Warning, QMessageBox::Cancel);
+    repondeur.attendreBoite(QStringLiteral("Supprimer"),
+                            QStringLiteral("Supprimer la préparation du lot 20260102-1 (Menthe) du carnet ?\n\n"
+                                           "Le stock n'est pas rendu."),
+                            QMessageBox::Warning, QMessageBox::Yes);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    const QVector<EntreeCarnet> restantes = carnetSurDisque();
+    QCOMPARE(restantes.size(), 1);
+    QCOMPARE(restantes[0], entrees[0]);
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+}
+
+void TestCarnetFenetre::refaireCeMelange()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    EntreeCarnet disparue = entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Fraise des bois",
+                                   "Base disparue", "");
+    disparue.nomAlcool = QStringLiteral("Menthol");
+    disparue.quantite = 50;
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), {disparue}));
+
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(10);
+    RepondeurDialogues repondeur;
+    attendreCarnet(repondeur, [](FenCarnet& carnet) {
+        QTimer::singleShot(0, &carnet, [&carnet] { trouver<QPushButton>(&carnet, "boutonRefaire")->click(); });
+    });
+    repondeur.attendreBoite(QStringLiteral("Refaire ce mélange"),
+                            QStringLiteral("N'existe plus dans les catalogues : la base « Base disparue ». Le reste "
+                                           "du mélange est choisi."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(trouver<QComboBox>(&fenetre, "choixArome")->currentText(), QStringLiteral("Fraise des bois"));
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 50);
+    QVERIFY(trouver<QCheckBox>(&fenetre, "activerAlcool")->isChecked());
+    QCOMPARE(trouver<QComboBox>(&fenetre, "choixAlcool")->currentText(), QStringLiteral("Menthol"));
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    TestCarnetFenetre test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_carnet_fenetre.moc"
