@@ -1,7 +1,9 @@
 #include "app/MaFenetre.h"
 
+#include "catalogue/StockMl.h"
 #include "planche/FenPlanche.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 
@@ -9,11 +11,14 @@
 
 // The footer of the label composed in the window: mixed today, no batch
 // number (a batch comes with a bottle recorded in the journal), ready once
-// the flavour has steeped. The flavour's record keeps no steeping time yet:
-// the day it does, it is read here, from the selected flavour.
+// the flavour shown has steeped, when its steeping time is known.
 PiedEtiquette MaFenetre::piedEtiquetteActuelle() const
 {
-    const std::optional<int> maturationJours;
+    std::optional<int> maturationJours;
+    const int arome = choixArome->currentIndex();
+    if (!etiquetteComposee.nue && arome >= 0 && arome < listeAromes.taille() &&
+        listeAromes.getMaturation(arome) != StockMl::sansMaturation)
+        maturationJours = listeAromes.getMaturation(arome);
     return piedDuJour(QDate::currentDate(), maturationJours);
 }
 

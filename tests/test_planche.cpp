@@ -139,6 +139,7 @@ private slots:
     void listeDesEtiquettes();
     void etiquettesDuCarnet();
     void bouteillesNoteesAuCarnet();
+    void preteApresMaturation();
     void reglagesRetenusDUneFoisALAutre();
     void reglagesNonEnregistresSignales();
     void pdfNommeDApresLArome_data();
@@ -303,6 +304,29 @@ void TestPlanche::listeDesEtiquettes()
                       QStringLiteral("Aucune étiquette à imprimer : ajoutez l'étiquette actuelle."),
                       QStringLiteral("0")}));
 }
+
+// The label of the window is ready once its flavour has steeped: the
+// flavour's steeping time gives its "prête le" date.
+void TestPlanche::preteApresMaturation()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier);
+    dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
+                   "[NUMERO]=12\n[NOM]=Fraise des bois\n[FABRICANT]=Verger d'Odile\n[POURCENTAGE]=10\n"
+                   "[IMAGE]=eliquid.png\n[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=4\n[MATURATION]=14\n\n");
+    ProfilTemporaire profil;
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    QStringList vus;
+    attendrePlanche(repondeur, [&](FenPlanche& planche) { vus << lignesMontrees(planche); });
+    trouver<QPushButton>(&fenetre, "boutonPlanche")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    QCOMPARE(vus, QStringList{QStringLiteral("Fraise des bois, 30 ml | 21 | mélange du %1, prête le %2")
+                                  .arg(QDate::currentDate().toString(format),
+                                       QDate::currentDate().addDays(14).toString(format))});
+}
+
 
 // Bottles noted in the journal go on the sheet as they were made (their
 // quantity and doses, with the base as the catalogue holds it), each with its
