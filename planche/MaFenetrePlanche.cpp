@@ -16,8 +16,7 @@ PiedEtiquette MaFenetre::piedEtiquetteActuelle() const
 {
     std::optional<int> maturationJours;
     const int arome = choixArome->currentIndex();
-    if (!etiquetteComposee.nue && arome >= 0 && arome < listeAromes.taille() &&
-        listeAromes.getMaturation(arome) != StockMl::sansMaturation)
+    if (!etiquetteComposee.nue && arome >= 0 && arome < listeAromes.taille() && listeAromes.getMaturation(arome) != StockMl::sansMaturation)
         maturationJours = listeAromes.getMaturation(arome);
     return piedDuJour(QDate::currentDate(), maturationJours);
 }
