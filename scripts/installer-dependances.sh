@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
   cmake g++ make pkg-config ccache clang-format
   qtbase5-dev qtbase5-dev-tools
-  qttranslations5-l10n poppler-utils
+  qttranslations5-l10n poppler-utils xz-utils
   fonts-liberation fontconfig
   xvfb x11-utils xdotool evilwm imagemagick desktop-file-utils
   dbus-daemon at-spi2-core python3-pyatspi

@@ -648,12 +648,12 @@ void TestPlancheDessin::piedOmisDansLOrdre()
         }
     }
     // Everything fits in the band of an Avery L7160 (15.3 mm); nothing in
-    // 1 mm; in 4.5 mm no pictogram (5 mm at least), but the batch and both
-    // dates on one line of 6 points.
+    // 1 mm; in 4.5 mm no pictogram (5 mm at least), so no warning; whether
+    // both dates still share the batch's line of 6 points depends on the
+    // font's widths, which differ from one system to another.
     QVERIFY(disposerPied(QSizeF(63.5, 15.3), contenu).omis.isEmpty());
     QCOMPARE(disposerPied(QSizeF(63.5, 1), contenu).omis, ordre);
-    QCOMPARE(disposerPied(QSizeF(63.5, 4.5), contenu).omis,
-             QVector<ElementPied>{ElementPied::Avertissement});
+    QVERIFY(disposerPied(QSizeF(63.5, 4.5), contenu).omis.contains(ElementPied::Avertissement));
 }
 
 // On a sheet whose labels leave a band, the footer prints the warning's
