@@ -33,6 +33,23 @@ QMap<QString, QString> lire(const QString& chemin)
     return reglages;
 }
 
+bool booleen(const QMap<QString, QString>& reglages, const QString& cle, bool defaut)
+{
+    const QString valeur = reglages.value(cle);
+    if (valeur == QLatin1String("0") || valeur == QLatin1String("1"))
+        return valeur == QLatin1String("1");
+    return defaut;
+}
+
+int entier(const QMap<QString, QString>& reglages, const QString& cle, int defaut, int minimum, int maximum)
+{
+    bool nombre = false;
+    const qlonglong valeur = reglages.value(cle).toLongLong(&nombre);
+    if (!nombre)
+        return defaut;
+    return int(qBound<qlonglong>(minimum, valeur, maximum));
+}
+
 bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const QString& commentaire)
 {
     QByteArray texte;

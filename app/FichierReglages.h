@@ -25,6 +25,14 @@ QString chemin(const QString& nom);
 // gives no settings at all.
 QMap<QString, QString> lire(const QString& chemin);
 
+// The 0 or 1 of `cle` in `reglages`; `defaut` for anything else, or for a
+// key that is missing.
+bool booleen(const QMap<QString, QString>& reglages, const QString& cle, bool defaut);
+
+// The whole number of `cle` in `reglages`, brought into [minimum, maximum];
+// `defaut` when it is missing or not a whole number.
+int entier(const QMap<QString, QString>& reglages, const QString& cle, int defaut, int minimum, int maximum);
+
 // Replaces the file `chemin` with `reglages`, one line per key in key order,
 // after `commentaire` as a first "# " line when it is not empty. Keys and
 // values must hold neither "=" in a key nor a line break. The file is replaced

@@ -49,21 +49,6 @@ qreal longueur(const QMap<QString, QString>& valeurs, const QString& cle, qreal 
     return std::round(qBound(minimum, valeur, maximum) * echelle) / echelle;
 }
 
-int entier(const QMap<QString, QString>& valeurs, const QString& cle, int defaut, int minimum, int maximum)
-{
-    bool nombre = false;
-    const qlonglong valeur = valeurs.value(cle).toLongLong(&nombre);
-    return nombre ? int(qBound<qlonglong>(minimum, valeur, maximum)) : defaut;
-}
-
-bool drapeau(const QMap<QString, QString>& valeurs, const QString& cle, bool defaut)
-{
-    const QString valeur = valeurs.value(cle);
-    if (valeur == QLatin1String("0") || valeur == QLatin1String("1"))
-        return valeur == QLatin1String("1");
-    return defaut;
-}
-
 QString texte(qreal valeur)
 {
     return QString::number(valeur, 'g', 6);
@@ -112,8 +97,8 @@ ReglagesPlanche lireReglagesPlanche(const QString& chemin)
     const qreal ecartColonnes = geometrie.pasHorizontal - geometrie.etiquette.width();
     const qreal ecartLignes = geometrie.pasVertical - geometrie.etiquette.height();
     geometrie.etiquette = QSizeF(largeur, hauteur);
-    geometrie.colonnes = entier(valeurs, cleColonnes, geometrie.colonnes, 0, nombreMaximal);
-    geometrie.lignes = entier(valeurs, cleLignes, geometrie.lignes, 0, nombreMaximal);
+    geometrie.colonnes = FichierReglages::entier(valeurs, cleColonnes, geometrie.colonnes, 0, nombreMaximal);
+    geometrie.lignes = FichierReglages::entier(valeurs, cleLignes, geometrie.lignes, 0, nombreMaximal);
     geometrie.margeGauche = longueur(valeurs, cleMargeGauche,
                                      longueur(valeurs, cleMargeCotes, geometrie.margeGauche, 0, margeMaximale), 0,
                                      margeMaximale);
@@ -136,15 +121,15 @@ ReglagesPlanche lireReglagesPlanche(const QString& chemin)
              || valeurs.contains(cleEcartLignes))
         reglages.modele.clear();
 
-    reglages.nombre = entier(valeurs, cleNombre, reglages.nombre, nombrePlancheMinimum, nombrePlancheMaximum);
-    reglages.depart = entier(valeurs, cleDepart, reglages.depart, 1, departMaximum);
+    reglages.nombre = FichierReglages::entier(valeurs, cleNombre, reglages.nombre, nombrePlancheMinimum, nombrePlancheMaximum);
+    reglages.depart = FichierReglages::entier(valeurs, cleDepart, reglages.depart, 1, departMaximum);
     reglages.decalageX = longueur(valeurs, cleDecalageX, reglages.decalageX, -decalageMaximum, decalageMaximum, decimalesDecalage);
     reglages.decalageY = longueur(valeurs, cleDecalageY, reglages.decalageY, -decalageMaximum, decalageMaximum, decimalesDecalage);
-    reglages.traits = drapeau(valeurs, cleTraits, reglages.traits);
-    reglages.pied.dateMelange = drapeau(valeurs, clePiedDate, reglages.pied.dateMelange);
-    reglages.pied.lot = drapeau(valeurs, clePiedLot, reglages.pied.lot);
-    reglages.pied.prete = drapeau(valeurs, clePiedPrete, reglages.pied.prete);
-    reglages.pied.avertissement = drapeau(valeurs, clePiedAvertissement, reglages.pied.avertissement);
+    reglages.traits = FichierReglages::booleen(valeurs, cleTraits, reglages.traits);
+    reglages.pied.dateMelange = FichierReglages::booleen(valeurs, clePiedDate, reglages.pied.dateMelange);
+    reglages.pied.lot = FichierReglages::booleen(valeurs, clePiedLot, reglages.pied.lot);
+    reglages.pied.prete = FichierReglages::booleen(valeurs, clePiedPrete, reglages.pied.prete);
+    reglages.pied.avertissement = FichierReglages::booleen(valeurs, clePiedAvertissement, reglages.pied.avertissement);
     return reglages;
 }
 
