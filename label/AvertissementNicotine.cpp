@@ -11,12 +11,12 @@ Fraction nicotine(const EntreesMelange& entrees)
 
 Fraction densite(const EntreesMelange& entrees)
 {
-    // The shares of one millilitre of the bottle: the flavour counts as PG,
-    // the base fills the rest by its own shares.
-    const Fraction arome = pourcentageArome(entrees) / 100;
-    const Fraction base = Fraction(1) - arome;
-    const Fraction pg = arome + base * entrees.tauxPGBase / 100;
-    const Fraction vg = base * entrees.tauxVGBase / 100;
+    // The PG and VG of one millilitre of the bottle, split as the label's
+    // mix splits them, whatever the quantity asked for.
+    EntreesMelange millilitre = entrees;
+    millilitre.quantite = 1;
+    const Fraction pg = calculMlPG(millilitre);
+    const Fraction vg = calculMlVG(millilitre);
     const Fraction total = pg + vg;
     if (!(total > 0))
         return densiteVG;
