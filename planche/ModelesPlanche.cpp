@@ -4,6 +4,7 @@
 #include "catalogue/EcritureFichier.h"
 #include "catalogue/LectureCatalogue.h"
 #include "catalogue/LectureFichier.h"
+#include "catalogue/NombreLu.h"
 
 #include <QFile>
 #include <QLocale>
@@ -45,7 +46,7 @@ QString texteMm(qreal valeur)
 std::optional<qreal> longueur(const QString& texte, qreal minimum, qreal maximum)
 {
     bool nombre = false;
-    const double valeur = QLocale::c().toDouble(texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &nombre);
+    const double valeur = NombreLu::avecPoint(texte.trimmed()).toDouble(&nombre);
     if (!nombre || !std::isfinite(valeur))
         return std::nullopt;
     const qreal centiemes = std::round(valeur * 100) / 100;
