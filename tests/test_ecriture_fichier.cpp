@@ -9,6 +9,7 @@
 #include "catalogue/EcritureFichier.h"
 #include "support/AppareilDefaillant.h"
 #include "support/Fichiers.h"
+#include "support/LimiteTaille.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,10 +19,6 @@
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -33,31 +30,6 @@ QByteArray octetsDeTaille(int taille)
     return octets;
 }
 
-#ifdef Q_OS_UNIX
-// For its lifetime, no file of this process may grow past `octets`: a write
-// beyond comes back short (EFBIG), SIGXFSZ being ignored, as on a full disk.
-class LimiteTaille
-{
-public:
-    explicit LimiteTaille(rlim_t octets)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant);
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = avant;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTaille()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
-
-private:
-    rlimit avant{};
-    void (*signalAvant)(int) = nullptr;
-};
-#endif
 
 // Names in `dossier` other than those given: a temporary file left behind.
 QStringList restes(const QString& dossier, const QStringList& attendus)

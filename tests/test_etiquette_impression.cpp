@@ -14,6 +14,7 @@
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/ImagesPdf.h"
+#include "support/LimiteTaille.h"
 #include "support/RenduPdf.h"
 #include "support/RepondeurDialogues.h"
 
@@ -28,10 +29,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -464,15 +461,8 @@ void TestEtiquetteImpression::pdfEntierOuRien()
     if (cas == QLatin1String("plein")) {
 #ifdef Q_OS_UNIX
         // A file size limit far below the PDF's size stands for a full disk.
-        struct rlimit avantLimite;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avantLimite), 0);
-        struct rlimit limite = avantLimite;
-        limite.rlim_cur = 4096;
-        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const LimiteTaille limite(4096);
         ecrit = ecrirePlanche(chemin, planche);
-        setrlimit(RLIMIT_FSIZE, &avantLimite);
-        std::signal(SIGXFSZ, ancienSignal);
 #endif
     } else if (cas == QLatin1String("abandon")) {
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());

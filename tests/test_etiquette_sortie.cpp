@@ -6,6 +6,7 @@
 #include "app/MaFenetre.h"
 #include "label/ExportEtiquette.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/LimiteTaille.h"
 #include "support/RepondeurDialogues.h"
 
 #include <QBuffer>
@@ -18,10 +19,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -351,15 +348,8 @@ void TestEtiquetteSortie::ecritureImpossible()
     if (cas == QLatin1String("plein")) {
 #ifdef Q_OS_UNIX
         // A file size limit far below a JPEG's size stands for a full disk.
-        struct rlimit avant;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
-        struct rlimit limite = avant;
-        limite.rlim_cur = 100;
-        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const LimiteTaille limite(100);
         ecrit = ecrireEtiquetteJpeg(etiquetteEssai(), chemin);
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, ancienSignal);
 #endif
     } else {
         ecrit = ecrireEtiquetteJpeg(etiquetteEssai(), chemin);

@@ -13,6 +13,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/Fichiers.h"
+#include "support/LimiteTaille.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -33,8 +34,6 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -343,16 +342,8 @@ void TestInstallationProtegee::copieIncompleteReprise()
     ecrireFichier(programme + "/ressources/img/vignettes/petite.png", "petite");
 
     auto preparerSousLimite = [&] {
-        struct rlimit avant;
-        getrlimit(RLIMIT_FSIZE, &avant);
-        struct rlimit limite = avant;
-        limite.rlim_cur = 16 * 1024;
-        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limite);
-        const CopieDepart copie = preparerDossierUtilisateur(programme, utilisateur);
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, ancienSignal);
-        return copie;
+        const LimiteTaille limite(16 * 1024);
+        return preparerDossierUtilisateur(programme, utilisateur);
     };
     const QString grandeChezLUtilisateur = utilisateur + "/ressources/img/vignettes/grande.png";
     const QString liste = utilisateur + "/" + nomCopieDepartIncomplete;

@@ -12,6 +12,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Fichiers.h"
 #include "support/ImagesPdf.h"
+#include "support/LimiteTaille.h"
 #include "support/RenduPdf.h"
 
 #include <QDir>
@@ -22,10 +23,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -522,15 +519,8 @@ void TestPlancheDessin::ecritureDesReglages()
     if (cas == QLatin1String("plein")) {
 #ifdef Q_OS_UNIX
         // A file size limit below the file's size stands for a full disk.
-        struct rlimit avantLimite;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avantLimite), 0);
-        struct rlimit limite = avantLimite;
-        limite.rlim_cur = 40;
-        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const LimiteTaille limite(40);
         ecrit = ecrireReglagesPlanche(chemin, reglages);
-        setrlimit(RLIMIT_FSIZE, &avantLimite);
-        std::signal(SIGXFSZ, ancienSignal);
 #endif
     } else {
         ecrit = ecrireReglagesPlanche(chemin, reglages);
