@@ -558,16 +558,21 @@ void TestPlanche::pdfNommeDApresLArome()
 
 void TestPlanche::impressionParLeDialogue_data()
 {
+    QTest::addColumn<QByteArray>("bouton");
     QTest::addColumn<bool>("possible"); // false: printing into a missing folder
-    QTest::newRow("imprimée") << true;
-    QTest::newRow("impossible") << false;
+    QTest::newRow("imprimée") << QByteArray("boutonImprimer") << true;
+    QTest::newRow("impossible") << QByteArray("boutonImprimer") << false;
+    QTest::newRow("calibrage imprimé") << QByteArray("boutonCalibrage") << true;
+    QTest::newRow("calibrage impossible") << QByteArray("boutonCalibrage") << false;
 }
 
-// "Imprimer" goes through Qt's print dialog (here printing to a PDF file, as
-// with no printer installed) and prints the preview's pages; a print that
-// cannot start is reported.
+// "Imprimer" and "Page de calibrage" go through Qt's print dialog (here
+// printing to a PDF file, as with no printer installed) and print the
+// preview's pages, or the calibration page; a print that cannot start is
+// reported.
 void TestPlanche::impressionParLeDialogue()
 {
+    QFETCH(QByteArray, bouton);
     QFETCH(bool, possible);
 #ifdef Q_OS_WIN
     QSKIP("the file to print into is typed in Qt's own print dialog, which Windows replaces by its own "
@@ -583,9 +588,9 @@ void TestPlanche::impressionParLeDialogue()
     RepondeurDialogues repondeur;
     attendrePlanche(
         repondeur,
-        [](FenPlanche& planche) {
+        [bouton](FenPlanche& planche) {
             trouver<QSpinBox>(&planche, "saisieNombre")->setValue(21);
-            presserPlusTard(planche, "boutonImprimer");
+            presserPlusTard(planche, bouton.constData());
         },
         false);
     repondeur.attendreImpressionPdf(chemin);
@@ -600,7 +605,13 @@ void TestPlanche::impressionParLeDialogue()
         return;
     }
     QCOMPARE(pagesPdf(chemin, 20, false).size(), 1);
-    QCOMPARE(textePdf(chemin).count(QStringLiteral("Fraise des bois")), 21);
+    const QString texte = textePdf(chemin);
+    if (bouton == "boutonCalibrage") {
+        QVERIFY2(texte.simplified().contains(QStringLiteral("Page de calibrage : Avery L7160")), qPrintable(texte));
+        QVERIFY(!texte.contains(QStringLiteral("Fraise des bois")));
+    } else {
+        QCOMPARE(texte.count(QStringLiteral("Fraise des bois")), 21);
+    }
 }
 
 // The printer's offset moves every label of a print by as much, and leaves
