@@ -15,6 +15,7 @@
 #include "planche/FenPlanche.h"
 #include "planche/Planche.h"
 #include "planche/ReglagesPlanche.h"
+#include "support/ContenuEtiquetteType.h"
 
 #include <QApplication>
 #include <QDate>
@@ -36,22 +37,14 @@ namespace {
 
 constexpr int etiquettes = 200;
 
+// The tests' typical label, its additive on.
 EtiquetteComposee etiquetteType()
 {
     EtiquetteComposee etiquette;
     etiquette.nue = false;
     etiquette.cheminImage = QStringLiteral(":/eliquid.png");
-    ContenuEtiquette& contenu = etiquette.contenu;
-    contenu.nomArome = QStringLiteral("Fraise des bois");
-    contenu.numeroArome = 12;
-    contenu.additifActif = true;
-    contenu.nomAlcool = QStringLiteral("Menthol");
-    contenu.melange.quantite = 30;
-    contenu.melange.pourcentageArome = 10;
-    contenu.melange.pourcentageAlcool = 5;
-    contenu.melange.tauxPGBase = 50;
-    contenu.melange.tauxVGBase = 50;
-    contenu.melange.nicotineBase = 6;
+    etiquette.contenu = contenuEtiquetteType(0);
+    etiquette.contenu.additifActif = true;
     return etiquette;
 }
 
