@@ -147,6 +147,7 @@ private slots:
     void stockInsuffisant();
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
+    void catalogueChangeAilleurs();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
     void carnetIllisible();
@@ -401,6 +402,38 @@ void TestCarnetFenetre::modificationsNonEnregistrees()
         QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
     }
+}
+
+// A catalogue that another program wrote since the window read it is not
+// replaced by the window's list to take the stock: nothing is written, not
+// even the catalogues before it, and the stock in memory stays.
+void TestCarnetFenetre::catalogueChangeAilleurs()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+    QByteArray ailleurs = EntreesCatalogue::base(QStringLiteral("Base 50/50"), 50, 6);
+    ailleurs.chop(1);
+    ailleurs += "[STOCKML]=250\n\n" + EntreesCatalogue::base(QStringLiteral("Base 70/30"), 30, 3);
+    dossier.ecrire(basesTxt, ailleurs);
+
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                            QStringLiteral("La préparation n'a pas été notée : le fichier %1 a changé depuis que "
+                                           "Brumelle l'a lu, ou n'a pas pu être lu, et son stock ne peut pas y être "
+                                           "retiré sans le remplacer.\n\nEnregistrez d'abord la liste de bases, "
+                                           "puis notez la préparation.")
+                                .arg(Emplacements::dossierCatalogues() + QStringLiteral("bases.txt")),
+                            QMessageBox::Warning);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(dossier.lire(basesTxt), ailleurs);
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
 }
 
 // The journal is written after the catalogues; a disk that fills up between
