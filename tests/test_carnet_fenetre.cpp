@@ -148,6 +148,7 @@ private slots:
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
     void catalogueChangeAilleurs();
+    void panneEntreLesEcritures_data();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
     void carnetIllisible();
@@ -436,14 +437,25 @@ void TestCarnetFenetre::catalogueChangeAilleurs()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
 }
 
+void TestCarnetFenetre::panneEntreLesEcritures_data()
+{
+    // Whether the flavours' file, once replaced, can get its former bytes
+    // back: no when they are above the limit (lines the reader skips, that
+    // the list does not write again, make them so).
+    QTest::addColumn<bool>("aromesRemis");
+    QTest::newRow("catalogues remis") << true;
+    QTest::newRow("aromes non remis") << false;
+}
+
 // The journal is written after the catalogues; a disk that fills up between
 // the two puts the catalogues back as they were, and the lists in memory
-// keep their stock.
+// keep their stock. A catalogue that cannot be put back is named to the user.
 void TestCarnetFenetre::panneEntreLesEcritures()
 {
 #ifndef Q_OS_UNIX
     QSKIP("The file-size limit of a child process needs a POSIX shell.");
 #else
+    QFETCH(bool, aromesRemis);
     const QString racineEnfant = Enfant::dossierEnfant();
     if (!racineEnfant.isEmpty()) {
         Emplacements::redirigerDossierApplication(racineEnfant);
@@ -451,11 +463,15 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
         RepondeurDialogues repondeur;
         attendreNote(repondeur, QString());
-        repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
-                                QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ")
-                                    + Carnet::chemin()
-                                    + QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient."),
-                                QMessageBox::Critical);
+        repondeur.attendreBoite(
+            QStringLiteral("Noter la préparation"),
+            QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ") + Carnet::chemin()
+                + (aromesRemis ? QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient.")
+                               : QStringLiteral("\n\nAttention : ces fichiers n'ont pas pu être remis tels qu'ils "
+                                                "étaient et tiennent déjà le stock de cette préparation, que le "
+                                                "carnet ne tient pas :\n")
+                                     + Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt")),
+            QMessageBox::Critical);
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
@@ -464,7 +480,14 @@ void TestCarnetFenetre::panneEntreLesEcritures()
 
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
-    // A journal of some 120 kB, above the limit; the catalogues far below.
+    if (!aromesRemis) {
+        QByteArray sansCle;
+        for (int i = 0; i < 1200; ++i)
+            sansCle += "remarque sans clé, laissée là par un autre programme\n";
+        dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
+    }
+    // A journal of some 120 kB, above the limit; the catalogues' new bytes
+    // far below.
     QVector<EntreeCarnet> anciennes;
     for (int i = 0; i < 400; ++i)
         anciennes << entree(QStringLiteral("20260101-%1").arg(i + 1), QDateTime(QDate(2026, 1, 1), QTime(10, 0)),
@@ -474,13 +497,21 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     const QByteArray carnetAvant = dossier.lire(carnetTxt);
     QVERIFY(carnetAvant.size() > 100 * 1024);
     const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    QCOMPARE(aromesAvant.size() > 50 * 1024, !aromesRemis);
     const QByteArray basesAvant = dossier.lire(basesTxt);
 
     Enfant::Limites limites;
     limites.blocsFichier = 100; // 50 kB
-    const QString erreur = Enfant::lancer({QStringLiteral("panneEntreLesEcritures")}, dossier.chemin(), limites);
+    const QString erreur = Enfant::lancer(
+        {QStringLiteral("panneEntreLesEcritures:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.chemin(),
+        limites);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    if (aromesRemis) {
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    } else {
+        // The new stock stayed, as the user was told.
+        QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n")));
+    }
     QCOMPARE(dossier.lire(basesTxt), basesAvant);
     QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
