@@ -155,6 +155,7 @@ private slots:
 
     void fenetreCarnet();
     void supprimerEtModifierNote();
+    void ecrituresRefusees();
     void refaireCeMelange();
 };
 
@@ -686,6 +687,47 @@ void TestCarnetFenetre::supprimerEtModifierNote()
     QCOMPARE(restantes.size(), 1);
     QCOMPARE(restantes[0], entrees[0]);
     QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+}
+
+// A CSV export or a deletion whose file cannot be written says so, naming
+// the file; the journal's window keeps showing the entry not deleted.
+void TestCarnetFenetre::ecrituresRefusees()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QVector<EntreeCarnet> entrees = {
+        entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", ""),
+        entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Menthe", "Base 50/50", "")};
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), entrees));
+
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    int lignesApres = -1;
+    attendreCarnet(repondeur, [&](FenCarnet& carnet) {
+        QTimer::singleShot(0, &carnet, [&] {
+            QVERIFY(!carnet.exporterVers(dossier.cheminDe(QStringLiteral("absent/carnet.csv"))));
+            // Something takes the journal's place once the window has read it.
+            QVERIFY(QFile::remove(dossier.cheminDe(carnetTxt)));
+            QVERIFY(QDir().mkdir(dossier.cheminDe(carnetTxt)));
+            trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
+            lignesApres = trouver<QTableView>(&carnet, "tableCarnet")->model()->rowCount();
+            carnet.accept();
+        });
+    });
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Fichier CSV non enregistré, vérifier l'accès au fichier ")
+                                + dossier.cheminDe(QStringLiteral("absent/carnet.csv")),
+                            QMessageBox::Critical);
+    repondeur.attendreBoite(QStringLiteral("Supprimer"),
+                            QStringLiteral("Supprimer la préparation du lot 20260102-1 (Menthe) du carnet ?\n\n"
+                                           "Le stock n'est pas rendu."),
+                            QMessageBox::Warning, QMessageBox::Yes);
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Carnet non modifié, vérifier l'accès au fichier ") + Carnet::chemin(),
+                            QMessageBox::Critical);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(lignesApres, 2);
 }
 
 void TestCarnetFenetre::refaireCeMelange()
