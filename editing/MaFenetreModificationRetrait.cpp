@@ -43,9 +43,9 @@ int indexSelectionne(const QComboBox* choix, int taille)
     return index >= 0 && index < taille ? index : -1;
 }
 
-// True when the field still holds what the display put there: the user did
-// not touch it, and the record keeps its own value, which the field may not
-// have been able to show as it is.
+// True when the user changed the field since the display put its value
+// there. A field left as shown is not applied: the record keeps its own
+// value, which the field may not have been able to show as it is.
 template <typename T>
 bool change(const T& saisie, const T& affichee)
 {

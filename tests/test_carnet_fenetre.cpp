@@ -147,12 +147,15 @@ private slots:
     void stockInsuffisant();
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
+    void catalogueChangeAilleurs();
+    void panneEntreLesEcritures_data();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
     void carnetIllisible();
 
     void fenetreCarnet();
     void supprimerEtModifierNote();
+    void ecrituresRefusees();
     void refaireCeMelange();
 };
 
@@ -403,14 +406,57 @@ void TestCarnetFenetre::modificationsNonEnregistrees()
     }
 }
 
+// A catalogue that another program wrote since the window read it is not
+// replaced by the window's list to take the stock: nothing is written, not
+// even the catalogues before it, and the stock in memory stays.
+void TestCarnetFenetre::catalogueChangeAilleurs()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+    QByteArray ailleurs = EntreesCatalogue::base(QStringLiteral("Base 50/50"), 50, 6);
+    ailleurs.chop(1);
+    ailleurs += "[STOCKML]=250\n\n" + EntreesCatalogue::base(QStringLiteral("Base 70/30"), 30, 3);
+    dossier.ecrire(basesTxt, ailleurs);
+
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                            QStringLiteral("La préparation n'a pas été notée : le fichier %1 a changé depuis que "
+                                           "Brumelle l'a lu, ou n'a pas pu être lu, et son stock ne peut pas y être "
+                                           "retiré sans le remplacer.\n\nEnregistrez d'abord la liste de bases, "
+                                           "puis notez la préparation.")
+                                .arg(Emplacements::dossierCatalogues() + QStringLiteral("bases.txt")),
+                            QMessageBox::Warning);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(dossier.lire(basesTxt), ailleurs);
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+}
+
+void TestCarnetFenetre::panneEntreLesEcritures_data()
+{
+    // Whether the flavours' file, once replaced, can get its former bytes
+    // back: no when they are above the limit (lines the reader skips, that
+    // the list does not write again, make them so).
+    QTest::addColumn<bool>("aromesRemis");
+    QTest::newRow("catalogues remis") << true;
+    QTest::newRow("aromes non remis") << false;
+}
+
 // The journal is written after the catalogues; a disk that fills up between
 // the two puts the catalogues back as they were, and the lists in memory
-// keep their stock.
+// keep their stock. A catalogue that cannot be put back is named to the user.
 void TestCarnetFenetre::panneEntreLesEcritures()
 {
 #ifndef Q_OS_UNIX
     QSKIP("The file-size limit of a child process needs a POSIX shell.");
 #else
+    QFETCH(bool, aromesRemis);
     const QString racineEnfant = Enfant::dossierEnfant();
     if (!racineEnfant.isEmpty()) {
         Emplacements::redirigerDossierApplication(racineEnfant);
@@ -418,11 +464,15 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
         RepondeurDialogues repondeur;
         attendreNote(repondeur, QString());
-        repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
-                                QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ")
-                                    + Carnet::chemin()
-                                    + QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient."),
-                                QMessageBox::Critical);
+        repondeur.attendreBoite(
+            QStringLiteral("Noter la préparation"),
+            QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ") + Carnet::chemin()
+                + (aromesRemis ? QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient.")
+                               : QStringLiteral("\n\nAttention : ces fichiers n'ont pas pu être remis tels qu'ils "
+                                                "étaient et tiennent déjà le stock de cette préparation, que le "
+                                                "carnet ne tient pas :\n")
+                                     + Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt")),
+            QMessageBox::Critical);
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
@@ -431,7 +481,14 @@ void TestCarnetFenetre::panneEntreLesEcritures()
 
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
-    // A journal of some 120 kB, above the limit; the catalogues far below.
+    if (!aromesRemis) {
+        QByteArray sansCle;
+        for (int i = 0; i < 1200; ++i)
+            sansCle += "remarque sans clé, laissée là par un autre programme\n";
+        dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
+    }
+    // A journal of some 120 kB, above the limit; the catalogues' new bytes
+    // far below.
     QVector<EntreeCarnet> anciennes;
     for (int i = 0; i < 400; ++i)
         anciennes << entree(QStringLiteral("20260101-%1").arg(i + 1), QDateTime(QDate(2026, 1, 1), QTime(10, 0)),
@@ -441,13 +498,21 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     const QByteArray carnetAvant = dossier.lire(carnetTxt);
     QVERIFY(carnetAvant.size() > 100 * 1024);
     const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    QCOMPARE(aromesAvant.size() > 50 * 1024, !aromesRemis);
     const QByteArray basesAvant = dossier.lire(basesTxt);
 
     Enfant::Limites limites;
     limites.blocsFichier = 100; // 50 kB
-    const QString erreur = Enfant::lancer({QStringLiteral("panneEntreLesEcritures")}, dossier.chemin(), limites);
+    const QString erreur = Enfant::lancer(
+        {QStringLiteral("panneEntreLesEcritures:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.chemin(),
+        limites);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    if (aromesRemis) {
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    } else {
+        // The new stock stayed, as the user was told.
+        QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n")));
+    }
     QCOMPARE(dossier.lire(basesTxt), basesAvant);
     QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
@@ -622,6 +687,47 @@ void TestCarnetFenetre::supprimerEtModifierNote()
     QCOMPARE(restantes.size(), 1);
     QCOMPARE(restantes[0], entrees[0]);
     QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+}
+
+// A CSV export or a deletion whose file cannot be written says so, naming
+// the file; the journal's window keeps showing the entry not deleted.
+void TestCarnetFenetre::ecrituresRefusees()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QVector<EntreeCarnet> entrees = {
+        entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", ""),
+        entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Menthe", "Base 50/50", "")};
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), entrees));
+
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    int lignesApres = -1;
+    attendreCarnet(repondeur, [&](FenCarnet& carnet) {
+        QTimer::singleShot(0, &carnet, [&] {
+            QVERIFY(!carnet.exporterVers(dossier.cheminDe(QStringLiteral("absent/carnet.csv"))));
+            // Something takes the journal's place once the window has read it.
+            QVERIFY(QFile::remove(dossier.cheminDe(carnetTxt)));
+            QVERIFY(QDir().mkdir(dossier.cheminDe(carnetTxt)));
+            trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
+            lignesApres = trouver<QTableView>(&carnet, "tableCarnet")->model()->rowCount();
+            carnet.accept();
+        });
+    });
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Fichier CSV non enregistré, vérifier l'accès au fichier ")
+                                + dossier.cheminDe(QStringLiteral("absent/carnet.csv")),
+                            QMessageBox::Critical);
+    repondeur.attendreBoite(QStringLiteral("Supprimer"),
+                            QStringLiteral("Supprimer la préparation du lot 20260102-1 (Menthe) du carnet ?\n\n"
+                                           "Le stock n'est pas rendu."),
+                            QMessageBox::Warning, QMessageBox::Yes);
+    repondeur.attendreBoite(QStringLiteral("Carnet de préparations"),
+                            QStringLiteral("Carnet non modifié, vérifier l'accès au fichier ") + Carnet::chemin(),
+                            QMessageBox::Critical);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(lignesApres, 2);
 }
 
 void TestCarnetFenetre::refaireCeMelange()

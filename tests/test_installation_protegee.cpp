@@ -500,6 +500,8 @@ void TestInstallationProtegee::chaqueEnregistrementRefuseEnLectureSeule_data()
                              << "Les réglages de la planche n'ont pas été enregistrés.";
     QTest::newRow("boosters") << "boutonPreparation" << "" << "caseBoosters"
                               << "Les réglages des boosters n'ont pas été enregistrés.";
+    QTest::newRow("noter la préparation") << "boutonPreparation" << "boutonNoter" << ""
+                                          << "La préparation n'a pas été notée.";
     QTest::newRow("image importée") << "boutonAjouterArome" << "boutonImage" << ""
                                     << "L'image n'a pas été importée.";
 }
