@@ -5,6 +5,9 @@
 // painted before the next, and prints the time of each keystroke and the
 // longest (goal: under 50 ms).
 // Usage: bench_recherche <aromes.txt>
+// Exit status: 0 when the goal is met, 1 otherwise, 2 when no flavour
+// could be read from the file.
+#include "catalogue/EtatChargement.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ModeleCatalogue.h"
 #include "catalogue/RechercheCatalogue.h"
@@ -48,8 +51,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage : bench_recherche <aromes.txt>\n");
         return 2;
     }
+    // A catalogue that cannot be read would leave nothing to search, and
+    // every keystroke well under the goal.
     ListeAromes liste;
-    liste.charger(argv[1]);
+    if (liste.charger(argv[1]) != EtatChargement::Charge || liste.taille() == 0) {
+        std::fprintf(stderr, "bench_recherche : aucun arôme lu dans %s\n", argv[1]);
+        return 2;
+    }
 
     QWidget fenetre;
     auto* disposition = new QVBoxLayout(&fenetre);

@@ -79,22 +79,11 @@ void enUtf8(QStringView texte, std::string& sortie)
     sortie.clear();
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte.at(i).unicode();
-        if (c < 0x80) {
-            sortie.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            sortie.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (!QChar::isSurrogate(c)) {
-            sortie.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            sortie.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            sortie.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        if (!QChar::isSurrogate(c)) {
+            TexteUtf8::ecrirePoint(c, sortie);
         } else if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
-            const char32_t point = QChar::surrogateToUcs4(c, texte.at(i + 1).unicode());
+            TexteUtf8::ecrirePoint(QChar::surrogateToUcs4(c, texte.at(i + 1).unicode()), sortie);
             ++i;
-            sortie.push_back(static_cast<char>(0xF0 | (point >> 18)));
-            sortie.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-            sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-            sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
         } else {
             // A lone surrogate: Qt's own conversion says what it becomes.
             const QByteArray octets = texte.toString().toUtf8();

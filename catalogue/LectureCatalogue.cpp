@@ -1,6 +1,7 @@
 #include "catalogue/LectureCatalogue.h"
 
 #include "catalogue/EncodageLocal.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QStringView>
 #include <QTextCodec>
@@ -11,44 +12,6 @@
 
 namespace {
 
-// Length of the valid UTF-8 sequence of two bytes or more that starts at `p`
-// (before `fin`), with its code point in `point`; 0 when there is none there.
-// Overlong forms, surrogates and code points past U+10FFFF are not valid.
-int sequenceUtf8(const unsigned char* p, const unsigned char* fin, char32_t& point)
-{
-    const unsigned char tete = p[0];
-    int longueur;
-    unsigned char min = 0x80;
-    unsigned char max = 0xBF;
-    if (tete >= 0xC2 && tete <= 0xDF) {
-        longueur = 2;
-    } else if (tete >= 0xE0 && tete <= 0xEF) {
-        longueur = 3;
-        if (tete == 0xE0)
-            min = 0xA0;
-        else if (tete == 0xED)
-            max = 0x9F;
-    } else if (tete >= 0xF0 && tete <= 0xF4) {
-        longueur = 4;
-        if (tete == 0xF0)
-            min = 0x90;
-        else if (tete == 0xF4)
-            max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (fin - p < longueur || p[1] < min || p[1] > max)
-        return 0;
-    char32_t code = tete & (0x7F >> longueur);
-    for (int i = 1; i < longueur; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    point = code;
-    return longueur;
-}
-
 // True when every byte of the text is part of a valid UTF-8 sequence.
 bool toutUtf8(const unsigned char* p, const unsigned char* fin)
 {
@@ -58,7 +21,7 @@ bool toutUtf8(const unsigned char* p, const unsigned char* fin)
             ++p;
             continue;
         }
-        const int longueur = sequenceUtf8(p, fin, point);
+        const int longueur = TexteUtf8::lirePoint(p, fin, point);
         if (longueur == 0)
             return false;
         p += longueur;
@@ -245,7 +208,7 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
             tampon.ajouter(*p++);
             continue;
         }
-        const int longueur = sequenceUtf8(p, fin, point);
+        const int longueur = TexteUtf8::lirePoint(p, fin, point);
         if (longueur > 0) {
             tampon.ajouterPoint(point);
             p += longueur;

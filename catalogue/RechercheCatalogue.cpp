@@ -14,25 +14,6 @@ namespace {
 // The code point `point` as a search compares it, in UTF-8 into `sortie`.
 void replierPoint(char32_t point, std::string& sortie);
 
-void ecrireUtf8(char32_t point, std::string& sortie)
-{
-    if (point < 0x80) {
-        sortie.push_back(static_cast<char>(point));
-    } else if (point < 0x800) {
-        sortie.push_back(static_cast<char>(0xC0 | (point >> 6)));
-        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else if (point < 0x10000) {
-        sortie.push_back(static_cast<char>(0xE0 | (point >> 12)));
-        sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else {
-        sortie.push_back(static_cast<char>(0xF0 | (point >> 18)));
-        sortie.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-        sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    }
-}
-
 // Worked out from Unicode's tables: the first letter of the canonical
 // decomposition (the letter without its marks), case folded; nothing for a
 // mark.
@@ -61,7 +42,7 @@ std::string pointReplie(char32_t point)
                    : decomposition.at(0).unicode();
     }
     std::string sortie;
-    ecrireUtf8(QChar::toCaseFolded(base), sortie);
+    TexteUtf8::ecrirePoint(QChar::toCaseFolded(base), sortie);
     return sortie;
 }
 
@@ -88,35 +69,10 @@ void replierPoint(char32_t point, std::string& sortie)
         || categorie == QChar::Mark_SpacingCombining)
         return;
     if (QChar::decompositionTag(point) == QChar::NoDecomposition) {
-        ecrireUtf8(QChar::toCaseFolded(point), sortie);
+        TexteUtf8::ecrirePoint(QChar::toCaseFolded(point), sortie);
         return;
     }
     sortie += pointReplie(point);
-}
-
-// The code point of the UTF-8 sequence at `p` and its length; 0 when the
-// bytes there are no valid sequence.
-int lireUtf8(const unsigned char* p, const unsigned char* fin, char32_t& point)
-{
-    int longueur;
-    if (p[0] >= 0xC2 && p[0] <= 0xDF)
-        longueur = 2;
-    else if (p[0] >= 0xE0 && p[0] <= 0xEF)
-        longueur = 3;
-    else if (p[0] >= 0xF0 && p[0] <= 0xF4)
-        longueur = 4;
-    else
-        return 0;
-    if (fin - p < longueur)
-        return 0;
-    char32_t code = p[0] & (0x7F >> longueur);
-    for (int i = 1; i < longueur; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    point = code;
-    return longueur;
 }
 
 } // namespace
@@ -134,7 +90,7 @@ void replier(const std::string& texte, std::string& sortie)
             continue;
         }
         char32_t point;
-        const int longueur = lireUtf8(p, fin, point);
+        const int longueur = TexteUtf8::lirePoint(p, fin, point);
         if (longueur == 0) {
             sortie.push_back(static_cast<char>(*p++));
             continue;

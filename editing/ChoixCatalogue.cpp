@@ -56,9 +56,11 @@ public:
         texteAucune->setContentsMargins(4, 4, 4, 4);
         disposition->addWidget(texteAucune);
 
-        connect(champRecherche, &QLineEdit::textEdited, this, [this](const QString& texte) { chercher(texte); });
+        connect(champRecherche, &QLineEdit::textEdited, filtre, &FiltreCatalogue::chercher);
         connect(listeRecherche, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& index) { choisir(index.row()); });
+        // Every search, and every change of the catalogue, resets the filter:
+        // the list is laid out once for each.
         connect(filtre, &QAbstractItemModel::modelReset, this, [this] { suivreTrouvees(); });
     }
 
@@ -67,7 +69,7 @@ public:
         if (filtre->source() != choix->model())
             filtre->setSource(choix->model());
         champRecherche->setText(debut);
-        chercher(debut);
+        filtre->chercher(debut);
         setFixedWidth(qMax(choix->width(), choix->sizeHint().width()));
         champRecherche->setFixedHeight(choix->height());
         move(choix->mapToGlobal(QPoint(0, 0)));
@@ -124,12 +126,6 @@ protected:
     }
 
 private:
-    void chercher(const QString& texte)
-    {
-        filtre->chercher(texte);
-        suivreTrouvees();
-    }
-
     // The first entry found is the one Enter picks; the list shows up to
     // `lignesMontrees` of them, or a line saying that none was found.
     void suivreTrouvees()

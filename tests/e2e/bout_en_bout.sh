@@ -60,17 +60,9 @@ echec() {
   exit 1
 }
 
-# Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.
-attendre() {
-  local secondes="$1"
-  shift
-  local essai
-  for ((essai = 0; essai < secondes * 10; essai++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# attendre, and the virtual screen started further down.
+# shellcheck source=tests/e2e/ecran-virtuel.sh
+. "$(dirname "$(realpath "$0")")/ecran-virtuel.sh"
 
 mkdir -p "$sortie"
 rm -f "$sortie"/bout_en_bout_*
@@ -131,8 +123,6 @@ export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset USERPROFILE SESSION_MANAGER
 
 # --- Virtual X server on a free display, and the window manager.
-# shellcheck source=tests/e2e/ecran-virtuel.sh
-. "$(dirname "$(realpath "$0")")/ecran-virtuel.sh"
 demarrer_ecran_virtuel "$temporaire"
 
 # --- Start-up: the window appears, titled "Brumelle".

@@ -124,30 +124,42 @@ void RepondeurDialogues::repondre(QWidget* dialogue)
 
 void RepondeurDialogues::attendreImpressionPdf(const QString& chemin)
 {
-    attendreDialogue([chemin](QWidget* w) {
+    attendreDialogue([this, chemin](QWidget* w) {
         auto* dialogue = qobject_cast<QPrintDialog*>(w);
-        if (!dialogue) {
-            w->close();
+        auto* fichier = dialogue ? dialogue->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        if (!fichier) {
+            refuserAutre(w, QStringLiteral("dialogue d'impression en PDF"));
             return;
         }
-        if (auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename")))
-            fichier->setText(chemin);
+        fichier->setText(chemin);
         dialogue->accept();
     });
 }
 
 void RepondeurDialogues::attendreEnregistrementSous(const QString& chemin, QStringList* vus)
 {
-    attendreDialogue([chemin, vus](QWidget* w) {
+    attendreDialogue([this, chemin, vus](QWidget* w) {
         auto* dialogue = qobject_cast<QFileDialog*>(w);
-        if (!dialogue) {
-            w->close();
+        auto* nom = dialogue ? dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nom) {
+            refuserAutre(w, QStringLiteral("dialogue d'enregistrement"));
             return;
         }
         if (vus)
             *vus << dialogue->windowTitle() << dialogue->selectedFiles().value(0)
                  << dialogue->nameFilters().join(QLatin1Char(';'));
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        nom->setText(chemin);
         static_cast<QDialog*>(dialogue)->accept();
     });
+}
+
+void RepondeurDialogues::refuserAutre(QWidget* venu, const QString& attendu)
+{
+    auto* boite = qobject_cast<QMessageBox*>(venu);
+    erreurs << QStringLiteral("%1 attendu, « %2 » / « %3 » venu")
+                   .arg(attendu, venu->windowTitle(), boite ? boite->text() : QString());
+    if (auto* d = qobject_cast<QDialog*>(venu))
+        d->reject();
+    else
+        venu->close();
 }

@@ -38,12 +38,14 @@ public:
     void attendreDialogue(std::function<void(QWidget*)> action);
 
     // Expects a print dialog and prints into the PDF file `chemin` (with no
-    // printer installed the dialog offers a PDF file only).
+    // printer installed the dialog offers a PDF file only). Any other dialog
+    // is closed and reported.
     void attendreImpressionPdf(const QString& chemin);
 
     // Expects a file dialog, types `chemin` as the file's name and accepts
     // it. `vus`, when given, gets the dialog's title, the file it proposed
-    // and its filters joined with ";".
+    // and its filters joined with ";". Any other dialog is closed and
+    // reported.
     void attendreEnregistrementSous(const QString& chemin, QStringList* vus = nullptr);
 
     // True when every announced dialog came and matched, and no other came.
@@ -68,6 +70,9 @@ private:
 
     void examiner();
     void repondre(QWidget* dialogue);
+    // Notes that `venu` came where the dialog `attendu` was announced, and
+    // closes it.
+    void refuserAutre(QWidget* venu, const QString& attendu);
 
     std::deque<Attente> attentes;
     QStringList erreurs;

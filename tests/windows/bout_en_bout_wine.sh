@@ -70,16 +70,9 @@ echec() {
   exit 1
 }
 
-attendre() {
-  local secondes="$1"
-  shift
-  local essai
-  for ((essai = 0; essai < secondes * 10; essai++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# attendre, and the virtual screen started further down.
+# shellcheck source=tests/e2e/ecran-virtuel.sh
+. "$(dirname "$(realpath "$0")")/../e2e/ecran-virtuel.sh"
 
 etape() {
   echo "--- $* ($(date +%T))"
@@ -103,8 +96,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset USERPROFILE SESSION_MANAGER
 
 # --- Virtual X server and window manager.
-# shellcheck source=tests/e2e/ecran-virtuel.sh
-. "$(dirname "$(realpath "$0")")/../e2e/ecran-virtuel.sh"
 demarrer_ecran_virtuel "$temporaire"
 
 # A fresh prefix, Liberation Sans standing for Arial.

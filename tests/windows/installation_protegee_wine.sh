@@ -105,7 +105,9 @@ empreinte() {
 # the child starts it through that name, as Windows would.
 programmes_enfant="$prefixe_enfant/drive_c/Program Files"
 installation_programmes="$programmes_enfant/BrumelleEssai-$$"
-trap 'chmod -R u+rwX "$temporaire" 2>/dev/null; rm -rf "$temporaire" "$installation_programmes"' EXIT
+# Not run as root, the installation's folders are closed with chmod: opened
+# again before they go, or a failed run would leave them in the shared prefix.
+trap 'chmod -R u+rwX "$temporaire" "$installation_programmes" 2>/dev/null; rm -rf "$temporaire" "$installation_programmes"' EXIT
 
 for ligne in protegee portable lecture-seule lecture-seule-quitter; do
   if [ "$ligne" = protegee ]; then
