@@ -75,6 +75,11 @@ Reprise reprendre(const QString& chemin)
     const QByteArray nom = QFile::encodeName(chemin);
     // Opened without waiting: the file may have become a named pipe since.
     const int descripteur = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A lock this user may not open (another user's, closed to others) may
+    // well be a running window's: whether its process holds it cannot be
+    // told, so it is not removed.
+    if (descripteur < 0 && (errno == EACCES || errno == EPERM))
+        return Reprise::ProprietaireVivant;
     if (descripteur >= 0) {
         const bool tenu = ::flock(descripteur, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         if (tenu) {

@@ -28,14 +28,16 @@ QString genre(const QString& chemin);
 
 enum class Reprise {
     Reprise,            // the damaged lock is gone: the lock can be taken
-    ProprietaireVivant, // a running process still holds it open
+    ProprietaireVivant, // a running process still holds it open, or may:
+                        // this user cannot open it to tell
     Impossible          // nobody holds it, but it cannot be removed (a
                         // folder that cannot be written)
 };
 
 // Removes the damaged lock at `chemin` unless a running process holds it:
-// on Unix, the flock(2) QLockFile takes on its file; on Windows, a handle
-// that does not share deletion, as QLockFile keeps its file open.
+// on Unix, the flock(2) QLockFile takes on its file (a file this user may
+// not open is never removed); on Windows, a handle that does not share
+// deletion, as QLockFile keeps its file open.
 Reprise reprendre(const QString& chemin);
 
 } // namespace FichierVerrou

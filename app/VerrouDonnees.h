@@ -16,9 +16,10 @@ class QWidget;
 // releasing it (a crash, a power cut) is recognised by its process being
 // gone, on this computer, and taken over without a word; so is a lock that
 // names no process (empty, NUL bytes: what a power cut can leave), unless a
-// running process still holds its file. What is not a file at the lock's
-// name (a folder, a named pipe) is never opened: the user is told, and the
-// window opens without the lock.
+// running process still holds its file, or this user may not open it to
+// tell (then the start asks). What is not a file at the lock's name (a
+// folder, a named pipe) is never opened: the user is told, and the window
+// opens without the lock.
 namespace VerrouDonnees {
 
 // Path of the lock file.

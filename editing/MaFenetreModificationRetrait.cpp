@@ -82,9 +82,8 @@ void MaFenetre::modifierArome()
     }
     if (change(numeroArome->value(), affichees.numeroArome))
         listeAromes.setNumero(i, numeroArome->value());
-    if (change(nomArome->text(), affichees.nomArome)) {
+    if (change(nomArome->text(), affichees.nomArome))
         listeAromes.setNom(i, TexteUtf8::enUtf8(nomArome->text()));
-    }
     listeAromes.setEpuise(i, epuiseArome->isChecked());
     listeAromes.setCommande(i, commanderArome->isChecked());
     if (change(marqueArome->text(), affichees.marqueArome))
@@ -110,9 +109,8 @@ void MaFenetre::modifierBase()
         signalerListeVide(this, texteBasesVide);
         return;
     }
-    if (change(nomBase->text(), affichees.nomBase)) {
+    if (change(nomBase->text(), affichees.nomBase))
         listeBases.setNom(i, TexteUtf8::enUtf8(nomBase->text()));
-    }
     listeBases.setEpuise(i, epuiseBase->isChecked());
     listeBases.setCommande(i, commanderBase->isChecked());
     // VG is never read: a base's VG always follows from its PG.
@@ -135,9 +133,8 @@ void MaFenetre::modifierAlcool()
         signalerListeVide(this, texteAlcoolsVide);
         return;
     }
-    if (change(nomAlcool->text(), affichees.nomAlcool)) {
+    if (change(nomAlcool->text(), affichees.nomAlcool))
         listeAlcools.setNom(i, TexteUtf8::enUtf8(nomAlcool->text()));
-    }
     if (change(pourcentageAlcool->value(), affichees.pourcentageAlcool))
         listeAlcools.setPourcentage(i, static_cast<float>(pourcentageAlcool->value()));
     listeAlcools.setEpuise(i, epuiseAlcool->isChecked());

@@ -6,7 +6,7 @@
 #include "app/Accessibilite.h"
 #include "app/MaFenetre.h"
 #include "support/DossierApplicationTemporaire.h"
-#include "support/EntreesCatalogue.h"
+#include "support/FenetreEtDialogues.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -79,16 +79,6 @@ void verifierNoms(QWidget* fenetre)
     chercherSansNom(racine, racine->text(QAccessible::Name), sansNom, controles);
     QVERIFY2(controles > 1, qPrintable(QStringLiteral("%1 contrôle(s) seulement").arg(controles)));
     QVERIFY2(sansNom.isEmpty(), qPrintable(QStringLiteral("contrôles sans nom :\n") + sansNom.join(QLatin1Char('\n'))));
-}
-
-void preparer(const DossierApplicationTemporaire& dossier)
-{
-    dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
-                   EntreesCatalogue::arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("10")));
-    dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
-                   EntreesCatalogue::base(QStringLiteral("Base 50/50 3 mg"), 50, 3));
-    dossier.ecrire(QStringLiteral("ressources/bases/alcools.txt"),
-                   EntreesCatalogue::alcool(QStringLiteral("Sucralose"), QStringLiteral("1")));
 }
 
 } // namespace
@@ -206,16 +196,8 @@ void TestAccessibilite::reglesDeNommage()
 
 void TestAccessibilite::fenetreEtDialogues_data()
 {
-    QTest::addColumn<QByteArray>("bouton");
-
+    FenetreEtDialogues::lignesDialogues();
     QTest::newRow("fenêtre") << QByteArray();
-    QTest::newRow("ajout d'un arôme") << QByteArray("boutonAjouterArome");
-    QTest::newRow("ajout d'une base") << QByteArray("boutonAjouterBase");
-    QTest::newRow("ajout d'un additif") << QByteArray("boutonAjouterAlcool");
-    QTest::newRow("liste de commandes") << QByteArray("boutonListeCommande");
-    QTest::newRow("planche") << QByteArray("boutonPlanche");
-    QTest::newRow("fiche de préparation") << QByteArray("boutonPreparation");
-    QTest::newRow("options") << QByteArray("boutonOptions");
     QTest::newRow("à propos") << QByteArray("boutonAPropos");
 }
 
@@ -226,11 +208,9 @@ void TestAccessibilite::fenetreEtDialogues()
     QFETCH(QByteArray, bouton);
 
     DossierApplicationTemporaire dossier;
-    preparer(dossier);
+    FenetreEtDialogues::preparer(dossier);
     MaFenetre fenetre;
-    fenetre.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
+    QVERIFY(FenetreEtDialogues::montrer(fenetre));
 
     if (bouton.isEmpty()) {
         verifierNoms(&fenetre);
@@ -253,7 +233,7 @@ void TestAccessibilite::fenetreEtDialogues()
 void TestAccessibilite::apercuLitEtiquette()
 {
     DossierApplicationTemporaire dossier;
-    preparer(dossier);
+    FenetreEtDialogues::preparer(dossier);
     MaFenetre fenetre;
     auto* apercu = trouver<QLabel>(&fenetre, "apercuEtiquette");
     QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(apercu);

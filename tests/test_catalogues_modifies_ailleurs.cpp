@@ -17,6 +17,7 @@
 #include "support/AppuiEntree.h"
 #include "support/DebloqueurTube.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Enfant.h"
 #include "support/EntreesCatalogue.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/RepondeurDialogues.h"
@@ -100,6 +101,7 @@ private slots:
     void verrouAbime_data();
     void verrouAbime();
     void verrouAbimeMaisTenu();
+    void verrouFermeAuxAutres();
     void verrouQuiNEstPasUnFichier_data();
     void verrouQuiNEstPasUnFichier();
 };
@@ -376,6 +378,63 @@ void TestCataloguesModifiesAilleurs::verrouAbimeMaisTenu()
     QVERIFY(QFileInfo(VerrouDonnees::chemin()).isFile());
 #ifdef Q_OS_UNIX
     ::close(descripteur);
+#endif
+}
+
+// A lock this user may not read (another user's window, its lock closed to
+// others) may be a running window's: it is not taken over, and the start
+// asks as for any window already open. As root, who reads every file, the
+// start is made by a child without root's rights.
+void TestCataloguesModifiesAilleurs::verrouFermeAuxAutres()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a lock closed to other users is made with Unix permissions");
+#else
+    const auto ouvrirSurLeVerrou = [](const QString& application) {
+        RepondeurDialogues repondeur;
+        repondeur.attendreBoite(VerrouDonnees::titre(),
+                                VerrouDonnees::texte(application + QStringLiteral("/ressources")),
+                                QMessageBox::Warning, QMessageBox::Close);
+        MaFenetre fenetre;
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+        QVERIFY(fenetre.demarrageInterrompu());
+    };
+    const QString racineEnfant = Enfant::dossierEnfant();
+    if (!racineEnfant.isEmpty()) {
+        Emplacements::redirigerDossierApplication(racineEnfant);
+        ouvrirSurLeVerrou(racineEnfant);
+        return;
+    }
+
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierAromes, aromesDeDepart(dossier));
+    const QString verrou = VerrouDonnees::chemin();
+    QLockFile tenu(verrou);
+    QVERIFY(tenu.tryLock(0));
+    if (Enfant::estRoot()) {
+        if (Enfant::sansRootImpossible())
+            QSKIP("running as root, who reads every file, and setpriv is missing to drop that right");
+        // The folder open to all, so that nothing but the lock's own rights
+        // keeps it in place; the lock closed to all but its owner.
+        QVERIFY(QFile::setPermissions(dossier.chemin(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                            | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(verrou, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        Enfant::Limites sansRoot;
+        sansRoot.sansRoot = true;
+        const QString erreur = Enfant::lancer({QStringLiteral("verrouFermeAuxAutres")}, dossier.chemin(), sansRoot);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    } else {
+        QVERIFY(QFile::setPermissions(verrou, QFileDevice::Permissions()));
+        ouvrirSurLeVerrou(dossier.chemin());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::setPermissions(verrou, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    // Still this process's lock.
+    qint64 processus = 0;
+    QVERIFY(tenu.getLockInfo(&processus, nullptr, nullptr));
+    QCOMPARE(processus, QCoreApplication::applicationPid());
 #endif
 }
 

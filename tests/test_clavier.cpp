@@ -5,7 +5,7 @@
 #include "app/Clavier.h"
 #include "app/MaFenetre.h"
 #include "support/DossierApplicationTemporaire.h"
-#include "support/EntreesCatalogue.h"
+#include "support/FenetreEtDialogues.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -13,7 +13,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -26,19 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// The flavour is to order, so that the order list is a list and not a box
-// saying it is empty.
-void preparer(const DossierApplicationTemporaire& dossier)
-{
-    dossier.ecrire(QStringLiteral("ressources/bases/aromes.txt"),
-                   EntreesCatalogue::arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("10"),
-                                           QStringLiteral("eliquid.png"), 3, 0, 1));
-    dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
-                   EntreesCatalogue::base(QStringLiteral("Base 50/50 3 mg"), 50, 3));
-    dossier.ecrire(QStringLiteral("ressources/bases/alcools.txt"),
-                   EntreesCatalogue::alcool(QStringLiteral("Sucralose"), QStringLiteral("1")));
-}
 
 QString nom(const QWidget* controle)
 {
@@ -228,11 +214,9 @@ void TestClavier::initTestCase()
 void TestClavier::fenetre()
 {
     DossierApplicationTemporaire dossier;
-    preparer(dossier);
+    FenetreEtDialogues::preparer(dossier);
     MaFenetre fenetre;
-    fenetre.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
+    QVERIFY(FenetreEtDialogues::montrer(fenetre));
 
     const QStringList ordre{
         "choixArome", "nomArome", "marqueArome", "numeroArome", "pourcentageArome",
@@ -254,16 +238,7 @@ void TestClavier::fenetre()
 
 void TestClavier::dialogues_data()
 {
-    QTest::addColumn<QByteArray>("bouton");
-
-    QTest::newRow("ajout d'un arôme") << QByteArray("boutonAjouterArome");
-    QTest::newRow("ajout d'une base") << QByteArray("boutonAjouterBase");
-    QTest::newRow("ajout d'un additif") << QByteArray("boutonAjouterAlcool");
-    QTest::newRow("liste de commandes") << QByteArray("boutonListeCommande");
-    QTest::newRow("planche") << QByteArray("boutonPlanche");
-    QTest::newRow("fiche de préparation") << QByteArray("boutonPreparation");
-    QTest::newRow("carnet de préparations") << QByteArray("boutonCarnet");
-    QTest::newRow("options") << QByteArray("boutonOptions");
+    FenetreEtDialogues::lignesDialogues();
 }
 
 // Each dialog the window opens, in reading order, its focus shown; Escape
@@ -273,11 +248,9 @@ void TestClavier::dialogues()
     QFETCH(QByteArray, bouton);
 
     DossierApplicationTemporaire dossier;
-    preparer(dossier);
+    FenetreEtDialogues::preparer(dossier);
     MaFenetre fenetre;
-    fenetre.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
+    QVERIFY(FenetreEtDialogues::montrer(fenetre));
 
     RepondeurDialogues repondeur;
     bool vu = false;
@@ -301,7 +274,7 @@ void TestClavier::dialogues()
 void TestClavier::entreeAppuieLeBouton()
 {
     DossierApplicationTemporaire dossier;
-    preparer(dossier);
+    FenetreEtDialogues::preparer(dossier);
     MaFenetre fenetre;
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre));

@@ -44,8 +44,8 @@ private:
     QLocale avant;
 };
 
-// Types "12", the decimal mark by `touche` (with `modificateurs`: the keypad
-// or not), "5" and Enter into `champ`, over what it held.
+// Types `entier`, the decimal mark by `touche` (with `modificateurs`: the
+// keypad or not), "5" and Enter into `champ`, over what it held.
 void taperEtDemi(QDoubleSpinBox* champ, int entier, Qt::Key touche, Qt::KeyboardModifiers modificateurs)
 {
     champ->setFocus();
@@ -155,8 +155,6 @@ void TestSaisieDecimale::chaqueChampDecimal()
     trouver<QComboBox>(&planche, "choixModelePlanche")->setCurrentIndex(0);
 
     QStringList champsVus;
-    // As typed, or as the field writes it with its decimals ("12,500").
-    const QString marque12et5 = QStringLiteral("12") + QLocale().decimalPoint() + QLatin1Char('5');
     for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &ajoutBase, &planche}) {
         for (QDoubleSpinBox* champ : fenetreOuDialogue->findChildren<QDoubleSpinBox*>()) {
             // The dialogs are the main window's children.
