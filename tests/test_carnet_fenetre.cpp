@@ -616,16 +616,13 @@ void TestCarnetFenetre::fenetreCarnet()
         QCOMPARE(octets.count("\r\n"), 3);
         QVERIFY(octets.contains(";5,4;"));
 
-        // The labels of the bottles selected.
+        // The labels of the bottles selected. Pressed once this answer has
+        // returned, so that the answerer answers the sheet it opens.
         table->selectAll();
-        // Pressed once this answer has returned, so that the answerer
-        // answers the sheet it opens.
-        QTimer::singleShot(0, &carnet, [&carnet] {
-            trouver<QPushButton>(&carnet, "boutonEtiquettes")->click();
-            carnet.accept();
-        });
+        QPushButton* etiquettesChoisies = trouver<QPushButton>(&carnet, "boutonEtiquettes");
+        QTimer::singleShot(0, etiquettesChoisies, [etiquettesChoisies] { etiquettesChoisies->click(); });
     });
-    // ...open the sheet of labels on them, each with its batch.
+    // ...open the sheet of labels on them, each with its batch...
     QStringList lots;
     repondeur.attendreDialogue([&lots](QWidget* w) {
         if (auto* planche = qobject_cast<FenPlanche*>(w))
@@ -633,6 +630,8 @@ void TestCarnetFenetre::fenetreCarnet()
                 lots << ligne.pied.lot;
         w->close();
     });
+    // ...and the journal window, back in front once the sheet is closed.
+    attendreCarnet(repondeur, [](FenCarnet& carnet) { carnet.accept(); });
     trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(vus, QStringList({"20260103-1", "20260102-1", "20260101-1"}));
