@@ -56,8 +56,7 @@ void copierManquants(const QFileInfo& source, const QString& destination, const 
         nonCopies << relatif + QLatin1Char('/');
         return;
     }
-    const QFileInfoList entrees =
-        QDir(source.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entrees = QDir(source.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entree : entrees) {
         if (entree.isDir() && entree.isSymLink())
             continue;

@@ -37,16 +37,17 @@ QString sous(const QString& racine, const QString& relatif)
 }
 
 const QString nomIllisible = QStringLiteral("nom illisible (pas du texte valide), non copié");
-const QString niFichierNiDossier =
-    QStringLiteral("non copié : ni fichier ni dossier (tube, socket ou périphérique)");
+const QString niFichierNiDossier = QStringLiteral("non copié : ni fichier ni dossier (tube, socket ou périphérique)");
 
-enum class Genre { Fichier, Dossier, Omis };
+enum class Genre { Fichier,
+                   Dossier,
+                   Omis };
 
 struct Entree
 {
     QString nom;
     Genre genre;
-    QString raison;  // for Omis
+    QString raison; // for Omis
 };
 
 // Lists the folder `chemin` by name, links followed. When it cannot be
@@ -110,8 +111,7 @@ void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
         cause = QStringLiteral("accès refusé");
         return;
     }
-    const QFileInfoList infos =
-        QDir(chemin).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList infos = QDir(chemin).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : infos) {
         Entree lue{info.fileName(), Genre::Omis, QString()};
         if (info.isDir())
@@ -129,9 +129,9 @@ void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
 
 struct Element
 {
-    QString relatif;  // path below the copied folder, "/" separated
+    QString relatif; // path below the copied folder, "/" separated
     Genre genre;
-    QString raison;  // for Omis
+    QString raison; // for Omis
 };
 
 // Lists what is to be copied, in copy order: the files of a folder, then
@@ -145,9 +145,9 @@ class Inventaire
 {
 public:
     Inventaire(const QString& filtre, bool recursif, const QString& destination)
-        : filtre(QRegularExpression::wildcardToRegularExpression(filtre), QRegularExpression::CaseInsensitiveOption),
-          recursif(recursif),
-          destination(cheminCanonique(destination))
+        : filtre(QRegularExpression::wildcardToRegularExpression(filtre), QRegularExpression::CaseInsensitiveOption)
+        , recursif(recursif)
+        , destination(cheminCanonique(destination))
     {
     }
 
@@ -181,7 +181,7 @@ public:
 private:
     struct Contenu
     {
-        QVector<Entree> entrees;  // a folder's reason says why it is not copied
+        QVector<Entree> entrees; // a folder's reason says why it is not copied
         QString cause;
     };
 
@@ -231,8 +231,8 @@ private:
     const bool recursif;
     const QString destination;
     QString source;
-    QSet<QString> copies;  // canonical paths of the folders claimed
-    QHash<QString, Contenu> contenus;  // by path below the source
+    QSet<QString> copies;             // canonical paths of the folders claimed
+    QHash<QString, Contenu> contenus; // by path below the source
 };
 
 bool creerDossier(const QString& chemin, QString& cause)
@@ -303,8 +303,7 @@ bool entreePropre(const QString& racine, const QString& relatif)
     QString dossier = racine;
     const QStringList noms = relatif.split(QLatin1Char('/'));
     for (const QString& nom : noms) {
-        const QStringList listes =
-            QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList listes = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!listes.contains(nom, Qt::CaseSensitive))
             return false;
         dossier += QLatin1Char('/') + nom;
