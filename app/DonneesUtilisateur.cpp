@@ -1,5 +1,6 @@
 #include "app/DonneesUtilisateur.h"
 
+#include "backup/CopieDossier.h"
 #include "catalogue/EcritureFichier.h"
 #include "catalogue/LectureFichier.h"
 
@@ -15,54 +16,23 @@ namespace {
 const QString nomDonnees = QStringLiteral("ressources");
 const QString nomParametres = QStringLiteral("PARAM.INI");
 
-bool copierFichier(const QString& source, const QString& destination)
-{
-    return EcritureFichier::copierNouveau(source, destination,
-                                          QFile::permissions(source) | QFile::ReadOwner | QFile::WriteOwner);
-}
-
-// A folder whose entries can be listed: listing one that cannot gives no
-// entry, as for an empty folder.
-bool dossierLisible(const QFileInfo& dossier)
-{
-#ifdef Q_OS_UNIX
-    return dossier.isReadable() && dossier.isExecutable();
-#else
-    return dossier.isReadable();
-#endif
-}
-
 // Copies `source` (a file, or a folder with its content) to `destination`,
 // keeping whatever is already there: an existing file is never replaced, an
 // existing folder gets what it lacks. What cannot be made, read or copied is
 // skipped, the rest still copied, and its path, `relatif` below, is added to
-// `nonCopies`. Folders reached through a link are not descended into.
-void copierManquants(const QFileInfo& source, const QString& destination, const QString& relatif,
+// `nonCopies` (a folder's ending with "/"). Only the installation's files and
+// folders are copied: links to folders, broken links, named pipes and the
+// like are none of the user's data, and are left out without a word.
+void copierManquants(const QString& source, const QString& destination, const QString& relatif,
                      QStringList& nonCopies)
 {
-    if (!source.isDir()) {
-        const QFileInfo cible(destination);
-        if (cible.exists() || cible.isSymLink())
-            return;
-        if (!copierFichier(source.filePath(), destination))
-            nonCopies << relatif;
-        return;
-    }
-    if (!QFileInfo(destination).isDir() && !QDir().mkdir(destination)) {
-        nonCopies << relatif + QLatin1Char('/');
-        return;
-    }
-    if (!dossierLisible(source)) {
-        nonCopies << relatif + QLatin1Char('/');
-        return;
-    }
-    const QFileInfoList entrees =
-        QDir(source.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entree : entrees) {
-        if (entree.isDir() && entree.isSymLink())
-            continue;
-        copierManquants(entree, destination + QLatin1Char('/') + entree.fileName(),
-                        relatif + QLatin1Char('/') + entree.fileName(), nonCopies);
+    OptionsCopie options;
+    options.garderExistants = true;
+    options.seulementFichiersEtDossiers = true;
+    const RapportCopie rapport = copierArborescence(source, destination, options);
+    for (const EchecCopie& echec : rapport.echecs) {
+        const QString chemin = echec.relatif.isEmpty() ? relatif : relatif + QLatin1Char('/') + echec.relatif;
+        nonCopies << (echec.dossier ? chemin + QLatin1Char('/') : chemin);
     }
 }
 
@@ -78,7 +48,7 @@ QStringList preparerDonnees(const QString& dossierProgramme, const QString& doss
     if (!provisoire.isValid())
         return toutLeDossier;
     QStringList nonCopies;
-    copierManquants(installees, provisoire.path(), nomDonnees, nonCopies);
+    copierManquants(installees.filePath(), provisoire.path(), nomDonnees, nonCopies);
     if (!QDir().rename(provisoire.path(), cible)) {
         // Another start of the program may have been quicker: its copy is as
         // good, and it tells about its own.
@@ -95,9 +65,10 @@ QStringList preparerParametres(const QString& dossierProgramme, const QString& d
     if (QFileInfo::exists(cible) || !QFileInfo(installe).isFile())
         return {};
     // The copy appears whole or not at all.
-    if (copierFichier(installe, cible) || QFileInfo::exists(cible))
-        return {};
-    return {nomParametres};
+    QStringList nonCopies;
+    copierManquants(installe, cible, nomParametres, nonCopies);
+    // Another start of the program may have been quicker.
+    return QFileInfo::exists(cible) ? QStringList() : nonCopies;
 }
 
 // A path as the list of files still to copy holds it: PARAM.INI, or a path
@@ -160,7 +131,7 @@ QStringList reprendreCopie(const QString& dossierProgramme, const QString& dossi
         // A folder the user removed stays removed, with what it would hold.
         if (!source.exists() || !QFileInfo(QFileInfo(destination).path()).isDir())
             continue;
-        copierManquants(source, destination, relatif, nonCopies);
+        copierManquants(source.filePath(), destination, relatif, nonCopies);
     }
     return nonCopies;
 }

@@ -37,24 +37,84 @@ QString sous(const QString& racine, const QString& relatif)
 }
 
 const QString nomIllisible = QStringLiteral("nom illisible (pas du texte valide), non copié");
-const QString niFichierNiDossier =
-    QStringLiteral("non copié : ni fichier ni dossier (tube, socket ou périphérique)");
+const QString niFichierNiDossier = QStringLiteral("non copié : ni fichier ni dossier (tube, socket ou périphérique)");
 
-enum class Genre { Fichier, Dossier, Omis };
+enum class Genre { Fichier,
+                   Dossier,
+                   Omis };
 
 struct Entree
 {
     QString nom;
-    Genre genre;
-    QString raison;  // for Omis
+    Genre genre = Genre::Omis;
+    QString raison;       // for Omis
+    bool lien = false;    // reached through a link
+    bool special = false; // a named pipe, a socket, a device
 };
 
-// Lists the folder `chemin` by name, links followed. When it cannot be
-// listed, or only in part, `cause` says why.
-#ifdef Q_OS_UNIX
-void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
+// Whether `entree` is left out without a word when only files and folders
+// are copied: a link to anything but a file, or what is neither file nor
+// folder.
+bool horsFichiersEtDossiers(const Entree& entree)
 {
-    DIR* dossier = ::opendir(QFile::encodeName(chemin).constData());
+    return (entree.lien && entree.genre != Genre::Fichier) || entree.special;
+}
+
+#ifdef Q_OS_UNIX
+// What the entry `natif` of the folder open as `fd` (AT_FDCWD for a path of
+// its own) is, links followed; `chemin` is its path.
+Entree decrire(int fd, const QByteArray& natif, const QString& chemin)
+{
+    Entree lue;
+    lue.nom = QFile::decodeName(natif);
+    if (QFile::encodeName(lue.nom) != natif) {
+        // Decoded with replacement characters: no path built from this
+        // name leads to the file.
+        lue.raison = nomIllisible;
+        return lue;
+    }
+    struct stat etat;
+    if (::fstatat(fd, natif.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0) {
+        lue.raison = QStringLiteral("inaccessible (%1)").arg(causeSysteme(errno));
+        return lue;
+    }
+    if (S_ISLNK(etat.st_mode)) {
+        lue.lien = true;
+        if (::fstatat(fd, natif.constData(), &etat, 0) != 0) {
+            lue.raison = errno == ELOOP ? QStringLiteral("lien en boucle, non suivi")
+                                        : QStringLiteral("lien brisé vers %1, non copié").arg(QFileInfo(chemin).symLinkTarget());
+            return lue;
+        }
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        lue.genre = Genre::Dossier;
+    } else if (S_ISREG(etat.st_mode)) {
+        lue.genre = Genre::Fichier;
+    } else {
+        lue.raison = niFichierNiDossier;
+        lue.special = true;
+    }
+    return lue;
+}
+
+Entree decrire(const QString& chemin)
+{
+    return decrire(AT_FDCWD, QFile::encodeName(chemin), chemin);
+}
+
+// Lists the folder `chemin` by name, links followed; with
+// `seulementFichiersEtDossiers`, without what horsFichiersEtDossiers leaves
+// out. When it cannot be listed, or only in part, `cause` says why: a folder
+// whose names can be read but whose entries cannot be reached (read but no
+// search permission) is one that cannot be listed.
+void lister(const QString& chemin, bool seulementFichiersEtDossiers, QVector<Entree>& entrees, QString& cause)
+{
+    const QByteArray natif = QFile::encodeName(chemin);
+    if (::faccessat(AT_FDCWD, natif.constData(), R_OK | X_OK, AT_EACCESS) != 0) {
+        cause = causeSysteme(errno);
+        return;
+    }
+    DIR* dossier = ::opendir(natif.constData());
     if (!dossier) {
         cause = causeSysteme(errno);
         return;
@@ -68,70 +128,66 @@ void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
                 cause = causeSysteme(errno);
             break;
         }
-        const QByteArray natif(entree->d_name);
-        if (natif == "." || natif == "..")
+        const QByteArray nom(entree->d_name);
+        if (nom == "." || nom == "..")
             continue;
-        Entree lue{QFile::decodeName(natif), Genre::Omis, QString()};
-        if (QFile::encodeName(lue.nom) != natif) {
-            // Decoded with replacement characters: no path built from this
-            // name leads to the file.
-            lue.raison = nomIllisible;
-        } else {
-            struct stat etat;
-            if (::fstatat(fd, natif.constData(), &etat, 0) == 0) {
-                if (S_ISDIR(etat.st_mode))
-                    lue.genre = Genre::Dossier;
-                else if (S_ISREG(etat.st_mode))
-                    lue.genre = Genre::Fichier;
-                else
-                    lue.raison = niFichierNiDossier;
-            } else {
-                const int numero = errno;
-                struct stat lien;
-                if (::fstatat(fd, natif.constData(), &lien, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(lien.st_mode)) {
-                    const QString cible = QFileInfo(chemin + QLatin1Char('/') + lue.nom).symLinkTarget();
-                    lue.raison = numero == ELOOP ? QStringLiteral("lien en boucle, non suivi")
-                                                 : QStringLiteral("lien brisé vers %1, non copié").arg(cible);
-                } else {
-                    lue.raison = QStringLiteral("inaccessible (%1)").arg(causeSysteme(numero));
-                }
-            }
-        }
-        entrees.push_back(lue);
+        const Entree lue = decrire(fd, nom, chemin + QLatin1Char('/') + QFile::decodeName(nom));
+        if (!seulementFichiersEtDossiers || !horsFichiersEtDossiers(lue))
+            entrees.push_back(lue);
     }
     ::closedir(dossier);
     std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
 }
 #else
-void lister(const QString& chemin, QVector<Entree>& entrees, QString& cause)
+Entree decrire(const QFileInfo& info)
+{
+    Entree lue;
+    lue.nom = info.fileName();
+    lue.lien = info.isSymLink() || info.isJunction();
+    if (info.isDir()) {
+        lue.genre = Genre::Dossier;
+    } else if (info.isFile()) {
+        lue.genre = Genre::Fichier;
+    } else if (info.isSymLink()) {
+        lue.raison = QStringLiteral("lien brisé vers %1, non copié").arg(info.symLinkTarget());
+    } else {
+        lue.raison = niFichierNiDossier;
+        lue.special = true;
+    }
+    return lue;
+}
+
+Entree decrire(const QString& chemin)
+{
+    return decrire(QFileInfo(chemin));
+}
+
+void lister(const QString& chemin, bool seulementFichiersEtDossiers, QVector<Entree>& entrees, QString& cause)
 {
     const QFileInfo dossier(chemin);
     if (!dossier.isReadable()) {
         cause = QStringLiteral("accès refusé");
         return;
     }
-    const QFileInfoList infos =
-        QDir(chemin).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Without QDir::System, Qt leaves out shortcuts (.lnk) and broken links.
+    QDir::Filters filtres = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    if (!seulementFichiersEtDossiers)
+        filtres |= QDir::System;
+    const QFileInfoList infos = QDir(chemin).entryInfoList(filtres, QDir::Name);
     for (const QFileInfo& info : infos) {
-        Entree lue{info.fileName(), Genre::Omis, QString()};
-        if (info.isDir())
-            lue.genre = Genre::Dossier;
-        else if (info.isFile())
-            lue.genre = Genre::Fichier;
-        else if (info.isSymLink())
-            lue.raison = QStringLiteral("lien brisé vers %1, non copié").arg(info.symLinkTarget());
-        else
-            lue.raison = niFichierNiDossier;
-        entrees.push_back(lue);
+        const Entree lue = decrire(info);
+        if (!seulementFichiersEtDossiers || !horsFichiersEtDossiers(lue))
+            entrees.push_back(lue);
     }
 }
 #endif
 
 struct Element
 {
-    QString relatif;  // path below the copied folder, "/" separated
+    QString relatif; // path below the copied folder, "/" separated
     Genre genre;
-    QString raison;  // for Omis
+    QString raison; // for Omis
+    bool dossier;   // for Omis: a folder rather than a file
 };
 
 // Lists what is to be copied, in copy order: the files of a folder, then
@@ -144,11 +200,21 @@ struct Element
 class Inventaire
 {
 public:
-    Inventaire(const QString& filtre, bool recursif, const QString& destination)
-        : filtre(QRegularExpression::wildcardToRegularExpression(filtre), QRegularExpression::CaseInsensitiveOption),
-          recursif(recursif),
-          destination(cheminCanonique(destination))
+    Inventaire(const OptionsCopie& options, const QString& destination)
+        : filtre(QRegularExpression::wildcardToRegularExpression(options.filtre), QRegularExpression::CaseInsensitiveOption)
+        , recursif(options.recursif)
+        , seulementFichiersEtDossiers(options.seulementFichiersEtDossiers)
+        , destination(cheminCanonique(destination))
     {
+    }
+
+    // The file `chemin` alone, as the one element below itself.
+    QVector<Element> fichierSeul(const QString& chemin) const
+    {
+        const Entree entree = decrire(chemin);
+        if (seulementFichiersEtDossiers && horsFichiersEtDossiers(entree))
+            return {};
+        return {{QString(), entree.genre, entree.raison, false}};
     }
 
     QVector<Element> dresser(const QString& racine)
@@ -161,7 +227,7 @@ public:
             const QString relatif = aLister[i].first;
             const QString lieA = aLister[i].second;
             Contenu& contenu = contenus[relatif];
-            lister(sous(source, relatif), contenu.entrees, contenu.cause);
+            lister(sous(source, relatif), seulementFichiersEtDossiers, contenu.entrees, contenu.cause);
             if (!recursif)
                 continue;
             for (Entree& entree : contenu.entrees) {
@@ -181,7 +247,7 @@ public:
 private:
     struct Contenu
     {
-        QVector<Entree> entrees;  // a folder's reason says why it is not copied
+        QVector<Entree> entrees; // a folder's reason says why it is not copied
         QString cause;
     };
 
@@ -206,11 +272,11 @@ private:
     {
         const Contenu contenu = contenus.value(relatif);
         if (!contenu.cause.isEmpty())
-            elements.push_back({relatif, Genre::Omis, QStringLiteral("contenu illisible (%1)").arg(contenu.cause)});
+            elements.push_back({relatif, Genre::Omis, QStringLiteral("contenu illisible (%1)").arg(contenu.cause), true});
 
         for (const Entree& entree : contenu.entrees)
             if (entree.genre != Genre::Dossier && filtre.match(entree.nom).hasMatch())
-                elements.push_back({joindre(relatif, entree.nom), entree.genre, entree.raison});
+                elements.push_back({joindre(relatif, entree.nom), entree.genre, entree.raison, false});
 
         if (!recursif)
             return;
@@ -219,20 +285,21 @@ private:
                 continue;
             const QString chemin = joindre(relatif, entree.nom);
             if (!entree.raison.isEmpty()) {
-                elements.push_back({chemin, Genre::Omis, entree.raison});
+                elements.push_back({chemin, Genre::Omis, entree.raison, true});
                 continue;
             }
-            elements.push_back({chemin, Genre::Dossier, QString()});
+            elements.push_back({chemin, Genre::Dossier, QString(), true});
             emettre(chemin, elements);
         }
     }
 
     const QRegularExpression filtre;
     const bool recursif;
+    const bool seulementFichiersEtDossiers;
     const QString destination;
     QString source;
-    QSet<QString> copies;  // canonical paths of the folders claimed
-    QHash<QString, Contenu> contenus;  // by path below the source
+    QSet<QString> copies;             // canonical paths of the folders claimed
+    QHash<QString, Contenu> contenus; // by path below the source
 };
 
 bool creerDossier(const QString& chemin, QString& cause)
@@ -303,8 +370,7 @@ bool entreePropre(const QString& racine, const QString& relatif)
     QString dossier = racine;
     const QStringList noms = relatif.split(QLatin1Char('/'));
     for (const QString& nom : noms) {
-        const QStringList listes =
-            QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList listes = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!listes.contains(nom, Qt::CaseSensitive))
             return false;
         dossier += QLatin1Char('/') + nom;
@@ -325,32 +391,34 @@ bool memeFichier(const QString& destination, const QString& copie, const QString
 
 } // namespace
 
-RapportCopie copierArborescence(const QString& source, const QString& destination, const QString& filtre,
-                                bool recursif, const SuiviCopie& suivi, const QStringList& intouchables)
+RapportCopie copierArborescence(const QString& source, const QString& destination, const OptionsCopie& options)
 {
     RapportCopie rapport;
 
+    const QFileInfo infoSource(source);
+    const bool fichierSeul = (infoSource.exists() || infoSource.isSymLink()) && !infoSource.isDir();
     QString cause;
-    if (!QFileInfo(destination).isDir()) {
+    if (!fichierSeul && !QFileInfo(destination).isDir()) {
         // What cannot be created above it shows as the destination's own cause.
         QDir().mkpath(QFileInfo(destination).path());
         if (!creerDossier(destination, cause)) {
             rapport.echecs.push_back(
-                {destination, QStringLiteral("dossier impossible à créer (%1)").arg(cause), QString(), false});
+                {destination, QStringLiteral("dossier impossible à créer (%1)").arg(cause), QString(), false, true});
             return rapport;
         }
     }
 
-    const QVector<Element> elements = Inventaire(filtre, recursif, destination).dresser(source);
+    Inventaire inventaire(options, destination);
+    const QVector<Element> elements = fichierSeul ? inventaire.fichierSeul(source) : inventaire.dresser(source);
 
     int total = 0;
     for (const Element& element : elements)
         total += element.genre == Genre::Fichier ? 1 : 0;
     int fait = 0;
-    if (suivi)
-        suivi(fait, total);
+    if (options.suivi)
+        options.suivi(fait, total);
 
-    const QSet<QString> aLaisser(intouchables.cbegin(), intouchables.cend());
+    const QSet<QString> aLaisser(options.intouchables.cbegin(), options.intouchables.cend());
     // A folder whose content is not copied: it could not be created, or is
     // to be left as it is.
     QString ecarte;
@@ -362,7 +430,8 @@ RapportCopie copierArborescence(const QString& source, const QString& destinatio
         const QString cible = sous(destination, element.relatif);
         const bool avance = element.genre == Genre::Fichier;
         auto noter = [&](const QString& raison, bool omis) {
-            rapport.echecs.push_back({cible, raison, element.relatif, omis});
+            const bool dossier = element.genre == Genre::Dossier || (element.genre == Genre::Omis && element.dossier);
+            rapport.echecs.push_back({cible, raison, element.relatif, omis, dossier});
         };
 
         if (!ecarte.isEmpty() && element.relatif.startsWith(ecarte + QLatin1Char('/'))) {
@@ -376,7 +445,7 @@ RapportCopie copierArborescence(const QString& source, const QString& destinatio
         } else if (element.genre == Genre::Dossier) {
             const QFileInfo existant(cible);
             QString raison;
-            if (estUnLien(existant)) {
+            if (estUnLien(existant) && !options.garderExistants) {
                 if (retirerLien(cible, raison) && creerDossier(cible, raison))
                     rapport.liensRemplaces << cible;
                 else
@@ -391,13 +460,16 @@ RapportCopie copierArborescence(const QString& source, const QString& destinatio
         } else {
             const QString cle = element.relatif.toCaseFolded();
             const auto copie = copiesParCasse.constFind(cle);
+            const QFileInfo existant(cible);
             if (copie != copiesParCasse.cend() && memeFichier(destination, copie.value(), element.relatif)) {
                 noter(QStringLiteral("non copié : ce disque ne distingue pas les majuscules des minuscules, "
                                      "et %1 est déjà copié à cette place")
                           .arg(copie.value()),
                       false);
+            } else if (options.garderExistants && (existant.exists() || existant.isSymLink())) {
+                // Kept as it is.
             } else {
-                const bool lien = estUnLien(QFileInfo(cible));
+                const bool lien = estUnLien(existant);
                 QString raison;
                 if (remplacerParCopie(sous(source, element.relatif), cible, raison)) {
                     ++rapport.fichiersCopies;
@@ -410,8 +482,8 @@ RapportCopie copierArborescence(const QString& source, const QString& destinatio
                 }
             }
         }
-        if (avance && suivi)
-            suivi(++fait, total);
+        if (avance && options.suivi)
+            options.suivi(++fait, total);
     }
     return rapport;
 }

@@ -66,9 +66,10 @@ RapportCopie copierAvecProgression(QWidget* fenetre, const QString& source, cons
                                    const QStringList& intouchables = QStringList())
 {
     ProgressionCopie progression(fenetre, QStringLiteral("Copie de ") + source + QStringLiteral("\nvers ") + destination);
-    return copierArborescence(source, destination, QStringLiteral("*"), true,
-                              [&progression](int fait, int total) { progression.avancer(fait, total); },
-                              intouchables);
+    OptionsCopie options;
+    options.intouchables = intouchables;
+    options.suivi = [&progression](int fait, int total) { progression.avancer(fait, total); };
+    return copierArborescence(source, destination, options);
 }
 
 } // namespace
@@ -216,8 +217,10 @@ void MaFenetre::noterRestauration(const QString& dossierChoisi, const RapportCop
 QStringList MaFenetre::copierDossier(QString source, QString destination, QString filtre, QString recursif)
 {
     ProgressionCopie progression(this, QStringLiteral("Copie de ") + source + QStringLiteral("\nvers ") + destination);
-    const RapportCopie rapport =
-        copierArborescence(source, destination, filtre, recursif == QLatin1String("Y"),
-                           [&progression](int fait, int total) { progression.avancer(fait, total); });
+    OptionsCopie options;
+    options.filtre = filtre;
+    options.recursif = recursif == QLatin1String("Y");
+    options.suivi = [&progression](int fait, int total) { progression.avancer(fait, total); };
+    const RapportCopie rapport = copierArborescence(source, destination, options);
     return decrireEchecs(rapport);
 }

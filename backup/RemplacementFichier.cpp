@@ -131,7 +131,7 @@ bool remplacerParCopie(const QString& source, const QString& destination, QStrin
 
     // A file system that cannot keep permissions (FAT) refuses this: the copy
     // is still good.
-    ::fchmod(sortie.fd, (etatSource.st_mode & 07777) | S_IWUSR);
+    ::fchmod(sortie.fd, (etatSource.st_mode & 07777) | S_IRUSR | S_IWUSR);
     // What the system still holds reaches the disk before the swap, so that
     // the name never points at a copy that a crash could leave cut off.
 #ifdef Q_OS_LINUX
@@ -206,7 +206,8 @@ bool remplacerParCopie(const QString& source, const QString& destination, QStrin
     case EcritureFichier::Panne::Aucune:
         break;
     }
-    sortie.fichier().setPermissions(infoSource.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    sortie.fichier().setPermissions(infoSource.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | QFileDevice::ReadUser | QFileDevice::WriteUser);
     if (!sortie.terminer()) {
         raison = echec("écriture interrompue", causeFichier(sortie.fichier()));
         return false;

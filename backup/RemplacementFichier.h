@@ -16,8 +16,8 @@
 // a named pipe, a socket or a device at `source` is refused without being
 // opened.
 //
-// The copy takes the source's permissions, writable by its owner (a restored
-// catalogue must stay savable). On failure, returns false and says what
+// The copy takes the source's permissions, readable and writable by its
+// owner (a restored catalogue must stay savable). On failure, returns false and says what
 // failed and why in `raison`, in French ("écriture interrompue (disque
 // plein)").
 bool remplacerParCopie(const QString& source, const QString& destination, QString& raison);

@@ -197,6 +197,7 @@ private slots:
     void amorcage_data();
     void amorcage();
     void fichierInstalleIllisible();
+    void niFichierNiDossierInstalles();
     void copieIncompleteReprise_data();
     void copieIncompleteReprise();
     void listeDeCopieQuiNEstPasUneListe_data();
@@ -310,6 +311,47 @@ void TestInstallationProtegee::fichierInstalleIllisible()
     QCOMPARE(lireFichier(utilisateur + "/ressources/bases/aromes.txt"), QByteArray("arômes installés"));
     QCOMPARE(lireFichier(utilisateur + "/PARAM.INI"), QByteArray("options installées"));
     QVERIFY(!QFileInfo::exists(utilisateur + "/ressources/img/secret.png"));
+#endif
+}
+
+// What the installation holds beside files and folders (a link to a folder,
+// a broken link, a named pipe) is none of the user's data: left out without
+// a word, so that no start names it or tries it again, not even when the
+// list of files still to copy names it (the pipe, opened, would keep the
+// start waiting). A link to a file gives the user a file of their own.
+void TestInstallationProtegee::niFichierNiDossierInstalles()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links and named pipes are made with Unix calls");
+#else
+    QTemporaryDir racine;
+    const QString programme = racine.filePath("programme");
+    const QString utilisateur = racine.filePath("partage/Brumelle");
+    poserInstallation(programme, true);
+    const QString img = programme + "/ressources/img";
+    ecrireFichier(racine.filePath("ailleurs/photos/loin.png"), "loin");
+    ecrireFichier(racine.filePath("ailleurs/etiquette.png"), "étiquette partagée");
+    QVERIFY(QFile::link(racine.filePath("ailleurs/photos"), img + "/photos"));
+    QVERIFY(QFile::link(racine.filePath("ailleurs/etiquette.png"), img + "/etiquette.png"));
+    QVERIFY(QFile::link(racine.filePath("nulle-part.png"), img + "/brisee.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(img + "/tube").constData(), 0600), 0);
+    DebloqueurTube debloqueur(img + "/tube");
+
+    const QString liste = utilisateur + "/" + nomCopieDepartIncomplete;
+    const QString copiees = utilisateur + "/ressources/img";
+    const QStringList attendues{"etiquette.png", "photo.png", "vignettes"};
+    const QDir::Filters tout = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    QVERIFY(!QFileInfo::exists(liste));
+    QCOMPARE(QDir(copiees).entryList(tout), attendues);
+    QVERIFY(!QFileInfo(copiees + "/etiquette.png").isSymLink());
+    QCOMPARE(lireFichier(copiees + "/etiquette.png"), QByteArray("étiquette partagée"));
+
+    ecrireFichier(liste, "ressources/img/tube\n");
+    QCOMPARE(preparerDossierUtilisateur(programme, utilisateur).nonCopies, QStringList());
+    QVERIFY(!debloqueur.aDuDebloquer());
+    QVERIFY(!QFileInfo::exists(liste));
+    QCOMPARE(QDir(copiees).entryList(tout), attendues);
 #endif
 }
 

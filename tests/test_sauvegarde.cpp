@@ -1,6 +1,6 @@
 // Backup and restore of the data folder, in temporary folders: the folder
 // copy itself (mirror, failures, links, progress, a destination blind to
-// case), the refusal of folders that overlap, and both buttons driven through
+// case, what is already in the destination, kept or replaced), the refusal of folders that overlap, and both buttons driven through
 // their folder dialogs, down to a copy that fails half-way for want of space,
 // what cannot be read, links on either side and read-only files.
 //
@@ -18,6 +18,7 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/Fichiers.h"
+#include "support/LimiteTaille.h"
 #include "support/RepondeurDialogues.h"
 #include "support/TrouverWidget.h"
 
@@ -258,6 +259,10 @@ private slots:
     void copieMiroirEtMiseAJour();
     void filtreEtRecursivite();
     void echecsNommesEtAncienFichierGarde();
+    void ceQuiEstDejaLa_data();
+    void ceQuiEstDejaLa();
+    void copieCoupeeEnCours_data();
+    void copieCoupeeEnCours();
     void dossiersLies();
     void destinationSansCasse_data();
     void destinationSansCasse();
@@ -333,8 +338,9 @@ void TestSauvegarde::copieMiroirEtMiseAJour()
     ecrireFichier(destination + "/en-trop.txt", "gardé");
 
     std::vector<std::pair<int, int>> suivi;
-    const RapportCopie rapport = copierArborescence(source, destination, "*", true,
-                                                    [&](int fait, int total) { suivi.emplace_back(fait, total); });
+    OptionsCopie options;
+    options.suivi = [&](int fait, int total) { suivi.emplace_back(fait, total); };
+    const RapportCopie rapport = copierArborescence(source, destination, options);
 
     QVERIFY2(rapport.complet(), qPrintable(decrireEchecs(rapport).join('\n')));
     QCOMPARE(rapport.fichiersCopies, 7);
@@ -361,11 +367,15 @@ void TestSauvegarde::filtreEtRecursivite()
     const QString source = racine.filePath("source");
     poserDonnees(source, aromes("arômes"));
 
-    const RapportCopie seul = copierArborescence(source, racine.filePath("seul"), "*", false);
+    OptionsCopie unNiveau;
+    unNiveau.recursif = false;
+    const RapportCopie seul = copierArborescence(source, racine.filePath("seul"), unNiveau);
     QVERIFY(seul.complet());
     QCOMPARE(arborescence(racine.filePath("seul")), QStringList{".reglages"});
 
-    const RapportCopie textes = copierArborescence(source, racine.filePath("textes"), "*.txt", true);
+    OptionsCopie seulementTextes;
+    seulementTextes.filtre = "*.txt";
+    const RapportCopie textes = copierArborescence(source, racine.filePath("textes"), seulementTextes);
     QVERIFY(textes.complet());
     QCOMPARE(arborescence(racine.filePath("textes")),
              (QStringList{".cache/", "a/", "a/b/", "a/b/c/", "a/b/c/profond.txt", "bases/", "bases/alcools.txt",
@@ -384,7 +394,7 @@ void TestSauvegarde::echecsNommesEtAncienFichierGarde()
     ecrireFichier(destination + "/bases/aromes.txt/dedans", "gardé");
     ecrireFichier(destination + "/img", "un fichier nommé img");
 
-    const RapportCopie rapport = copierArborescence(source, destination, "*", true);
+    const RapportCopie rapport = copierArborescence(source, destination);
 
     QCOMPARE(rapport.echecs.size(), 2);
     QCOMPARE(rapport.echecs[0].chemin, destination + "/bases/aromes.txt");
@@ -402,11 +412,140 @@ void TestSauvegarde::echecsNommesEtAncienFichierGarde()
 
     // A destination that cannot be created at all.
     ecrireFichier(racine.filePath("fichier"), "x");
-    const RapportCopie impossible = copierArborescence(source, racine.filePath("fichier/sous"), "*", true);
+    const RapportCopie impossible = copierArborescence(source, racine.filePath("fichier/sous"));
     QCOMPARE(impossible.echecs.size(), 1);
     QCOMPARE(decrireEchecs(impossible).value(0),
              racine.filePath("fichier/sous") + " : dossier impossible à créer (dossier introuvable : un fichier porte son nom)");
     QCOMPARE(impossible.fichiersCopies, 0);
+}
+
+void TestSauvegarde::ceQuiEstDejaLa_data()
+{
+    QTest::addColumn<QString>("place"); // where the source has a file, or a folder ("img")
+    QTest::addColumn<QString>("pose");  // what stands there in the destination
+    QTest::addColumn<bool>("garder");   // keeping what exists, or replacing it
+    QTest::addColumn<QByteArray>("lu"); // read there afterwards (in "img": its fraise.png)
+    QTest::addColumn<QString>("nomme"); // the one failure named, a folder's with "/"
+
+    const QString fichier = "bases/aromes.txt";
+    const QByteArray nouveau = aromes("arômes du jour");
+    const QByteArray absent = "<absent>";
+    QTest::newRow("rien, remplacé") << fichier << "rien" << false << nouveau << "";
+    QTest::newRow("rien, gardé") << fichier << "rien" << true << nouveau << "";
+    QTest::newRow("fichier, remplacé") << fichier << "fichier" << false << nouveau << "";
+    QTest::newRow("fichier, gardé") << fichier << "fichier" << true << QByteArray("ancien") << "";
+    QTest::newRow("dossier à la place du fichier, remplacé") << fichier << "dossier" << false << absent << fichier;
+    QTest::newRow("dossier à la place du fichier, gardé") << fichier << "dossier" << true << absent << "";
+    QTest::newRow("fichier à la place du dossier, remplacé") << "img" << "fichier" << false << absent << "img/";
+    QTest::newRow("fichier à la place du dossier, gardé") << "img" << "fichier" << true << absent << "img/";
+    QTest::newRow("dossier, remplacé") << "img" << "dossier" << false << QByteArray("image de fraise") << "";
+    QTest::newRow("dossier, gardé") << "img" << "dossier" << true << QByteArray("ancienne") << "";
+#ifdef Q_OS_UNIX
+    QTest::newRow("lien vers un fichier, remplacé") << fichier << "lien vers un fichier" << false << nouveau << "";
+    QTest::newRow("lien vers un fichier, gardé") << fichier << "lien vers un fichier" << true << QByteArray("à côté") << "";
+    QTest::newRow("lien brisé, remplacé") << fichier << "lien brisé" << false << nouveau << "";
+    QTest::newRow("lien brisé, gardé") << fichier << "lien brisé" << true << absent << "";
+    QTest::newRow("lien vers un dossier, remplacé") << "img" << "lien vers un dossier" << false << QByteArray("image de fraise") << "";
+    QTest::newRow("lien vers un dossier, gardé") << "img" << "lien vers un dossier" << true << QByteArray("à côté") << "";
+#endif
+}
+
+// What stands in the destination where the source has a file or a folder. A
+// copy that replaces puts the source's there, never writing through a link;
+// one that keeps what exists leaves it as it is and names none of it (a link
+// to a folder is that folder). Either way the rest arrives, what the links
+// point to is untouched, and only what cannot be copied is named.
+void TestSauvegarde::ceQuiEstDejaLa()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, pose);
+    QFETCH(bool, garder);
+    QFETCH(QByteArray, lu);
+    QFETCH(QString, nomme);
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    const QString destination = racine.filePath("destination");
+    const QString ailleurs = racine.filePath("ailleurs");
+    poserDonnees(source, aromes("arômes du jour"));
+    ecrireFichier(ailleurs + "/notes.txt", "à côté");
+    ecrireFichier(ailleurs + "/photos/fraise.png", "à côté");
+    const QMap<QString, QByteArray> avantAilleurs = instantaneDossier(ailleurs);
+
+    const QString ici = destination + "/" + place;
+    QVERIFY(QDir().mkpath(QFileInfo(ici).path()));
+    if (pose == "fichier")
+        ecrireFichier(ici, "ancien");
+    else if (pose == "dossier")
+        ecrireFichier(ici + (place == "img" ? "/fraise.png" : "/dedans"), "ancienne");
+    else if (pose == "lien vers un fichier")
+        QVERIFY(QFile::link(ailleurs + "/notes.txt", ici));
+    else if (pose == "lien brisé")
+        QVERIFY(QFile::link(ailleurs + "/absent.txt", ici));
+    else if (pose == "lien vers un dossier")
+        QVERIFY(QFile::link(ailleurs + "/photos", ici));
+
+    OptionsCopie options;
+    options.garderExistants = garder;
+    const RapportCopie rapport = copierArborescence(source, destination, options);
+
+    QStringList nommes;
+    for (const EchecCopie& echec : rapport.echecs)
+        nommes << echec.relatif + (echec.dossier ? "/" : "");
+    QCOMPARE(nommes, nomme.isEmpty() ? QStringList() : QStringList{nomme});
+    QCOMPARE(lireFichier(place == "img" ? ici + "/fraise.png" : ici), lu);
+    const bool lien = pose.startsWith("lien");
+    QCOMPARE(QFileInfo(ici).isSymLink(), lien && garder);
+    QCOMPARE(rapport.liensRemplaces, lien && !garder ? QStringList{ici} : QStringList());
+    QCOMPARE(instantaneDossier(ailleurs), avantAilleurs);
+    QCOMPARE(lireFichier(destination + "/bases/bases.txt"), lireFichier(source + "/bases/bases.txt"));
+    QCOMPARE(lireFichier(destination + "/a/b/c/profond.txt"), QByteArray("trois niveaux"));
+}
+
+void TestSauvegarde::copieCoupeeEnCours_data()
+{
+    QTest::addColumn<bool>("garder");
+    QTest::newRow("en remplaçant") << false;
+    QTest::newRow("en gardant ce qui existe") << true;
+}
+
+// The disk fills up half-way through a file: that file is named, the one it
+// was to replace is still whole (keeping what exists, none appears), no
+// temporary copy is left, and the files after it are copied all the same.
+void TestSauvegarde::copieCoupeeEnCours()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a file size limit");
+#else
+    QFETCH(bool, garder);
+    QTemporaryDir racine;
+    const QString source = racine.filePath("source");
+    const QString destination = racine.filePath("destination");
+    ecrireFichier(source + "/img/a.png", "avant");
+    ecrireFichier(source + "/img/grande.png", QByteArray(64 * 1024, 'g'));
+    ecrireFichier(source + "/img/z.png", "après");
+    ecrireFichier(source + "/bases/aromes.txt", aromes("arômes"));
+    const QByteArray ancienne = "ancienne, entière";
+    if (!garder)
+        ecrireFichier(destination + "/img/grande.png", ancienne);
+
+    OptionsCopie options;
+    options.garderExistants = garder;
+    RapportCopie rapport;
+    {
+        const LimiteTaille limite(16 * 1024);
+        rapport = copierArborescence(source, destination, options);
+    }
+
+    const QStringList echecs = decrireEchecs(rapport);
+    QCOMPARE(echecs.size(), 1);
+    QVERIFY2(echecs[0].startsWith(destination + "/img/grande.png : écriture interrompue ("), qPrintable(echecs[0]));
+    QCOMPARE(rapport.fichiersCopies, 3);
+    QCOMPARE(lireFichier(destination + "/img/grande.png"), garder ? QByteArray("<absent>") : ancienne);
+    QCOMPARE(lireFichier(destination + "/img/z.png"), QByteArray("après"));
+    QCOMPARE(lireFichier(destination + "/bases/aromes.txt"), aromes("arômes"));
+    QCOMPARE(QDir(destination + "/img").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             garder ? (QStringList{"a.png", "z.png"}) : (QStringList{"a.png", "grande.png", "z.png"}));
+#endif
 }
 
 // A folder reached through a link is copied as a folder. A link back up the
@@ -430,7 +569,7 @@ void TestSauvegarde::dossiersLies()
     QVERIFY(QFile::link(racine.filePath("ailleurs/bases"), source + "/a/b/encore-les-bases"));
 
     const QString copie = racine.filePath("copie");
-    const RapportCopie rapport = copierArborescence(source, copie, "*", true);
+    const RapportCopie rapport = copierArborescence(source, copie);
 
     QCOMPARE(arborescence(copie), arbreDonnees);
     QCOMPARE(lireFichier(copie + "/bases/aromes.txt"), aromes("arômes"));
@@ -504,7 +643,7 @@ void TestSauvegarde::destinationSansCasse()
     }
 
     const QString destination = disque + "/Brumelle_save";
-    const RapportCopie rapport = copierArborescence(source, destination, "*", true);
+    const RapportCopie rapport = copierArborescence(source, destination);
 
     if (!fat) {
         QVERIFY2(rapport.complet(), qPrintable(decrireEchecs(rapport).join('\n')));
@@ -533,10 +672,12 @@ void TestSauvegarde::progression()
     {
         ProgressionCopie rapide(&fenetre, "Copie");
         bool vue = false;
-        copierArborescence(source, racine.filePath("rapide"), "*", true, [&](int fait, int total) {
+        OptionsCopie options;
+        options.suivi = [&](int fait, int total) {
             rapide.avancer(fait, total);
             vue = vue || rapide.dialogue()->isVisible();
-        });
+        };
+        copierArborescence(source, racine.filePath("rapide"), options);
         QVERIFY(!vue);
     }
 
@@ -546,14 +687,16 @@ void TestSauvegarde::progression()
     QCOMPARE(lente.dialogue()->labelText(), QStringLiteral("Copie de source vers lente"));
     bool vue = false;
     bool modale = false;
-    copierArborescence(source, racine.filePath("lente"), "*", true, [&](int fait, int total) {
+    OptionsCopie options;
+    options.suivi = [&](int fait, int total) {
         lente.avancer(fait, total);
         if (lente.dialogue()->isVisible()) {
             vue = true;
             modale = lente.dialogue()->isModal();
         }
         QTest::qSleep(40);
-    });
+    };
+    copierArborescence(source, racine.filePath("lente"), options);
     QVERIFY(vue);
     QVERIFY(modale);
     QVERIFY(!lente.dialogue()->isVisible());
@@ -1064,8 +1207,9 @@ void TestSauvegarde::dossierDeDonneesLie()
 // What cannot be copied is named in the closing box, the backup's
 // "Sauvegarde incomplète" or the restore's "Restauration incomplète"; the
 // rest is copied. Left out are, below "img" of the folder copied: a folder
-// that cannot be listed, a name that is not valid UTF-8, a broken link and a
-// named pipe. And a restore leaves what the copy kept aside could not hold,
+// that cannot be listed (nor one whose names can be, but not reached: named
+// as a whole), a name that is not valid UTF-8, a broken link and a named
+// pipe. And a restore leaves what the copy kept aside could not hold,
 // a broken link of the data folder, as it is.
 void TestSauvegarde::rienOmisEnSilence_data()
 {
@@ -1076,6 +1220,8 @@ void TestSauvegarde::rienOmisEnSilence_data()
     for (const char* operation : {"sauvegarde", "restauration"}) {
         const QString o = QString::fromLatin1(operation);
         QTest::addRow("%s, dossier illisible", operation) << o << "dossier illisible" << "contenu illisible (accès refusé)";
+        QTest::addRow("%s, dossier lisible qu'on ne peut traverser", operation)
+            << o << "dossier sans traversée" << "contenu illisible (accès refusé)";
         QTest::addRow("%s, nom hors UTF-8", operation) << o << "nom hors UTF-8" << "nom illisible";
         QTest::addRow("%s, lien brisé", operation) << o << "lien brisé" << "lien brisé vers /nulle/part/perdue.png";
         QTest::addRow("%s, tube nommé", operation) << o << "tube nommé" << "non copié : ni fichier ni dossier";
@@ -1120,7 +1266,12 @@ void TestSauvegarde::rienOmisEnSilence()
                 ::unlink(natif.constData());
         }
     } effacement;
-    if (element == "dossier illisible") {
+    // "privé" closed: to everything, or to all but the listing of its names.
+    const bool dossierFerme = element.startsWith("dossier");
+    const QFileDevice::Permissions droitsFerme = element == "dossier illisible"
+                                                     ? QFileDevice::Permissions()
+                                                     : QFileDevice::Permissions(0x4444);
+    if (dossierFerme) {
         nom = "privé";
         ecrireFichier(depuis + "/img/privé/secrète.png", "secrète");
     } else if (element == "nom hors UTF-8") {
@@ -1145,17 +1296,17 @@ void TestSauvegarde::rienOmisEnSilence()
     }
 
     QStringList vues;
-    if (element == "dossier illisible" && estRoot()) {
+    if (dossierFerme && estRoot()) {
         if (Enfant::sansRootImpossible())
             QSKIP("running as root, which lists any folder, and setpriv is missing to drop that right");
         ouvrirATous(racine);
-        QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions());
+        QFile::setPermissions(depuis + "/img/privé", droitsFerme);
         vues = cliquerCommeNobody(racine);
         QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions(0x7777));
         rendreEffacable(racine);
     } else {
-        if (element == "dossier illisible")
-            QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions());
+        if (dossierFerme)
+            QFile::setPermissions(depuis + "/img/privé", droitsFerme);
         vues = cliquerSauvegardeOuRestauration(racine, operation, titre);
         QFile::setPermissions(depuis + "/img/privé", QFileDevice::Permissions(0x7777));
     }
