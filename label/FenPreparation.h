@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +31,10 @@ class QTableWidget;
 //
 // The booster fields start from "boosters.ini" in the data folder
 // (label/ReglagesBoosters.h); they are written back there when the dialog
-// closes, if they changed, and a failure to write them is reported.
+// closes, if they changed, and a failure to write them is reported. Among
+// them, "Flacons en stock" counts the bottles of boosters kept, with a
+// threshold ("Non suivi": not counted); they can be edited whether this
+// bottle is made with boosters or not.
 //
 // "Noter la préparation" records the bottle shown, once poured, with the
 // note typed beside it: the dialog hands the sheet to the recorder it was
@@ -80,6 +84,8 @@ private:
     QSpinBox* saisiePGBooster = nullptr;
     QSpinBox* saisieFlaconBooster = nullptr;
     QCheckBox* casePGVGSepares = nullptr;
+    QDoubleSpinBox* stockBoosters = nullptr;
+    QDoubleSpinBox* seuilBoosters = nullptr;
     QLabel* texteMessage = nullptr;
     QTableWidget* tablePreparation = nullptr;
     QLabel* texteResume = nullptr;
