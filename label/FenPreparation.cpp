@@ -287,8 +287,16 @@ void FenPreparation::noter()
 {
     if (!ficheAffichee.possible() || notee || !enregistreur)
         return;
-    if (!enregistreur(ficheAffichee, entrees, noteCarnet->text().trimmed()))
+    EntreesPreparation notees = entrees;
+    notees.boosters = reglagesBoosters();
+    std::optional<ReglagesBoosters> boostersEcrits;
+    if (!enregistreur(ficheAffichee, notees, noteCarnet->text().trimmed(), boostersEcrits))
         return;
+    if (boostersEcrits) {
+        // The file holds them now: closing has nothing more to write.
+        reglagesLus = *boostersEcrits;
+        ChampStock::montrer(stockBoosters, reglagesLus.stockFlacons);
+    }
     notee = true;
     boutonNoter->setEnabled(false);
     boutonNoter->setText(QStringLiteral("Préparation notée"));
