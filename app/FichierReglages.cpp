@@ -50,15 +50,19 @@ int entier(const QMap<QString, QString>& reglages, const QString& cle, int defau
     return int(qBound<qlonglong>(minimum, valeur, maximum));
 }
 
-bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const QString& commentaire)
+QByteArray octets(const QMap<QString, QString>& reglages, const QString& commentaire)
 {
     QByteArray texte;
     if (!commentaire.isEmpty())
         texte += "# " + commentaire.toUtf8() + '\n';
     for (auto it = reglages.cbegin(); it != reglages.cend(); ++it)
         texte += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+    return texte;
+}
 
-    return EcritureFichier::remplacer(chemin, texte);
+bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const QString& commentaire)
+{
+    return EcritureFichier::remplacer(chemin, octets(reglages, commentaire));
 }
 
 } // namespace FichierReglages

@@ -1,6 +1,7 @@
 #ifndef FICHIERREGLAGES_H
 #define FICHIERREGLAGES_H
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -33,11 +34,15 @@ bool booleen(const QMap<QString, QString>& reglages, const QString& cle, bool de
 // `defaut` when it is missing or not a whole number.
 int entier(const QMap<QString, QString>& reglages, const QString& cle, int defaut, int minimum, int maximum);
 
-// Replaces the file `chemin` with `reglages`, one line per key in key order,
+// The bytes of a file holding `reglages`: one line per key in key order,
 // after `commentaire` as a first "# " line when it is not empty. Keys and
-// values must hold neither "=" in a key nor a line break. The file is replaced
-// whole or not at all: false, and the former file left as it was, when it
-// cannot be written (a missing folder, a folder at that name, a full disk).
+// values must hold neither "=" in a key nor a line break.
+QByteArray octets(const QMap<QString, QString>& reglages, const QString& commentaire = QString());
+
+// Replaces the file `chemin` with `reglages`, laid out as `octets` does. The
+// file is replaced whole or not at all: false, and the former file left as
+// it was, when it cannot be written (a missing folder, a folder at that
+// name, a full disk).
 bool ecrire(const QString& chemin, const QMap<QString, QString>& reglages, const QString& commentaire = QString());
 
 } // namespace FichierReglages

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class MyQSpinBox;
@@ -21,6 +22,7 @@ struct ContenuEtiquette;
 struct EntreeCarnet;
 struct EntreesPreparation;
 struct FichePreparation;
+struct ReglagesBoosters;
 struct EntreesMelange;
 class Fraction;
 class QCheckBox;
@@ -253,9 +255,11 @@ private:
     // Notes the bottle of the preparation sheet `fiche`, made from
     // `entrees`, in the journal with `note`, and takes from the tracked
     // stocks what it poured (journal/MaFenetreCarnet.cpp); the questions and
-    // the reports go over `parent`. True when it was noted.
+    // the reports go over `parent`. True when it was noted; when the count
+    // of boosters kept went down with it, `boostersEcrits` gets the boosters'
+    // settings as their file now holds them.
     bool noterPreparation(const FichePreparation& fiche, const EntreesPreparation& entrees, const QString& note,
-                          QWidget* parent);
+                          QWidget* parent, std::optional<ReglagesBoosters>& boostersEcrits);
 
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;

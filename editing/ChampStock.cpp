@@ -64,7 +64,7 @@ void montrerJours(QSpinBox* champ, int jours)
     champ->setValue(jours);
 }
 
-void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil)
+void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil, const QString& libelle)
 {
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(stock, 1);
@@ -72,8 +72,8 @@ void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox
     etiquette->setBuddy(seuil);
     ligne->addWidget(etiquette);
     ligne->addWidget(seuil, 1);
-    formulaire->addRow(QStringLiteral("Stock : "), ligne);
-    Accessibilite::nommer(stock, QStringLiteral("Stock"));
+    formulaire->addRow(libelle + QStringLiteral(" : "), ligne);
+    Accessibilite::nommer(stock, libelle);
     Accessibilite::nommer(seuil, QStringLiteral("Seuil"));
     stock->setToolTip(QStringLiteral("Quantité en stock ; « Non suivi » : le stock n'est pas suivi"));
     seuil->setToolTip(QStringLiteral("La liste de commande l'indique à ce stock ou en dessous"));

@@ -1,6 +1,7 @@
 #ifndef CHAMPSTOCK_H
 #define CHAMPSTOCK_H
 
+#include <QString>
 #include <QtGlobal>
 
 class QDoubleSpinBox;
@@ -27,8 +28,10 @@ QSpinBox* creerMaturation(const char* nom);
 int jours(const QSpinBox* champ);
 void montrerJours(QSpinBox* champ, int jours);
 
-// The row "Stock (ml) : [stock]  Seuil : [seuil]" of `formulaire`.
-void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil);
+// The row "Stock : [stock]  Seuil : [seuil]" of `formulaire`; `libelle`
+// names the stock field in place of "Stock".
+void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil,
+                  const QString& libelle = QStringLiteral("Stock"));
 
 } // namespace ChampStock
 

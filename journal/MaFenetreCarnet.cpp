@@ -4,14 +4,16 @@
 //
 // Noting a bottle writes the journal and the catalogues whose stock it
 // lowers together (journal/EcritureGroupee): the catalogues first, then the
+// boosters' settings when their count of bottles kept goes down, then the
 // journal; when a write fails, those already written are put back and the
 // lists in memory get their stock back, so that journal and stock never
-// disagree without a word. A catalogue is written whole, from its list: when
-// the list holds other changes not yet saved, the user is asked first
-// whether to save them with the stock, and nothing is noted otherwise. A
-// catalogue file that changed since this window read it, or could not be
-// read, is not written here: the user saves the list first, through its own
-// questions.
+// disagree without a word. The boosters' settings are written as the
+// sheet's fields give them, which the sheet would save as it closes anyway.
+// A catalogue is written whole, from its list: when the list holds other
+// changes not yet saved, the user is asked first whether to save them with
+// the stock, and nothing is noted otherwise. A catalogue file that changed
+// since this window read it, or could not be read, is not written here: the
+// user saves the list first, through its own questions.
 
 #include "app/MaFenetre.h"
 
@@ -28,6 +30,8 @@
 #include "journal/FenCarnet.h"
 #include "journal/NotePreparation.h"
 #include "label/DessinEtiquette.h"
+#include "label/ReglagesBoosters.h"
+#include "label/StockBoosters.h"
 #include "planche/Planche.h"
 
 #include <QCheckBox>
@@ -64,7 +68,7 @@ bool carnetRemplacable(const QString& chemin, QVector<EntreeCarnet>& carnet, QWi
 } // namespace
 
 bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPreparation& entrees,
-                                 const QString& note, QWidget* parent)
+                                 const QString& note, QWidget* parent, std::optional<ReglagesBoosters>& boostersEcrits)
 {
     if (!fiche.possible())
         return false;
@@ -86,6 +90,8 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
     if (entrees.additifActif && iAlcool >= 0 && iAlcool < listeAlcools.taille())
         selection.alcool = iAlcool;
     const QVector<NotePreparation::Prelevement> prelevements = NotePreparation::prelevements(fiche, selection, listeAromes, listeBases, listeAlcools);
+    const NotePreparation::Prise boosters = NotePreparation::priseBoosters(fiche, entrees.boosters.stockFlacons);
+    const bool prendBoosters = boosters.demande > 0;
 
     // What each catalogue is, for the questions and the writes.
     struct Cible
@@ -122,6 +128,13 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
                                 {QMessageBox::Cancel, QStringLiteral("Annuler")}, false))
             return false;
     }
+    if (prendBoosters && boosters.manque()
+        && !Question::poser(parent, QStringLiteral("Stock insuffisant"),
+                            NotePreparation::texteManqueBoosters(boosters)
+                                + QStringLiteral("\n\nNoter la préparation quand même ? Ce stock passera à 0 flacon."),
+                            {QMessageBox::Yes, QStringLiteral("Noter quand même")},
+                            {QMessageBox::Cancel, QStringLiteral("Annuler")}, false))
+        return false;
 
     // The catalogues to write: their files as this window knows them, and
     // their other changes saved only with the user's leave.
@@ -208,6 +221,10 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
         }
         fichiers << EcritureGroupee::Fichier{c.chemin, EcritureFichier::octetsTexte(texte)};
     }
+    ReglagesBoosters boostersApres = entrees.boosters;
+    boostersApres.stockFlacons = boosters.reste();
+    if (prendBoosters)
+        fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(), octetsReglagesBoosters(boostersApres)};
     fichiers << EcritureGroupee::Fichier{cheminCarnet, Carnet::octets(carnet)};
 
     const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers);
@@ -225,6 +242,8 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
         return false;
     }
 
+    if (prendBoosters)
+        boostersEcrits = boostersApres;
     for (int k = 0; k < cibles.size(); ++k) {
         cibles[k].protection->lever();
         cibles[k].suivi->apresEcriture(cibles[k].chemin, EmpreinteFichier::deOctets(fichiers[k].octets));
@@ -249,12 +268,13 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
 
     QString texte = QStringLiteral("Préparation notée au carnet, lot %1, %2.")
                         .arg(entree.lot, Carnet::textePret(entree.pretLe, entree.date.date()));
-    if (!prelevements.isEmpty()) {
-        QStringList restes;
-        for (const NotePreparation::Prelevement& p : prelevements)
-            restes << QStringLiteral("%1 : %2 ml").arg(p.nom, StockMl::texteAffiche(p.reste()));
+    QStringList restes;
+    for (const NotePreparation::Prelevement& p : prelevements)
+        restes << QStringLiteral("%1 : %2 ml").arg(p.nom, StockMl::texteAffiche(p.reste()));
+    if (prendBoosters)
+        restes << QStringLiteral("Boosters : ") + StockBoosters::texteFlacons(boosters.reste());
+    if (!restes.isEmpty())
         texte += QStringLiteral("\n\nStock restant :\n") + restes.join(QLatin1Char('\n'));
-    }
     QMessageBox::information(parent, titreNoter, texte, QMessageBox::Ok);
     return true;
 }

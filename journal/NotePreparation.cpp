@@ -6,6 +6,7 @@
 #include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 #include "label/Melange.h"
+#include "label/StockBoosters.h"
 
 namespace NotePreparation {
 
@@ -63,6 +64,21 @@ QString texteManque(const Prelevement& p)
 {
     return QStringLiteral("Il ne reste que %1 ml de %2 : la préparation en demande %3 ml.")
         .arg(StockMl::texteAffiche(p.stock), p.nom, StockMl::texteAffiche(p.demande));
+}
+
+Prise priseBoosters(const FichePreparation& fiche, qint64 stock)
+{
+    Prise prise;
+    prise.stock = stock;
+    if (stock != StockMl::nonSuivi)
+        prise.demande = fiche.flaconsBoosters;
+    return prise;
+}
+
+QString texteManqueBoosters(const Prise& prise)
+{
+    return QStringLiteral("Il ne reste que %1 de boosters : la préparation en demande %2.")
+        .arg(StockBoosters::texteFlacons(prise.stock), StockBoosters::texteFlacons(prise.demande));
 }
 
 EntreeCarnet entree(const FichePreparation& fiche, const EntreesPreparation& entrees, const QString& marque,

@@ -20,18 +20,26 @@ enum class Catalogue { Aromes,
                        Bases,
                        Alcools };
 
+// What the bottle takes from one stock, in hundredths (of a ml, or of a
+// bottle of boosters).
+struct Prise
+{
+    qint64 demande = 0; // what the sheet pours from it
+    qint64 stock = 0;   // what is left before
+
+    // Taking something that is not there; taking nothing never lacks.
+    bool manque() const { return demande > 0 && demande > stock; }
+    // What is left after: never below 0 (a stock not tracked, taken
+    // nothing, stays so).
+    qint64 reste() const { return manque() ? 0 : stock - demande; }
+};
+
 // What the bottle takes from one tracked entry, in hundredths of a ml.
-struct Prelevement
+struct Prelevement : Prise
 {
     Catalogue catalogue = Catalogue::Aromes;
     int index = -1;
     QString nom;
-    qint64 demande = 0; // what the sheet pours from it
-    qint64 stock = 0;   // what is left before
-
-    bool manque() const { return demande > stock; }
-    // What is left after: never below 0.
-    qint64 reste() const { return manque() ? 0 : stock - demande; }
 };
 
 // Indexes of the selected entries in their lists (-1: none; the additive's
@@ -54,6 +62,16 @@ QVector<Prelevement> prelevements(const FichePreparation& fiche, const Selection
 
 // "Il ne reste que 12 ml de Fraise des bois : la préparation en demande 15 ml."
 QString texteManque(const Prelevement& prelevement);
+
+// What the bottle of `fiche` takes from the boosters kept, `stock` bottles
+// in hundredths (StockMl::nonSuivi: not counted): the bottles its boosters
+// row says. A demand of 0 when the count is not tracked or the sheet pours
+// no boosters: nothing is taken.
+Prise priseBoosters(const FichePreparation& fiche, qint64 stock);
+
+// "Il ne reste que 0,5 flacon de boosters : la préparation en demande
+// 0,81 flacon."
+QString texteManqueBoosters(const Prise& prise);
 
 // The journal entry of the bottle of `fiche`, made from `entrees`, noted at
 // `quand` after the entries `deja` (for its batch number), with the

@@ -4,6 +4,8 @@
 #include "app/Emplacements.h"
 #include "app/MessagesDossier.h"
 #include "app/NomsWidgets.h"
+#include "app/SaisieDecimale.h"
+#include "editing/ChampStock.h"
 #include "editing/ChoixCatalogue.h"
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
@@ -109,6 +111,14 @@ FenPreparation::FenPreparation(const EntreesPreparation& entrees, const Etiquett
     casePGVGSepares = nomme(new QCheckBox(QStringLiteral("Base sans nicotine en PG et VG séparés")), "casePGVGSepares");
     casePGVGSepares->setChecked(reglagesLus.pgVgSepares);
     formulaire->addRow(casePGVGSepares);
+    // The bottles kept are counted in hundredths, as the sheet counts them.
+    stockBoosters = ChampStock::creer("stockBoosters");
+    seuilBoosters = ChampStock::creer("seuilBoosters");
+    for (QDoubleSpinBox* champ : {stockBoosters, seuilBoosters})
+        champ->setSuffix(QString());
+    ChampStock::montrer(stockBoosters, reglagesLus.stockFlacons);
+    ChampStock::montrer(seuilBoosters, reglagesLus.seuilFlacons);
+    ChampStock::ajouterLigne(formulaire, stockBoosters, seuilBoosters, QStringLiteral("Flacons en stock"));
 
     texteMessage = nomme(new QLabel, "texteMessage");
     texteMessage->setWordWrap(true);
@@ -195,6 +205,8 @@ ReglagesBoosters FenPreparation::reglagesBoosters() const
     reglages.tauxPG = saisiePGBooster->value();
     reglages.flacon = saisieFlaconBooster->value();
     reglages.pgVgSepares = casePGVGSepares->isChecked();
+    reglages.stockFlacons = ChampStock::valeur(stockBoosters);
+    reglages.seuilFlacons = ChampStock::valeur(seuilBoosters);
     return reglages;
 }
 
@@ -275,8 +287,16 @@ void FenPreparation::noter()
 {
     if (!ficheAffichee.possible() || notee || !enregistreur)
         return;
-    if (!enregistreur(ficheAffichee, entrees, noteCarnet->text().trimmed()))
+    EntreesPreparation notees = entrees;
+    notees.boosters = reglagesBoosters();
+    std::optional<ReglagesBoosters> boostersEcrits;
+    if (!enregistreur(ficheAffichee, notees, noteCarnet->text().trimmed(), boostersEcrits))
         return;
+    if (boostersEcrits) {
+        // The file holds them now: closing has nothing more to write.
+        reglagesLus = *boostersEcrits;
+        ChampStock::montrer(stockBoosters, reglagesLus.stockFlacons);
+    }
     notee = true;
     boutonNoter->setEnabled(false);
     boutonNoter->setText(QStringLiteral("Préparation notée"));

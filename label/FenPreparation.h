@@ -7,8 +7,10 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,12 +32,16 @@ class QTableWidget;
 //
 // The booster fields start from "boosters.ini" in the data folder
 // (label/ReglagesBoosters.h); they are written back there when the dialog
-// closes, if they changed, and a failure to write them is reported.
+// closes, if they changed, and a failure to write them is reported. Among
+// them, "Flacons en stock" counts the bottles of boosters kept, with the
+// threshold at which the order list names them ("Non suivi": not counted);
+// they can be edited whether this bottle is made with boosters or not.
 //
 // "Noter la préparation" records the bottle shown, once poured, with the
 // note typed beside it: the dialog hands the sheet to the recorder it was
-// given (the main window's, journal/), which says whether it was noted; a
-// bottle noted once cannot be noted again from the same sheet.
+// given (the main window's, journal/), which says whether it was noted and
+// takes the boosters poured from the bottles kept; a bottle noted once
+// cannot be noted again from the same sheet.
 class FenPreparation : public QDialog
 {
     Q_OBJECT
@@ -53,9 +59,13 @@ public:
     ReglagesBoosters reglagesBoosters() const;
 
     // What records the bottle: the sheet shown, its inputs (with the
-    // dialog's boosters), the note typed; true when it was recorded. Without
-    // one, "Noter la préparation" stays disabled.
-    using Enregistreur = std::function<bool(const FichePreparation&, const EntreesPreparation&, const QString&)>;
+    // dialog's boosters, as the fields give them), the note typed; true when
+    // it was recorded. When it also wrote the boosters' settings to their
+    // file, with the bottles kept lowered, it gives them in its last
+    // argument: the fields show them. Without one, "Noter la préparation"
+    // stays disabled.
+    using Enregistreur = std::function<bool(const FichePreparation&, const EntreesPreparation&, const QString&,
+                                            std::optional<ReglagesBoosters>&)>;
     void setEnregistreur(Enregistreur enregistreur);
 
 public slots:
@@ -80,6 +90,8 @@ private:
     QSpinBox* saisiePGBooster = nullptr;
     QSpinBox* saisieFlaconBooster = nullptr;
     QCheckBox* casePGVGSepares = nullptr;
+    QDoubleSpinBox* stockBoosters = nullptr;
+    QDoubleSpinBox* seuilBoosters = nullptr;
     QLabel* texteMessage = nullptr;
     QTableWidget* tablePreparation = nullptr;
     QLabel* texteResume = nullptr;

@@ -72,8 +72,8 @@ void MaFenetre::afficherPreparation()
 
     auto* fenetre = new FenPreparation(entrees, etiquette, this);
     fenetre->setEnregistreur([this, fenetre](const FichePreparation& fiche, const EntreesPreparation& notees,
-                                             const QString& note) {
-        return noterPreparation(fiche, notees, note, fenetre);
+                                             const QString& note, std::optional<ReglagesBoosters>& boostersEcrits) {
+        return noterPreparation(fiche, notees, note, fenetre, boostersEcrits);
     });
     fenetre->exec();
     delete fenetre;

@@ -1,5 +1,6 @@
 #include "label/Preparation.h"
 
+#include "label/StockBoosters.h"
 #include "label/TextesEtiquette.h"
 
 #include <QStringList>
@@ -125,8 +126,8 @@ void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, 
     const Fraction mlBoosters = mlBase * nicotine / boosters.force;
     QString nomBoosters = QStringLiteral("Boosters : %1 mg/ml, %2").arg(boosters.force).arg(ratio(boosters.tauxPG));
     if (boosters.flacon > 0) {
-        const Fraction flacons = (mlBoosters / boosters.flacon).arrondie(2);
-        nomBoosters += QStringLiteral(" (%1 %2)").arg(courte(flacons, 2), pluriel(flacons, QStringLiteral("flacon")));
+        fiche.flaconsBoosters = ((mlBoosters / boosters.flacon).arrondie(2) * 100).tronquee();
+        nomBoosters += QStringLiteral(" (%1)").arg(StockBoosters::texteFlacons(fiche.flaconsBoosters));
     }
     fiche.ingredients << ligne(RoleIngredient::Boosters, nomBoosters, mlBoosters,
                                poids(mlBoosters, boosters.tauxPG, 100 - boosters.tauxPG), melange);

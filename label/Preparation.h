@@ -81,6 +81,10 @@ struct FichePreparation
     QString empechement;
     // A notice that goes with the rows (boosters not needed), or empty.
     QString remarque;
+    // The bottles of boosters the boosters row pours, in hundredths, as the
+    // row says them ("0,81 flacon"): brought to the hundredth from the exact
+    // ml. 0 without boosters.
+    qint64 flaconsBoosters = 0;
     // The finished liquid, as the label prints it:
     // "Liquide obtenu : PG/VG 55/45, Nicotine 5.4"; with the additive on,
     // "Liquide obtenu hors additif : ...", since, as on the label, the

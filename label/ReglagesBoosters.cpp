@@ -1,6 +1,8 @@
 #include "label/ReglagesBoosters.h"
 
 #include "app/FichierReglages.h"
+#include "catalogue/EcritureFichier.h"
+#include "label/StockBoosters.h"
 
 #include <QMap>
 
@@ -11,13 +13,17 @@ const QString cleForce = QStringLiteral("force");
 const QString cleTauxPG = QStringLiteral("taux_pg");
 const QString cleFlacon = QStringLiteral("flacon");
 const QString clePGVGSepares = QStringLiteral("pg_vg_separes");
+const QString cleStock = QStringLiteral("stock_flacons");
+const QString cleSeuil = QStringLiteral("seuil_flacons");
+const QString commentaire = QStringLiteral("Boosters de nicotine de Brumelle");
 
 } // namespace
 
 bool ReglagesBoosters::operator==(const ReglagesBoosters& autre) const
 {
     return actifs == autre.actifs && force == autre.force && tauxPG == autre.tauxPG && flacon == autre.flacon
-           && pgVgSepares == autre.pgVgSepares;
+           && pgVgSepares == autre.pgVgSepares && stockFlacons == autre.stockFlacons
+           && seuilFlacons == autre.seuilFlacons;
 }
 
 QString cheminReglagesBoosters()
@@ -34,10 +40,12 @@ ReglagesBoosters lireReglagesBoosters(const QString& chemin)
     reglages.tauxPG = FichierReglages::entier(valeurs, cleTauxPG, reglages.tauxPG, 0, 100);
     reglages.flacon = FichierReglages::entier(valeurs, cleFlacon, reglages.flacon, flaconBoosterMinimum, flaconBoosterMaximum);
     reglages.pgVgSepares = FichierReglages::booleen(valeurs, clePGVGSepares, reglages.pgVgSepares);
+    reglages.stockFlacons = StockBoosters::lire(valeurs.value(cleStock));
+    reglages.seuilFlacons = StockBoosters::lire(valeurs.value(cleSeuil));
     return reglages;
 }
 
-bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& reglages)
+QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages)
 {
     QMap<QString, QString> valeurs;
     valeurs.insert(cleActifs, reglages.actifs ? QStringLiteral("1") : QStringLiteral("0"));
@@ -45,5 +53,14 @@ bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& regla
     valeurs.insert(cleTauxPG, QString::number(reglages.tauxPG));
     valeurs.insert(cleFlacon, QString::number(reglages.flacon));
     valeurs.insert(clePGVGSepares, reglages.pgVgSepares ? QStringLiteral("1") : QStringLiteral("0"));
-    return FichierReglages::ecrire(chemin, valeurs, QStringLiteral("Boosters de nicotine de Brumelle"));
+    if (reglages.stockFlacons != StockMl::nonSuivi)
+        valeurs.insert(cleStock, StockMl::texteFichier(reglages.stockFlacons));
+    if (reglages.seuilFlacons != StockMl::nonSuivi)
+        valeurs.insert(cleSeuil, StockMl::texteFichier(reglages.seuilFlacons));
+    return FichierReglages::octets(valeurs, commentaire);
+}
+
+bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& reglages)
+{
+    return EcritureFichier::remplacer(chemin, octetsReglagesBoosters(reglages));
 }

@@ -1,6 +1,9 @@
 #ifndef REGLAGESBOOSTERS_H
 #define REGLAGESBOOSTERS_H
 
+#include "catalogue/StockMl.h"
+
+#include <QByteArray>
 #include <QString>
 
 // The nicotine boosters the user makes bases with, remembered from one run to
@@ -12,12 +15,17 @@
 //   flacon=10
 //   force=20
 //   pg_vg_separes=0
+//   seuil_flacons=1        (only when the boosters kept are counted)
+//   stock_flacons=2.19     (only when the boosters kept are counted)
 //   taux_pg=50
 //
 // A setting that is missing or not a whole number keeps its default; one out
 // of its range is brought to the nearest bound, so that the file can never
 // give a booster the dialog could not. A file written before "pg_vg_separes"
-// existed reads as it did, with the nicotine-free base in one row.
+// existed reads as it did, with the nicotine-free base in one row. The count
+// of bottles kept and its threshold follow the rules of a stock
+// (label/StockBoosters.h): a file without them counts nothing, and is
+// written again as it was.
 struct ReglagesBoosters
 {
     bool actifs = false;   // the nicotine is made from boosters
@@ -25,6 +33,8 @@ struct ReglagesBoosters
     int tauxPG = 50;       // PG share of a booster, percent (the rest is VG)
     int flacon = 10;       // content of one booster bottle, ml
     bool pgVgSepares = false; // the nicotine-free base given as PG and VG, poured apart
+    qint64 stockFlacons = StockMl::nonSuivi; // bottles kept, in hundredths, or not counted
+    qint64 seuilFlacons = StockMl::nonSuivi; // the order list names them at this count or below
 
     bool operator==(const ReglagesBoosters& autre) const;
     bool operator!=(const ReglagesBoosters& autre) const { return !(*this == autre); }
@@ -43,6 +53,9 @@ QString cheminReglagesBoosters();
 // The settings of the file `chemin`: the defaults, for what the file does not
 // give (all of them when it is missing, unreadable or not a file).
 ReglagesBoosters lireReglagesBoosters(const QString& chemin);
+
+// The bytes of a settings file holding `reglages`.
+QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages);
 
 // Replaces the file `chemin` with `reglages`, whole or not at all; false when
 // it cannot be written.

@@ -5,6 +5,8 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
+#include "label/ReglagesBoosters.h"
+#include "label/StockBoosters.h"
 
 #include <string>
 
@@ -28,7 +30,7 @@ QString texteReste(qint64 stock, qint64 seuil)
 } // namespace
 
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
-                           const ListeAlcools& alcools)
+                           const ListeAlcools& alcools, const ReglagesBoosters& boosters)
 {
     bool trouve = false;
 
@@ -59,6 +61,16 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
                      + QLatin1Char('\n');
             trouve = true;
         }
+    }
+
+    if (StockMl::aCommander(boosters.stockFlacons, boosters.seuilFlacons)) {
+        texte += QStringLiteral("\nBoosters :\n%1 mg/ml, %2/%3, flacons de %4 ml   (reste %5)\n")
+                     .arg(boosters.force)
+                     .arg(boosters.tauxPG)
+                     .arg(100 - boosters.tauxPG)
+                     .arg(boosters.flacon)
+                     .arg(StockBoosters::texteFlacons(boosters.stockFlacons));
+        trouve = true;
     }
 
     return trouve ? texte : QString();

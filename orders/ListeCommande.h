@@ -6,6 +6,7 @@
 class ListeAlcools;
 class ListeAromes;
 class ListeBases;
+struct ReglagesBoosters;
 
 // The order list as plain text: the flavours, bases and additives flagged to
 // be ordered, and those whose tracked stock is at or below its threshold
@@ -22,8 +23,15 @@ class ListeBases;
 //   Additifs :
 //   <name>
 //
-// Returns an empty string when no entry of any catalogue is to be ordered.
+// The boosters kept, when their count of bottles is tracked and at or below
+// its threshold (none counts as 0), follow in a fourth section, absent
+// otherwise:
+//
+//   Boosters :
+//   20 mg/ml, 50/50, flacons de 10 ml   (reste 0,5 flacon)
+//
+// Returns an empty string when nothing is to be ordered.
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
-                           const ListeAlcools& alcools);
+                           const ListeAlcools& alcools, const ReglagesBoosters& boosters);
 
 #endif

@@ -1,7 +1,8 @@
 // The mixing journal and the stock, in plain code: the stock keys of the
-// catalogues, what a bottle takes from the stocks, the ready date and the
-// batch number, the journal file, the writes that go together, the CSV and
-// the order list that follows the stock.
+// catalogues, what a bottle takes from the stocks and from the bottles of
+// boosters kept, the ready date and the batch number, the journal file, the
+// writes that go together, the CSV and the order list that follows the
+// stock.
 
 #include "catalogue/EcritureCatalogue.h"
 #include "catalogue/ListeAlcools.h"
@@ -11,10 +12,13 @@
 #include "journal/Carnet.h"
 #include "journal/EcritureGroupee.h"
 #include "journal/NotePreparation.h"
+#include "label/ReglagesBoosters.h"
+#include "label/StockBoosters.h"
 #include "orders/ListeCommande.h"
 #include "support/Fichiers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +75,8 @@ private slots:
     void prelevements_data();
     void prelevements();
     void texteManque();
+    void priseBoosters_data();
+    void priseBoosters();
     void datePrete_data();
     void datePrete();
     void numeroLot();
@@ -84,6 +90,8 @@ private slots:
     void csv();
 
     void listeCommande();
+    void listeCommandeBoosters_data();
+    void listeCommandeBoosters();
 };
 
 void TestCarnet::lectureStock_data()
@@ -350,6 +358,83 @@ void TestCarnet::texteManque()
     QCOMPARE(p.reste(), qint64(875));
     QCOMPARE(NotePreparation::texteManque(p),
              QStringLiteral("Il ne reste que 12,5 ml de Fraise des bois : la préparation en demande 3,75 ml."));
+
+    // Boosters, counted in bottles: the plural from 2.
+    NotePreparation::Prise boosters;
+    boosters.stock = 50;
+    boosters.demande = 81;
+    QCOMPARE(NotePreparation::texteManqueBoosters(boosters),
+             QStringLiteral("Il ne reste que 0,5 flacon de boosters : la préparation en demande 0,81 flacon."));
+    boosters.stock = 200;
+    boosters.demande = 263;
+    QCOMPARE(NotePreparation::texteManqueBoosters(boosters),
+             QStringLiteral("Il ne reste que 2 flacons de boosters : la préparation en demande 2,63 flacons."));
+}
+
+void TestCarnet::priseBoosters_data()
+{
+    QTest::addColumn<int>("quantite");
+    QTest::addColumn<double>("pourcentageArome");
+    QTest::addColumn<int>("nicotine");
+    QTest::addColumn<int>("flacon");   // ml of one bottle of 20 mg/ml boosters
+    QTest::addColumn<qint64>("stock"); // bottles kept, in hundredths; -1 not counted
+    // Worked out by hand, in hundredths of a bottle.
+    QTest::addColumn<qint64>("demande");
+    QTest::addColumn<qint64>("reste");
+    QTest::addColumn<bool>("manque");
+
+    // 30 ml at 10 %: 27 ml of base at 6 mg, 8.1 ml of boosters, 0.81 of a
+    // 10 ml bottle.
+    QTest::newRow("0,81 flacon") << 30 << 10.0 << 6 << 10 << qint64(300) << qint64(81) << qint64(219) << false;
+    // 10 ml at 12.5 %: 8.75 ml of base, 2.625 ml of boosters: 0.2625 of a
+    // 10 ml bottle, 2.625 bottles of 1 ml, the half away from zero.
+    QTest::newRow("centieme arrondi en dessous") << 10 << 12.5 << 6 << 10 << qint64(300) << qint64(26) << qint64(274)
+                                                 << false;
+    QTest::newRow("demi centieme") << 10 << 12.5 << 6 << 1 << qint64(1000) << qint64(263) << qint64(737) << false;
+    // 50 ml at 0 % and 12 mg: 30 ml of boosters, three bottles.
+    QTest::newRow("plusieurs flacons") << 50 << 0.0 << 12 << 10 << qint64(1000) << qint64(300) << qint64(700) << false;
+    // Boosters alone: 10 ml at 20 mg is one bottle.
+    QTest::newRow("boosters seuls") << 10 << 0.0 << 20 << 10 << qint64(100) << qint64(100) << qint64(0) << false;
+    QTest::newRow("juste assez") << 30 << 10.0 << 6 << 10 << qint64(81) << qint64(81) << qint64(0) << false;
+    QTest::newRow("pas assez") << 30 << 10.0 << 6 << 10 << qint64(50) << qint64(81) << qint64(0) << true;
+    QTest::newRow("aucun flacon") << 30 << 10.0 << 6 << 10 << qint64(0) << qint64(81) << qint64(0) << true;
+    // Nothing taken: a count not tracked, a base without nicotine.
+    QTest::newRow("non suivi") << 30 << 10.0 << 6 << 10 << qint64(-1) << qint64(0) << qint64(-1) << false;
+    QTest::newRow("sans nicotine") << 30 << 10.0 << 0 << 10 << qint64(300) << qint64(0) << qint64(300) << false;
+}
+
+// What a bottle takes from the boosters kept is the count of bottles its
+// boosters row says, to the hundredth, and never leaves less than none.
+void TestCarnet::priseBoosters()
+{
+    QFETCH(int, quantite);
+    QFETCH(double, pourcentageArome);
+    QFETCH(int, nicotine);
+    QFETCH(int, flacon);
+    QFETCH(qint64, stock);
+
+    EntreesPreparation entrees;
+    entrees.nomArome = QStringLiteral("Fraise");
+    entrees.melange.quantite = quantite;
+    entrees.melange.pourcentageArome = pourcentageArome;
+    entrees.melange.tauxPGBase = 50;
+    entrees.melange.tauxVGBase = 50;
+    entrees.melange.nicotineBase = nicotine;
+    entrees.boosters.actifs = true;
+    entrees.boosters.force = 20;
+    entrees.boosters.flacon = flacon;
+    const FichePreparation fiche = calculerPreparation(entrees);
+    QVERIFY(fiche.possible());
+
+    const NotePreparation::Prise prise = NotePreparation::priseBoosters(fiche, stock);
+    QTEST(prise.demande, "demande");
+    QTEST(prise.reste(), "reste");
+    QTEST(prise.manque(), "manque");
+    // The row says the same count.
+    if (prise.demande > 0)
+        QVERIFY2(fiche.ingredients[1].ingredient.endsWith(
+                     QStringLiteral("(%1)").arg(StockBoosters::texteFlacons(prise.demande))),
+                 qPrintable(fiche.ingredients[1].ingredient));
 }
 
 void TestCarnet::datePrete_data()
@@ -480,49 +565,72 @@ void TestCarnet::fichierIllisible()
 void TestCarnet::ecritureGroupee_data()
 {
     QTest::addColumn<bool>("premierExistait");
+    // The file that cannot be written: 1, the boosters' settings, between
+    // the catalogue and the journal; 2, the journal, last.
+    QTest::addColumn<int>("enPanne");
     QTest::addColumn<QString>("panne");
-    QTest::newRow("dossier a la place") << true << "dossier";
-    QTest::newRow("dossier absent") << true << "absent";
-    QTest::newRow("premier fichier nouveau") << false << "absent";
+    QTest::newRow("dossier a la place") << true << 2 << "dossier";
+    QTest::newRow("dossier absent") << true << 2 << "absent";
+    QTest::newRow("premier fichier nouveau") << false << 2 << "absent";
+    QTest::newRow("reglages entre les deux") << true << 1 << "absent";
+    QTest::newRow("reglages, premier fichier nouveau") << false << 1 << "absent";
 }
 
 void TestCarnet::ecritureGroupee()
 {
     QFETCH(bool, premierExistait);
+    QFETCH(int, enPanne);
     QFETCH(QString, panne);
     QTemporaryDir dossier;
-    const QString premier = dossier.filePath(QStringLiteral("aromes.txt"));
-    const QString second = dossier.filePath(QStringLiteral("carnet.txt"));
-    if (premierExistait)
-        ecrireFichier(premier, "ancien");
-    ecrireFichier(second, "ancien carnet");
+    QStringList chemins = {dossier.filePath(QStringLiteral("aromes.txt")),
+                           dossier.filePath(QStringLiteral("boosters.ini")),
+                           dossier.filePath(QStringLiteral("carnet.txt"))};
+    const QList<QByteArray> anciens = {"ancien", "ancien reglage", "ancien carnet"};
+    const QList<QByteArray> nouveaux = {"nouveau", "nouveau reglage", "nouveau carnet"};
+    const auto poserAnciens = [&] {
+        for (int i = 0; i < chemins.size(); ++i) {
+            if (i > 0 || premierExistait)
+                ecrireFichier(chemins[i], anciens[i]);
+            else
+                QFile::remove(chemins[i]);
+        }
+    };
+    const auto fichiers = [&] {
+        QVector<EcritureGroupee::Fichier> liste;
+        for (int i = 0; i < chemins.size(); ++i)
+            liste << EcritureGroupee::Fichier{chemins[i], nouveaux[i]};
+        return liste;
+    };
 
-    // Both written.
-    EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire({{premier, "nouveau"}, {second, "nouveau carnet"}});
+    // All written.
+    poserAnciens();
+    EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers());
     QVERIFY(bilan.reussi());
-    QCOMPARE(lireFichier(premier), QByteArray("nouveau"));
-    QCOMPARE(lireFichier(second), QByteArray("nouveau carnet"));
-    if (premierExistait)
-        ecrireFichier(premier, "ancien");
-    else
-        QVERIFY(QFile::remove(premier));
+    for (int i = 0; i < chemins.size(); ++i)
+        QCOMPARE(lireFichier(chemins[i]), nouveaux[i]);
 
-    // The second cannot be written: the first is put back as it was.
-    QString cible = second;
+    // One cannot be written: those before it are put back as they were,
+    // those after it are not touched.
+    poserAnciens();
+    const QString nom = QFileInfo(chemins[enPanne]).fileName();
     if (panne == QLatin1String("dossier")) {
-        QVERIFY(QFile::remove(second));
-        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("carnet.txt")));
+        QVERIFY(QFile::remove(chemins[enPanne]));
+        QVERIFY(QDir(dossier.path()).mkdir(nom));
     } else {
-        cible = dossier.filePath(QStringLiteral("absent/carnet.txt"));
+        chemins[enPanne] = dossier.filePath(QStringLiteral("absent/") + nom);
     }
-    bilan = EcritureGroupee::ecrire({{premier, "nouveau"}, {cible, "nouveau carnet"}});
+    bilan = EcritureGroupee::ecrire(fichiers());
     QVERIFY(!bilan.reussi());
-    QCOMPARE(bilan.echec, cible);
+    QCOMPARE(bilan.echec, chemins[enPanne]);
     QVERIFY(bilan.nonRetablis.isEmpty());
-    if (premierExistait)
-        QCOMPARE(lireFichier(premier), QByteArray("ancien"));
-    else
-        QVERIFY(!QFile::exists(premier));
+    for (int i = 0; i < chemins.size(); ++i) {
+        if (i == enPanne)
+            continue;
+        if (i == 0 && !premierExistait)
+            QVERIFY(!QFile::exists(chemins[i]));
+        else
+            QCOMPARE(lireFichier(chemins[i]), anciens[i]);
+    }
 }
 
 void TestCarnet::recherche()
@@ -563,7 +671,7 @@ void TestCarnet::listeCommande()
     alcools.ajouter("Menthol", 1, false, false);
 
     // Without stock, as before.
-    QCOMPARE(texteListeCommande(aromes, bases, alcools),
+    QCOMPARE(texteListeCommande(aromes, bases, alcools, ReglagesBoosters()),
              QStringLiteral("Arômes :\nMenthe   Nord\n\nBases :\n\nAdditifs :\n"));
 
     // At its threshold, below it, without threshold but run out; above it,
@@ -577,9 +685,52 @@ void TestCarnet::listeCommande()
     bases.setStock(0, 0);
     alcools.setStock(0, 1250);
     alcools.setSeuil(0, 2000);
-    QCOMPARE(texteListeCommande(aromes, bases, alcools),
+    QCOMPARE(texteListeCommande(aromes, bases, alcools, ReglagesBoosters()),
              QStringLiteral("Arômes :\nFraise des bois   Maison Lune   (reste 8 ml)\nMenthe   Nord   (reste 0,5 ml)\n"
                             "\nBases :\nBase 50/50 6mg   (reste 0 ml)\n\nAdditifs :\nMenthol   (reste 12,5 ml)\n"));
+}
+
+void TestCarnet::listeCommandeBoosters_data()
+{
+    QTest::addColumn<qint64>("stock"); // bottles kept, in hundredths; -1 not counted
+    QTest::addColumn<qint64>("seuil");
+    QTest::addColumn<QString>("reste"); // what the list says is left; empty: not on it
+    QTest::newRow("non suivis") << qint64(-1) << qint64(-1) << QString();
+    QTest::newRow("seuil sans stock") << qint64(-1) << qint64(100) << QString();
+    QTest::newRow("au-dessus du seuil") << qint64(101) << qint64(100) << QString();
+    QTest::newRow("au seuil") << qint64(100) << qint64(100) << QStringLiteral("1 flacon");
+    QTest::newRow("sous le seuil") << qint64(250) << qint64(300) << QStringLiteral("2,5 flacons");
+    QTest::newRow("sans seuil, il en reste") << qint64(50) << qint64(-1) << QString();
+    QTest::newRow("sans seuil, plus un") << qint64(0) << qint64(-1) << QStringLiteral("0 flacon");
+}
+
+// The boosters kept go on the order list as a catalogue entry does: tracked,
+// and at or below their threshold (none counts as 0); in a section of their
+// own, which the list does not have otherwise.
+void TestCarnet::listeCommandeBoosters()
+{
+    QFETCH(qint64, stock);
+    QFETCH(qint64, seuil);
+    QFETCH(QString, reste);
+
+    ListeAromes aromes;
+    aromes.ajouter(1, "Menthe", false, true, "Nord", 10, "m.png", 0);
+    ListeBases bases;
+    ListeAlcools alcools;
+    ReglagesBoosters boosters;
+    boosters.force = 18;
+    boosters.tauxPG = 30;
+    boosters.flacon = 15;
+    boosters.stockFlacons = stock;
+    boosters.seuilFlacons = seuil;
+    const QString avant = QStringLiteral("Arômes :\nMenthe   Nord\n\nBases :\n\nAdditifs :\n");
+    QCOMPARE(texteListeCommande(aromes, bases, alcools, boosters),
+             reste.isEmpty() ? avant
+                             : avant + QStringLiteral("\nBoosters :\n18 mg/ml, 30/70, flacons de 15 ml   (reste %1)\n").arg(reste));
+
+    // With nothing else to order, the boosters alone make a list.
+    aromes.setCommande(0, false);
+    QCOMPARE(texteListeCommande(aromes, bases, alcools, boosters).isEmpty(), reste.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCarnet)

@@ -1,14 +1,16 @@
 // The mixing journal and the stock from the window: the stock fields of the
 // panels, noting a bottle from the preparation sheet (the journal entry, the
-// stock taken, the questions, a failure between the writes), and the
-// journal's window.
+// stock taken, the bottles of boosters taken, the questions, a failure
+// between the writes), and the journal's window.
 
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
 #include "catalogue/StockMl.h"
+#include "editing/ChampStock.h"
 #include "journal/Carnet.h"
 #include "journal/FenCarnet.h"
 #include "label/FenPreparation.h"
+#include "label/ReglagesBoosters.h"
 #include "planche/FenPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -36,6 +39,15 @@ const QString aromesTxt = QStringLiteral("ressources/bases/aromes.txt");
 const QString basesTxt = QStringLiteral("ressources/bases/bases.txt");
 const QString alcoolsTxt = QStringLiteral("ressources/bases/alcools.txt");
 const QString carnetTxt = QStringLiteral("ressources/carnet.txt");
+const QString boostersIni = QStringLiteral("ressources/boosters.ini");
+
+// The boosters' settings file with 20 mg/ml boosters in 10 ml bottles, on,
+// and `stock` among its lines ("stock_flacons=3\n", or nothing).
+QByteArray reglagesBoosters(const QByteArray& stock)
+{
+    return "# Boosters de nicotine de Brumelle\nactifs=1\nflacon=10\nforce=20\npg_vg_separes=0\n" + stock
+           + "taux_pg=50\n";
+}
 
 // A flavour record with stock lines after its usual ones.
 QByteArray aromeAvecStock(const QString& nom, const QByteArray& lignes)
@@ -62,20 +74,23 @@ void preparer(const QString& racine, const QByteArray& stockArome = "[STOCKML]=1
 }
 
 // Opens the preparation sheet, types `note`, presses "Noter la préparation"
-// and closes the sheet once the recording is over.
-void attendreNote(RepondeurDialogues& repondeur, const QString& note)
+// and closes the sheet once the recording is over, after `apres` has seen it.
+void attendreNote(RepondeurDialogues& repondeur, const QString& note,
+                  const std::function<void(FenPreparation&)>& apres = {})
 {
-    repondeur.attendreDialogue([note](QWidget* w) {
+    repondeur.attendreDialogue([note, apres](QWidget* w) {
         QPointer<FenPreparation> fiche = qobject_cast<FenPreparation*>(w);
         if (!fiche) {
             w->close();
             return;
         }
         trouver<QLineEdit>(fiche, "noteCarnet")->setText(note);
-        QTimer::singleShot(0, fiche, [fiche] {
+        QTimer::singleShot(0, fiche, [fiche, apres] {
             auto* bouton = trouver<QPushButton>(fiche, "boutonNoter");
             QVERIFY(bouton->isEnabled());
             bouton->click();
+            if (fiche && apres)
+                apres(*fiche);
             if (fiche)
                 fiche->reject();
         });
@@ -148,6 +163,9 @@ private slots:
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
     void catalogueChangeAilleurs();
+    void boosters_data();
+    void boosters();
+    void reglagesBoostersIllisibles();
     void panneEntreLesEcritures_data();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
@@ -438,6 +456,145 @@ void TestCarnetFenetre::catalogueChangeAilleurs()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
 }
 
+void TestCarnetFenetre::boosters_data()
+{
+    QTest::addColumn<QByteArray>("stock"); // the count of bottles kept in boosters.ini
+    QTest::addColumn<int>("reponse");      // to "Stock insuffisant"; 0: not asked
+    QTest::addColumn<QByteArray>("apres"); // the count written; null: the file keeps its bytes
+    QTest::addColumn<QString>("restant");  // the boosters' line of the report, if any
+    QTest::addColumn<qint64>("champ");     // the count the sheet shows once noted
+
+    QTest::newRow("comptés") << QByteArray("stock_flacons=3\n") << 0 << QByteArray("stock_flacons=2.19\n")
+                             << QStringLiteral("Boosters : 2,19 flacons") << qint64(219);
+    QTest::newRow("pas assez, annuler") << QByteArray("stock_flacons=0.5\n") << int(QMessageBox::Cancel)
+                                        << QByteArray() << QString() << qint64(50);
+    QTest::newRow("pas assez, noter quand même") << QByteArray("stock_flacons=0.5\n") << int(QMessageBox::Yes)
+                                                 << QByteArray("stock_flacons=0\n")
+                                                 << QStringLiteral("Boosters : 0 flacon") << qint64(0);
+    QTest::newRow("non comptés") << QByteArray() << 0 << QByteArray() << QString() << StockMl::nonSuivi;
+}
+
+// With boosters, a bottle takes the nicotine-free base from the base and
+// the bottles of boosters its sheet says from the count kept, when it is
+// counted: 30 ml at 10 % and 6 mg is 8.1 ml of 20 mg/ml boosters, 0.81 of a
+// 10 ml bottle, and 18.9 ml of base. A count that would go below none asks
+// first, as a stock does, and stops at none; the order list then names the
+// boosters. The sheet shows the count left and leaves it as noted when it
+// closes.
+void TestCarnetFenetre::boosters()
+{
+    QFETCH(QByteArray, stock);
+    QFETCH(int, reponse);
+    QFETCH(QByteArray, apres);
+    QFETCH(QString, restant);
+    QFETCH(qint64, champ);
+
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    dossier.ecrire(boostersIni, reglagesBoosters(stock));
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+
+    RepondeurDialogues repondeur;
+    qint64 montre = -2;
+    attendreNote(repondeur, QString(), [&montre](FenPreparation& fiche) {
+        montre = ChampStock::valeur(trouver<QDoubleSpinBox>(&fiche, "stockBoosters"));
+    });
+    if (reponse != 0)
+        repondeur.attendreBoite(QStringLiteral("Stock insuffisant"),
+                                QStringLiteral("Il ne reste que 0,5 flacon de boosters : la préparation en demande "
+                                               "0,81 flacon.\n\nNoter la préparation quand même ? Ce stock passera à "
+                                               "0 flacon."),
+                                QMessageBox::Warning, QMessageBox::StandardButton(reponse));
+    if (reponse != QMessageBox::Cancel)
+        repondeur.attendreBoite(
+            QStringLiteral("Noter la préparation"),
+            QStringLiteral("Préparation notée au carnet, lot %1, prête le %2.\n\nStock restant :\n"
+                           "Fraise des bois : 9 ml\nBase 50/50 : 81,1 ml")
+                    .arg(lotDuJour(1), QDate::currentDate().addDays(7).toString(QStringLiteral("dd/MM/yyyy")))
+                + (restant.isEmpty() ? QString() : QLatin1Char('\n') + restant),
+            QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(montre, champ);
+
+    if (reponse == QMessageBox::Cancel) {
+        QCOMPARE(dossier.lire(boostersIni), reglagesBoosters(stock));
+        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+        QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+        return;
+    }
+    QCOMPARE(dossier.lire(boostersIni), reglagesBoosters(apres.isNull() ? stock : apres));
+    const QVector<EntreeCarnet> carnet = carnetSurDisque();
+    QCOMPARE(carnet.size(), 1);
+    QCOMPARE(carnet[0].boosters, QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,81 flacon)"));
+    QVERIFY(dossier.lire(basesTxt).contains(texteSurDisque("[STOCKML]=81.1\n")));
+
+    // The order list names the boosters once none is left.
+    QString liste;
+    if (apres == "stock_flacons=0\n") {
+        repondeur.attendreDialogue([&liste](QWidget* w) {
+            if (auto* zone = w->findChild<QTextEdit*>(QStringLiteral("zoneTexte")))
+                liste = zone->toPlainText();
+            w->close();
+        });
+    } else {
+        repondeur.attendreBoite(QStringLiteral("Recherche terminée"), QStringLiteral("Aucun produit à commander"),
+                                QMessageBox::Information);
+    }
+    trouver<QPushButton>(&fenetre, "boutonListeCommande")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    if (apres == "stock_flacons=0\n")
+        QCOMPARE(liste, QStringLiteral("Arômes :\n\nBases :\n\nAdditifs :\n\nBoosters :\n"
+                                       "20 mg/ml, 50/50, flacons de 10 ml   (reste 0 flacon)\n"));
+}
+
+// A boosters' settings file that cannot be replaced (a folder at its name)
+// stops the note before anything is written, naming the file; the sheet
+// then says, as it closes, that it could not keep its settings.
+void TestCarnetFenetre::reglagesBoostersIllisibles()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    QVERIFY(QDir().mkpath(dossier.cheminDe(boostersIni)));
+    const QByteArray aromesAvant = dossier.lire(aromesTxt);
+    const QByteArray basesAvant = dossier.lire(basesTxt);
+    MaFenetre fenetre;
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue([](QWidget* w) {
+        QPointer<FenPreparation> fiche = qobject_cast<FenPreparation*>(w);
+        if (!fiche) {
+            w->close();
+            return;
+        }
+        trouver<QCheckBox>(fiche, "caseBoosters")->setChecked(true);
+        trouver<QDoubleSpinBox>(fiche, "stockBoosters")->setValue(3);
+        QTimer::singleShot(0, fiche, [fiche] {
+            trouver<QPushButton>(fiche, "boutonNoter")->click();
+            QVERIFY(trouver<QPushButton>(fiche, "boutonNoter")->isEnabled());
+            fiche->reject();
+        });
+    });
+    repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                            QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ")
+                                + cheminReglagesBoosters()
+                                + QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient."),
+                            QMessageBox::Critical);
+    repondeur.attendreBoite(QStringLiteral("Fiche de préparation"),
+                            QStringLiteral("Réglages des boosters non enregistrés, vérifier l'accès au fichier ")
+                                + cheminReglagesBoosters(),
+                            QMessageBox::Critical);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+    QCOMPARE(dossier.lire(basesTxt), basesAvant);
+    QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+}
+
 void TestCarnetFenetre::panneEntreLesEcritures_data()
 {
     // Whether the flavours' file, once replaced, can get its former bytes
@@ -448,9 +605,10 @@ void TestCarnetFenetre::panneEntreLesEcritures_data()
     QTest::newRow("aromes non remis") << false;
 }
 
-// The journal is written after the catalogues; a disk that fills up between
-// the two puts the catalogues back as they were, and the lists in memory
-// keep their stock. A catalogue that cannot be put back is named to the user.
+// The journal is written after the catalogues and the boosters' settings; a
+// disk that fills up between them puts the catalogues and the settings back
+// as they were, and the lists in memory keep their stock. A catalogue that
+// cannot be put back is named to the user.
 void TestCarnetFenetre::panneEntreLesEcritures()
 {
 #ifndef Q_OS_UNIX
@@ -481,6 +639,7 @@ void TestCarnetFenetre::panneEntreLesEcritures()
 
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
+    dossier.ecrire(boostersIni, reglagesBoosters("stock_flacons=3\n"));
     if (!aromesRemis) {
         QByteArray sansCle;
         for (int i = 0; i < 1200; ++i)
@@ -514,6 +673,7 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n")));
     }
     QCOMPARE(dossier.lire(basesTxt), basesAvant);
+    QCOMPARE(dossier.lire(boostersIni), reglagesBoosters("stock_flacons=3\n"));
     QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
 #endif

@@ -563,6 +563,8 @@ void TestInstallationProtegee::chaqueEnregistrementRefuseEnLectureSeule()
     ecrireFichier(dossier.cheminDe("ressources/bases/aromes.txt"), deuxAromes);
     ecrireFichier(dossier.cheminDe("ressources/bases/bases.txt"), uneBase);
     ecrireFichier(dossier.cheminDe("ressources/bases/alcools.txt"), unAdditif);
+    // Boosters on, their bottles counted: a note would lower the count.
+    ecrireFichier(dossier.cheminDe("ressources/boosters.ini"), "actifs=1\nstock_flacons=3\n");
     ecrireFichier(dossier.cheminDe("sauvegarde/Brumelle_save/bases/aromes.txt"), aromeSauvegarde);
     struct LectureSeuleImposee
     {

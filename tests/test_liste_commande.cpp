@@ -5,6 +5,7 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "label/ReglagesBoosters.h"
 #include "orders/FenTexteGenere.h"
 #include "orders/ListeCommande.h"
 #include "support/DossierApplicationTemporaire.h"
@@ -123,7 +124,7 @@ void TestListeCommande::texte()
     ListeAlcools alcools;
     remplir(drapeaux, aromes, bases, alcools);
 
-    const QString obtenu = texteListeCommande(aromes, bases, alcools);
+    const QString obtenu = texteListeCommande(aromes, bases, alcools, ReglagesBoosters());
     QCOMPARE(obtenu, attendu);
     QCOMPARE(obtenu.toUtf8(), attendu.toUtf8());
 }
@@ -133,7 +134,7 @@ void TestListeCommande::listesVides()
     ListeAromes aromes;
     ListeBases bases;
     ListeAlcools alcools;
-    QVERIFY(texteListeCommande(aromes, bases, alcools).isEmpty());
+    QVERIFY(texteListeCommande(aromes, bases, alcools, ReglagesBoosters()).isEmpty());
 }
 
 // A flagged entry on disk: the button opens the read-only, unwrapped,

@@ -137,6 +137,8 @@ private slots:
     void fiche();
     void reglagesLus_data();
     void reglagesLus();
+    void reglagesEcrits_data();
+    void reglagesEcrits();
     void ouverteDepuisLaFenetre();
     void boostersDansLaFenetre();
     void largeurBornee_data();
@@ -401,22 +403,32 @@ void TestPreparation::fiche()
 void TestPreparation::reglagesLus_data()
 {
     QTest::addColumn<QByteArray>("contenu"); // null: no file; "/": a folder at its name
-    QTest::addColumn<QString>("attendus");   // actifs, force, PG, bottle, PG and VG apart
+    // actifs, force, PG, bottle, PG and VG apart, bottles kept and their
+    // threshold in hundredths (-1: not counted)
+    QTest::addColumn<QString>("attendus");
 
-    QTest::newRow("pas de fichier") << QByteArray() << QStringLiteral("0 20 50 10 0");
-    QTest::newRow("un dossier à son nom") << QByteArray("/") << QStringLiteral("0 20 50 10 0");
+    QTest::newRow("pas de fichier") << QByteArray() << QStringLiteral("0 20 50 10 0 -1 -1");
+    QTest::newRow("un dossier à son nom") << QByteArray("/") << QStringLiteral("0 20 50 10 0 -1 -1");
     QTest::newRow("écrit par le programme")
         << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=30\nforce=18\npg_vg_separes=1\n"
                       "taux_pg=100\n")
-        << QStringLiteral("1 18 100 30 1");
+        << QStringLiteral("1 18 100 30 1 -1 -1");
     QTest::newRow("écrit avant PG et VG séparés")
         << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=30\nforce=18\ntaux_pg=100\n")
-        << QStringLiteral("1 18 100 30 0");
+        << QStringLiteral("1 18 100 30 0 -1 -1");
     QTest::newRow("hors limites ramenés aux bornes")
-        << QByteArray("actifs=1\nforce=500\ntaux_pg=-3\nflacon=0\n") << QStringLiteral("1 72 0 1 0");
+        << QByteArray("actifs=1\nforce=500\ntaux_pg=-3\nflacon=0\n") << QStringLiteral("1 72 0 1 0 -1 -1");
     QTest::newRow("abîmé")
         << QByteArrayLiteral("actifs=oui\nforce=19,6\ntaux_pg=\n\0\xff\xfe flacon=nan\npg_vg_separes=oui\n")
-        << QStringLiteral("0 20 50 10 0");
+        << QStringLiteral("0 20 50 10 0 -1 -1");
+    QTest::newRow("flacons comptés")
+        << QByteArray("stock_flacons=2.19\nseuil_flacons=1\n") << QStringLiteral("0 20 50 10 0 219 100");
+    QTest::newRow("virgule, au centième près")
+        << QByteArray("stock_flacons=0,755\nseuil_flacons= 3 \n") << QStringLiteral("0 20 50 10 0 76 300");
+    QTest::newRow("flacons non comptés")
+        << QByteArray("stock_flacons=deux\nseuil_flacons=-1\n") << QStringLiteral("0 20 50 10 0 -1 -1");
+    QTest::newRow("au-delà du champ, infini")
+        << QByteArray("stock_flacons=1000000\nseuil_flacons=inf\n") << QStringLiteral("0 20 50 10 0 -1 -1");
 }
 
 // A missing or damaged file gives the defaults (20 mg/ml, 50 % PG, 10 ml,
@@ -435,13 +447,44 @@ void TestPreparation::reglagesLus()
         dossier.ecrire(QStringLiteral("ressources/boosters.ini"), contenu);
 
     const ReglagesBoosters lus = lireReglagesBoosters(chemin);
-    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5")
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                  .arg(lus.actifs)
                  .arg(lus.force)
                  .arg(lus.tauxPG)
                  .arg(lus.flacon)
-                 .arg(lus.pgVgSepares),
+                 .arg(lus.pgVgSepares)
+                 .arg(lus.stockFlacons)
+                 .arg(lus.seuilFlacons),
              attendus);
+}
+
+void TestPreparation::reglagesEcrits_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("sans flacons comptés, comme avant")
+        << QByteArray("# Boosters de nicotine de Brumelle\nactifs=0\nflacon=10\nforce=20\npg_vg_separes=0\n"
+                      "taux_pg=50\n");
+    QTest::newRow("flacons comptés")
+        << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=30\nforce=18\npg_vg_separes=1\n"
+                      "stock_flacons=2.19\ntaux_pg=100\n");
+    QTest::newRow("avec un seuil, à zéro")
+        << QByteArray("# Boosters de nicotine de Brumelle\nactifs=1\nflacon=10\nforce=20\npg_vg_separes=0\n"
+                      "seuil_flacons=0.5\nstock_flacons=0\ntaux_pg=50\n");
+}
+
+// The file the program writes reads back to the same settings and is
+// written again byte for byte: one without the count of bottles kept is
+// the file of before.
+void TestPreparation::reglagesEcrits()
+{
+    QFETCH(QByteArray, octets);
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(QStringLiteral("ressources/boosters.ini"), octets);
+    const ReglagesBoosters lus = lireReglagesBoosters(cheminReglagesBoosters());
+    QCOMPARE(octetsReglagesBoosters(lus), octets);
+    QVERIFY(QFile::remove(cheminReglagesBoosters()));
+    QVERIFY(ecrireReglagesBoosters(cheminReglagesBoosters(), lus));
+    QCOMPARE(dossier.lire(QStringLiteral("ressources/boosters.ini")), octets);
 }
 
 // The button lies in the label column, under "Imprimer l'étiquette"; the

@@ -9,6 +9,7 @@
 #include "editing/FenAddAlcool.h"
 #include "editing/FenAddArome.h"
 #include "editing/FenAddBase.h"
+#include "label/FenPreparation.h"
 #include "planche/FenPlanche.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/TrouverWidget.h"
@@ -150,12 +151,13 @@ void TestSaisieDecimale::chaqueChampDecimal()
     int tauxNico = 0;
     FenAddBase ajoutBase(&nom, &epuise, &commande, &tauxPG, &tauxNico, &fenetre);
     FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Fraise"), &fenetre);
+    FenPreparation preparation(EntreesPreparation(), EtiquetteComposee(), &fenetre);
 
     // The sheet's fields are those of the sheet typed by hand.
     trouver<QComboBox>(&planche, "choixModelePlanche")->setCurrentIndex(0);
 
     QStringList champsVus;
-    for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &ajoutBase, &planche}) {
+    for (QWidget* fenetreOuDialogue : std::vector<QWidget*>{&fenetre, &options, &ajoutArome, &ajoutAlcool, &ajoutBase, &planche, &preparation}) {
         for (QDoubleSpinBox* champ : fenetreOuDialogue->findChildren<QDoubleSpinBox*>()) {
             // The dialogs are the main window's children.
             if (champ->window() != fenetreOuDialogue)
@@ -198,7 +200,9 @@ void TestSaisieDecimale::chaqueChampDecimal()
                                      QStringLiteral("FenPlanche.saisiePasHorizontal"),
                                      QStringLiteral("FenPlanche.saisiePasVertical"),
                                      QStringLiteral("FenPlanche.saisieDecalageX"),
-                                     QStringLiteral("FenPlanche.saisieDecalageY")}));
+                                     QStringLiteral("FenPlanche.saisieDecalageY"),
+                                     QStringLiteral("FenPreparation.stockBoosters"),
+                                     QStringLiteral("FenPreparation.seuilBoosters")}));
 }
 
 void TestSaisieDecimale::texteRefuse_data()

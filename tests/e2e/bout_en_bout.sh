@@ -239,8 +239,10 @@ etiquette_changee "$etiquettes/quantite.jpg" "$etiquettes/arome.jpg" "Le choix d
 
 # 4. The preparation sheet, from the keyboard alone: "Fiche de préparation"
 # is three Tabs after "Enregistrer l'étiquette"; in the sheet, Tab goes from
-# "Nicotine par boosters" through the table, the journal's note, "Noter la
-# préparation", "Copier", "Imprimer" to "Enregistrer en PDF". The PDF must name the flavour picked; Escape closes
+# "Nicotine par boosters" (off, the other boosters' fields with it) through
+# the bottles of boosters kept and their threshold, the table, the journal's
+# note, "Noter la préparation", "Copier", "Imprimer" to "Enregistrer en
+# PDF". The PDF must name the flavour picked; Escape closes
 # the sheet and gives the focus back to the window.
 fiche_ouverte() {
   fiche="$(xdotool search --onlyvisible --name '^Fiche de préparation$' 2>/dev/null | head -n1)"
@@ -257,7 +259,7 @@ xdotool key space
 attendre 10 fiche_ouverte || echec "la fiche de préparation ne s'est pas ouverte"
 xdotool windowactivate --sync "$fiche"
 sleep 0.5
-touches Tab 6
+touches Tab 8
 xdotool key space
 attendre 10 pdf_ouvert || echec "le dialogue « Enregistrer en PDF » de la fiche ne s'est pas ouvert"
 xdotool windowactivate --sync "$dialogue"
