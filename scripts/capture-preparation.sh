@@ -70,8 +70,9 @@ xdotool windowactivate --sync "$fenetre"
 xdotool mousemove --window "$fenetre" 4 4
 sleep 0.5
 # Focus order of the window, from its end: "À propos", "Options", "Restaurer
-# la base", "Exporter la base", "Fiche de préparation".
-for _ in 1 2 3 4 5; do
+# la base", "Exporter la base", "Carnet de préparations", "Fiche de
+# préparation".
+for _ in 1 2 3 4 5 6; do
   xdotool key shift+Tab
   sleep 0.05
 done
