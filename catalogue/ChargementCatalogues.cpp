@@ -26,96 +26,177 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 namespace {
 
 const char* const valeurDepart = "temp";
 
-// Reads the catalogue file `chemin` (UTF-8 path) and, when it could be read
-// whole, loads its bytes with `charger`. The bytes are held once, and only
-// while they are walked. `lue`, when given, gets the fingerprint of what was
-// read: the very bytes loaded, so that no change made meanwhile slips in.
-template <typename Charger>
-EtatChargement chargerFichier(const std::string& chemin, EmpreinteFichier* lue, Charger charger)
-{
-    QByteArray octets;
-    const LectureFichier::Resultat resultat =
-        LectureFichier::lire(TexteUtf8::depuisUtf8(chemin), LectureCatalogue::tailleMaximale, octets);
-    if (lue)
-        *lue = resultat == LectureFichier::Resultat::Lu ? EmpreinteFichier::deOctets(octets)
-                                                        : EmpreinteFichier::nonLu(resultat);
-    switch (resultat) {
-    case LectureFichier::Resultat::Lu: break;
-    case LectureFichier::Resultat::Absent: return EtatChargement::Absent;
-    case LectureFichier::Resultat::PasUnFichier: return EtatChargement::PasUnFichier;
-    case LectureFichier::Resultat::Illisible: return EtatChargement::Illisible;
-    case LectureFichier::Resultat::TropGrand: return EtatChargement::TropGrand;
-    }
-    return charger(octets.constData(), static_cast<std::size_t>(octets.size()));
-}
+using LectureCatalogue::Bilan;
+using LectureCatalogue::SurCleUtf8;
 
-EtatChargement etatApres(const LectureCatalogue::Bilan& bilan)
+EtatChargement etatApres(const Bilan& bilan)
 {
     return bilan.enregistrements == 0 && bilan.nonBlanc ? EtatChargement::Incompris
                                                         : EtatChargement::Charge;
 }
 
+EtatChargement etatNonLu(LectureFichier::Resultat resultat)
+{
+    switch (resultat) {
+    case LectureFichier::Resultat::Absent: return EtatChargement::Absent;
+    case LectureFichier::Resultat::PasUnFichier: return EtatChargement::PasUnFichier;
+    case LectureFichier::Resultat::TropGrand: return EtatChargement::TropGrand;
+    case LectureFichier::Resultat::Lu:
+    case LectureFichier::Resultat::Illisible: break;
+    }
+    return EtatChargement::Illisible;
+}
+
+// What a loader's walk ends on: the records it appended to `liste` (of
+// `avant` records before) sorted with the others, or, when it gave up, the
+// list as it was.
+template <typename Enregistrement>
+std::optional<EtatChargement> apresParcours(std::vector<std::unique_ptr<Enregistrement>>& liste,
+                                            std::size_t avant, const std::optional<Bilan>& bilan)
+{
+    if (!bilan) {
+        liste.resize(avant);
+        return std::nullopt;
+    }
+    if (!liste.empty())
+        trierParNom(liste);
+    return etatApres(*bilan);
+}
+
+// Loads the catalogue file `chemin` (UTF-8 path) into `liste`, read as it
+// comes: each piece goes through the decoder, the record walk and the
+// fingerprint, and none is kept. A file that cannot be read to its end
+// leaves the list as it was. A file whose encoding can only be judged on all
+// its bytes (LectureCatalogue::Flux) is read again, whole, the list left as
+// it was first. `lue`, when given, gets the fingerprint of what was read:
+// the very bytes loaded, so that no change made meanwhile slips in.
+template <typename Liste>
+EtatChargement chargerFichier(Liste& liste, const std::string& chemin, EmpreinteFichier* lue)
+{
+    const QString fichier = TexteUtf8::depuisUtf8(chemin);
+    EmpreinteFichier::Calcul calcul;
+    LectureFichier::Resultat resultat = LectureFichier::Resultat::Lu;
+    bool enEntier = false;
+    const std::optional<EtatChargement> etat = liste.lire([&](const QStringList& cles, const SurCleUtf8& surCle,
+                                                              const std::function<void()>& surFin) -> std::optional<Bilan> {
+        LectureCatalogue::Flux flux(cles, surCle, surFin);
+        resultat = LectureFichier::parcourir(fichier, LectureCatalogue::tailleMaximale,
+                                             [&](const char* octets, qsizetype taille) {
+                                                 calcul.ajouter(octets, taille);
+                                                 if (!enEntier)
+                                                     enEntier = !flux.ajouter(octets, taille);
+                                             });
+        if (resultat != LectureFichier::Resultat::Lu || enEntier)
+            return std::nullopt;
+        return flux.finir();
+    });
+    if (etat) {
+        if (lue)
+            *lue = calcul.resultat();
+        return *etat;
+    }
+    if (!enEntier) {
+        if (lue)
+            *lue = EmpreinteFichier::nonLu(resultat);
+        return etatNonLu(resultat);
+    }
+
+    QByteArray octets;
+    resultat = LectureFichier::lire(fichier, LectureCatalogue::tailleMaximale, octets);
+    if (lue)
+        *lue = resultat == LectureFichier::Resultat::Lu ? EmpreinteFichier::deOctets(octets)
+                                                        : EmpreinteFichier::nonLu(resultat);
+    if (resultat != LectureFichier::Resultat::Lu)
+        return etatNonLu(resultat);
+    return liste.chargerDepuisOctets(octets.constData(), static_cast<std::size_t>(octets.size()));
+}
+
+// The walk over bytes in memory.
+LectureCatalogue::Parcours parcoursDe(const char* octets, std::size_t taille)
+{
+    return [octets, taille](const QStringList& cles, const SurCleUtf8& surCle, const std::function<void()>& surFin) {
+        return std::optional<Bilan>(LectureCatalogue::lireEnregistrementsUtf8(
+            octets, static_cast<qsizetype>(taille), cles, surCle, surFin));
+    };
+}
+
 // A value as the loader keeps it, into buffers reused from one record to the
 // next: nothing is allocated for a line whose value fits in what the buffer
-// already holds.
+// already holds. The values come in valid UTF-8.
 
 // Zero-width no-break spaces (stray byte-order marks) at the start of a
 // value are dropped: the writer cannot keep them.
-QStringView sansMarquesInitiales(QStringView valeur)
+std::string_view sansMarquesInitiales(std::string_view valeur)
 {
-    qsizetype debut = 0;
-    while (debut < valeur.size() && valeur.at(debut) == QChar(0xFEFF))
-        ++debut;
-    return valeur.mid(debut);
+    while (valeur.size() >= 3 && valeur.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        valeur.remove_prefix(3);
+    return valeur;
 }
 
-// `texte` in UTF-8 into `sortie`, byte for byte as QString::toUtf8 makes it.
-void enUtf8(QStringView texte, std::string& sortie)
+// A value as text, for the readers of numbers, in a buffer reused from one
+// line to the next.
+class Nombres
 {
-    sortie.clear();
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char16_t c = texte.at(i).unicode();
-        if (!QChar::isSurrogate(c)) {
-            TexteUtf8::ecrirePoint(c, sortie);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
-            TexteUtf8::ecrirePoint(QChar::surrogateToUcs4(c, texte.at(i + 1).unicode()), sortie);
-            ++i;
-        } else {
-            // A lone surrogate: Qt's own conversion says what it becomes.
-            const QByteArray octets = texte.toString().toUtf8();
-            sortie.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
-            return;
+public:
+    const QString& texte(std::string_view valeur)
+    {
+        bool ascii = true;
+        for (const char c : valeur)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) {
+            tampon = QString::fromUtf8(valeur.data(), static_cast<int>(valeur.size()));
+            return tampon;
         }
+        tampon.resize(static_cast<int>(valeur.size()));
+        QChar* sortie = tampon.data();
+        for (std::size_t i = 0; i < valeur.size(); ++i)
+            sortie[i] = QLatin1Char(valeur[i]);
+        return tampon;
     }
-}
 
-void texteLu(QStringView valeur, std::string& sortie)
+    int entier(std::string_view valeur) { return texte(valeur).toInt(nullptr, 10); }
+    bool drapeau(std::string_view valeur) { return entier(valeur) != 0; }
+    float decimal(std::string_view valeur) { return NombreLu::decimal(texte(valeur)); }
+    qint64 stock(std::string_view valeur) { return StockMl::lire(texte(valeur)); }
+    int jours(std::string_view valeur) { return StockMl::lireJours(texte(valeur)); }
+
+private:
+    QString tampon;
+};
+
+void texteLu(std::string_view valeur, std::string& sortie)
 {
-    enUtf8(sansMarquesInitiales(valeur), sortie);
+    sortie.assign(sansMarquesInitiales(valeur));
 }
 
 // A name read from a file starts with its upper-case letter.
-void nomLu(QStringView valeur, std::string& sortie)
+void nomLu(std::string_view valeur, std::string& sortie)
 {
     valeur = sansMarquesInitiales(valeur);
-    const QChar premier = valeur.isEmpty() ? QChar() : valeur.at(0).toUpper();
-    if (valeur.isEmpty() || premier.isSurrogate()) {
-        enUtf8(valeur, sortie);
+    sortie.assign(valeur);
+    if (valeur.empty())
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(valeur.data());
+    if (*p < 0x80) {
+        sortie[0] = static_cast<char>(QChar::toUpper(static_cast<uint>(*p)));
         return;
     }
-    enUtf8(valeur.mid(1), sortie);
+    char32_t point = 0;
+    const int longueur = TexteUtf8::lirePoint(p, p + valeur.size(), point);
+    // A character outside the Basic Multilingual Plane is kept as it is.
+    if (longueur == 0 || point >= 0x10000)
+        return;
     std::string debut;
-    enUtf8(QStringView(&premier, 1), debut);
-    sortie.insert(0, debut);
-}
-
-bool drapeauLu(QStringView valeur)
-{
-    return valeur.toInt(nullptr, 10) != 0;
+    TexteUtf8::ecrirePoint(QChar::toUpper(static_cast<uint>(point)), debut);
+    sortie.replace(0, static_cast<std::size_t>(longueur), debut);
 }
 
 // The picture path of a "[IMAGE]" value; most flavours of a catalogue share
@@ -123,13 +204,13 @@ bool drapeauLu(QStringView valeur)
 class ImageLue
 {
 public:
-    void lire(QStringView valeur, std::string& sortie)
+    void lire(std::string_view valeur, std::string& sortie)
     {
         valeur = sansMarquesInitiales(valeur);
-        if (!connue || valeur != QStringView(valeurConnue)) {
-            valeurConnue = valeur.toString();
-            enUtf8(CheminImageCatalogue::cheminDepuisValeur(valeurConnue, Emplacements::dossierImages()),
-                   chemin);
+        if (!connue || valeur != valeurConnue) {
+            valeurConnue.assign(valeur);
+            chemin = TexteUtf8::enUtf8(CheminImageCatalogue::cheminDepuisValeur(
+                TexteUtf8::depuisUtf8(valeurConnue), Emplacements::dossierImages()));
             connue = true;
         }
         sortie = chemin;
@@ -137,7 +218,7 @@ public:
 
 private:
     bool connue = false;
-    QString valeurConnue;
+    std::string valeurConnue;
     std::string chemin;
 };
 
@@ -145,9 +226,7 @@ private:
 
 EtatChargement ListeAromes::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
-        return chargerDepuisOctets(octets, taille);
-    });
+    return chargerFichier(*this, chemin, lue);
 }
 
 EtatChargement ListeAromes::chargerDepuisOctets(const std::string& octets)
@@ -155,11 +234,14 @@ EtatChargement ListeAromes::chargerDepuisOctets(const std::string& octets)
     return chargerDepuisOctets(octets.data(), octets.size());
 }
 
+EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t taille)
+{
+    return *lire(parcoursDe(octets, taille));
+}
+
 EtatChargement ListeBases::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
-        return chargerDepuisOctets(octets, taille);
-    });
+    return chargerFichier(*this, chemin, lue);
 }
 
 EtatChargement ListeBases::chargerDepuisOctets(const std::string& octets)
@@ -167,11 +249,14 @@ EtatChargement ListeBases::chargerDepuisOctets(const std::string& octets)
     return chargerDepuisOctets(octets.data(), octets.size());
 }
 
+EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t taille)
+{
+    return *lire(parcoursDe(octets, taille));
+}
+
 EtatChargement ListeAlcools::charger(std::string chemin, EmpreinteFichier* lue)
 {
-    return chargerFichier(chemin, lue, [this](const char* octets, std::size_t taille) {
-        return chargerDepuisOctets(octets, taille);
-    });
+    return chargerFichier(*this, chemin, lue);
 }
 
 EtatChargement ListeAlcools::chargerDepuisOctets(const std::string& octets)
@@ -179,7 +264,12 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const std::string& octets)
     return chargerDepuisOctets(octets.data(), octets.size());
 }
 
-EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t taille)
+EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t taille)
+{
+    return *lire(parcoursDe(octets, taille));
+}
+
+std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours& parcourir)
 {
     enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note, StockEnMl, SeuilEnMl, JoursMaturation };
     static const QStringList cles = {
@@ -203,19 +293,20 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
     qint64 seuil = StockMl::nonSuivi;
     int maturation = StockMl::sansMaturation;
 
-    const auto surCle = [&](int cle, QStringView valeur) {
+    Nombres nombres;
+    const auto surCle = [&](int cle, std::string_view valeur) {
         switch (cle) {
-        case Numero: numero = valeur.toInt(nullptr, 10); break;
+        case Numero: numero = nombres.entier(valeur); break;
         case Nom: nomLu(valeur, nom); break;
         case Fabricant: texteLu(valeur, fabricant); break;
-        case Pourcentage: pourcentage = NombreLu::decimal(valeur); break;
+        case Pourcentage: pourcentage = nombres.decimal(valeur); break;
         case Image: imageLue.lire(valeur, image); break;
-        case Stock: epuise = drapeauLu(valeur); break;
-        case Commande: commande = drapeauLu(valeur); break;
-        case Note: note = valeur.toInt(nullptr, 10); break;
-        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
-        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
-        case JoursMaturation: maturation = StockMl::lireJours(valeur.toString()); break;
+        case Stock: epuise = nombres.drapeau(valeur); break;
+        case Commande: commande = nombres.drapeau(valeur); break;
+        case Note: note = nombres.entier(valeur); break;
+        case StockEnMl: stock = nombres.stock(valeur); break;
+        case SeuilEnMl: seuil = nombres.stock(valeur); break;
+        case JoursMaturation: maturation = nombres.jours(valeur); break;
         }
     };
     const auto surFin = [&]() {
@@ -229,14 +320,11 @@ EtatChargement ListeAromes::chargerDepuisOctets(const char* octets, std::size_t 
         maturation = StockMl::sansMaturation;
     };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
-        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
-    if (!liste.empty())
-        trierParNom(liste);
-    return etatApres(bilan);
+    const std::size_t avant = liste.size();
+    return apresParcours(liste, avant, parcourir(cles, surCle, surFin));
 }
 
-EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t taille)
+std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours& parcourir)
 {
     // "[NUMERO]" is not read: a base is numbered with its position in the file.
     enum Cle { Nom, TauxPG, TauxNico, Stock, Commande, StockEnMl, SeuilEnMl };
@@ -253,15 +341,16 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
     qint64 stock = StockMl::nonSuivi;
     qint64 seuil = StockMl::nonSuivi;
 
-    const auto surCle = [&](int cle, QStringView valeur) {
+    Nombres nombres;
+    const auto surCle = [&](int cle, std::string_view valeur) {
         switch (cle) {
         case Nom: nomLu(valeur, nom); break;
-        case TauxPG: tauxPG = valeur.toInt(nullptr, 10); break;
-        case TauxNico: tauxNico = valeur.toInt(nullptr, 10); break;
-        case Stock: epuise = drapeauLu(valeur); break;
-        case Commande: commande = drapeauLu(valeur); break;
-        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
-        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
+        case TauxPG: tauxPG = nombres.entier(valeur); break;
+        case TauxNico: tauxNico = nombres.entier(valeur); break;
+        case Stock: epuise = nombres.drapeau(valeur); break;
+        case Commande: commande = nombres.drapeau(valeur); break;
+        case StockEnMl: stock = nombres.stock(valeur); break;
+        case SeuilEnMl: seuil = nombres.stock(valeur); break;
         }
     };
     const auto surFin = [&]() {
@@ -272,14 +361,11 @@ EtatChargement ListeBases::chargerDepuisOctets(const char* octets, std::size_t t
         stock = seuil = StockMl::nonSuivi;
     };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
-        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
-    if (!liste.empty())
-        trierParNom(liste);
-    return etatApres(bilan);
+    const std::size_t avant = liste.size();
+    return apresParcours(liste, avant, parcourir(cles, surCle, surFin));
 }
 
-EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t taille)
+std::optional<EtatChargement> ListeAlcools::lire(const LectureCatalogue::Parcours& parcourir)
 {
     enum Cle { Nom, Pourcentage, Stock, Commande, StockEnMl, SeuilEnMl };
     static const QStringList cles = {QStringLiteral("[NOM]"),     QStringLiteral("[POURCENTAGE]"),
@@ -293,14 +379,15 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
     qint64 stock = StockMl::nonSuivi;
     qint64 seuil = StockMl::nonSuivi;
 
-    const auto surCle = [&](int cle, QStringView valeur) {
+    Nombres nombres;
+    const auto surCle = [&](int cle, std::string_view valeur) {
         switch (cle) {
         case Nom: nomLu(valeur, nom); break;
-        case Pourcentage: pourcentage = NombreLu::decimal(valeur); break;
-        case Stock: epuise = drapeauLu(valeur); break;
-        case Commande: commande = drapeauLu(valeur); break;
-        case StockEnMl: stock = StockMl::lire(valeur.toString()); break;
-        case SeuilEnMl: seuil = StockMl::lire(valeur.toString()); break;
+        case Pourcentage: pourcentage = nombres.decimal(valeur); break;
+        case Stock: epuise = nombres.drapeau(valeur); break;
+        case Commande: commande = nombres.drapeau(valeur); break;
+        case StockEnMl: stock = nombres.stock(valeur); break;
+        case SeuilEnMl: seuil = nombres.stock(valeur); break;
         }
     };
     const auto surFin = [&]() {
@@ -311,9 +398,6 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
         stock = seuil = StockMl::nonSuivi;
     };
 
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrementsVues(
-        octets, static_cast<qsizetype>(taille), cles, surCle, surFin);
-    if (!liste.empty())
-        trierParNom(liste);
-    return etatApres(bilan);
+    const std::size_t avant = liste.size();
+    return apresParcours(liste, avant, parcourir(cles, surCle, surFin));
 }

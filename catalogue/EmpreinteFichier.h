@@ -7,14 +7,30 @@
 #include <QString>
 
 // What a catalogue file held at one moment, to tell later whether anything
-// changed it: nothing at that path, its bytes (kept as a SHA-1 digest), or
-// a file that could not be read, with why. Two fingerprints are judged on the
-// content alone: a file rewritten with other bytes of the same size in the
-// same second is a change, a file touched without a byte changed is not; so
-// is a file that appeared where there was none, or that went.
+// changed it: nothing at that path, its bytes (kept as their number and a
+// 64-bit hash of them), or a file that could not be read, with why. Two
+// fingerprints are judged on the content alone: a file rewritten with other
+// bytes of the same size in the same second is a change, a file touched
+// without a byte changed is not; so is a file that appeared where there was
+// none, or that went.
 class EmpreinteFichier
 {
 public:
+    // The fingerprint of bytes handed in pieces, as they are read: the same,
+    // however the bytes are cut, as deOctets of them all.
+    class Calcul
+    {
+    public:
+        void ajouter(const char* octets, qsizetype taille);
+        EmpreinteFichier resultat() const;
+
+    private:
+        quint64 etat = 0x243F6A8885A308D3ull;
+        qint64 total = 0;
+        unsigned char reste[8] = {}; // the bytes of an unfinished word
+        int enReste = 0;
+    };
+
     // Nothing at that path.
     EmpreinteFichier() = default;
 
@@ -38,7 +54,8 @@ public:
 
 private:
     LectureFichier::Resultat etat = LectureFichier::Resultat::Absent;
-    QByteArray condense;
+    qint64 taille = 0;
+    quint64 condense = 0;
 };
 
 #endif

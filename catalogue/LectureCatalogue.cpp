@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,7 +69,9 @@ bool commencePar(const unsigned char* p, qsizetype taille, const char* debut, qs
     return taille >= longueur && std::memcmp(p, debut, static_cast<size_t>(longueur)) == 0;
 }
 
-Encodage encodageDe(const unsigned char* p, qsizetype taille)
+// The encoding a byte-order mark at the start of the bytes says; UTF-8
+// (mixed with the 8-bit encoding) without one.
+Encodage encodageMarque(const unsigned char* p, qsizetype taille)
 {
     Encodage encodage;
     const auto codecMarque = [&](const char* nom, qsizetype marque) {
@@ -87,6 +92,15 @@ Encodage encodageDe(const unsigned char* p, qsizetype taille)
         return codecMarque("UTF-16LE", 2);
     if (commencePar(p, taille, "\xFE\xFF", 2))
         return codecMarque("UTF-16BE", 2);
+    return encodage;
+}
+
+// The encoding of a file, judged on all its bytes.
+Encodage encodageDe(const unsigned char* p, qsizetype taille)
+{
+    Encodage encodage = encodageMarque(p, taille);
+    if (encodage.genre == Encodage::Codec || encodage.marque > 0)
+        return encodage;
 
     if (QTextCodec* utf16 = codecUtf16SansMarque(p, taille)) {
         encodage.genre = Encodage::Codec;
@@ -219,6 +233,56 @@ void decoder(const char* octets, qsizetype taille, SurMorceau surMorceau)
     tampon.vider();
 }
 
+// `texte` in UTF-8 into `sortie`, byte for byte as QString::toUtf8 makes it.
+void enUtf8(QStringView texte, std::string& sortie)
+{
+    sortie.clear();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte.at(i).unicode();
+        if (!QChar::isSurrogate(c)) {
+            TexteUtf8::ecrirePoint(c, sortie);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
+            TexteUtf8::ecrirePoint(QChar::surrogateToUcs4(c, texte.at(i + 1).unicode()), sortie);
+            ++i;
+        } else {
+            // A lone surrogate: Qt's own conversion says what it becomes.
+            const QByteArray octets = texte.toString().toUtf8();
+            sortie.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
+            return;
+        }
+    }
+}
+
+// A line of blanks only (spaces, tabs, no-break spaces, as editors leave
+// them), or an empty one, in valid UTF-8: what QChar::isSpace says of each
+// of its characters.
+bool estBlanche(std::string_view ligne)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(ligne.data());
+    const unsigned char* fin = p + ligne.size();
+    while (p < fin) {
+        if (*p < 0x80) {
+            if (!QChar::isSpace(*p))
+                return false;
+            ++p;
+            continue;
+        }
+        char32_t point = 0;
+        const int longueur = TexteUtf8::lirePoint(p, fin, point);
+        if (longueur == 0 || !QChar::isSpace(point))
+            return false;
+        p += longueur;
+    }
+    return true;
+}
+
+const std::string_view marqueUtf8("\xEF\xBB\xBF", 3);
+
+} // namespace
+
+// Outside the anonymous namespace: the record walk of Flux holds one.
+namespace LectureCatalogue {
+
 // Cuts a text handed in pieces into lines, as lireLignes says, and calls
 // `surLigne(QStringView)` with each line, without its end.
 template <typename SurLigne>
@@ -309,54 +373,59 @@ private:
     bool apresLF = false; // the last line ended with a lone LF: a CR now belongs to it
 };
 
-int cleDeVue(QStringView ligne, const QStringList& cles, QStringView& valeur)
+} // namespace LectureCatalogue
+
+// The record walk, one line at a time, each line in valid UTF-8 and without
+// its end; the lines come from bytes cut by the line ends of lireLignes, or
+// from text decoded by a codec.
+struct LectureCatalogue::Flux::Etat
 {
-    for (int i = 0; i < cles.size(); ++i) {
-        const QString& cle = cles.at(i);
-        if (ligne.size() > cle.size() && ligne.at(cle.size()) == QLatin1Char('=')
-            && ligne.startsWith(cle)) {
-            valeur = ligne.mid(cle.size() + 1);
-            return i;
-        }
-    }
-    return -1;
-}
+    enum class Mode { Debut,
+                      Utf8,
+                      Codec,
+                      Abandon };
 
-// A line of blanks only (spaces, tabs, no-break spaces, as editors leave
-// them), or an empty one.
-bool estBlanche(QStringView ligne)
-{
-    for (const QChar c : ligne) {
-        if (!c.isSpace())
-            return false;
-    }
-    return true;
-}
-
-// The record walk of lireEnregistrements, one line at a time.
-struct Parcours {
-    const QStringList& cles;
-    const std::function<void(int, QStringView)>& surCle;
-    const std::function<void()>& surFin;
-    bool enregistrementEnCours = false;
-    LectureCatalogue::Bilan bilan;
-
-    void ligne(QStringView texte)
+    Etat(const QStringList& listeCles, SurCleUtf8 surCle, std::function<void()> surFin)
+        : surCle(std::move(surCle))
+        , surFin(std::move(surFin))
     {
+        for (const QString& cle : listeCles)
+            cles.push_back(cle.toStdString());
+    }
+
+    // ---- records
+
+    void ligne(std::string_view texte)
+    {
+        // Byte-order marks at the very start of the text are dropped.
+        if (premiereLigne) {
+            premiereLigne = false;
+            while (texte.substr(0, 3) == marqueUtf8)
+                texte.remove_prefix(3);
+        }
         const bool blanche = estBlanche(texte);
         if (!blanche)
             bilan.nonBlanc = true;
-        QStringView valeur;
-        const int cle = blanche ? -1 : cleDeVue(texte, cles, valeur);
+        const int cle = blanche ? -1 : cleDe(texte);
         if (cle >= 0) {
-            surCle(cle, valeur);
+            surCle(cle, texte.substr(cles[static_cast<std::size_t>(cle)].size() + 1));
             enregistrementEnCours = true;
         } else if (blanche && enregistrementEnCours) {
-            finir();
+            finirEnregistrement();
         }
     }
 
-    void finir()
+    int cleDe(std::string_view texte) const
+    {
+        for (std::size_t i = 0; i < cles.size(); ++i) {
+            const std::string& cle = cles[i];
+            if (texte.size() > cle.size() && texte[cle.size()] == '=' && texte.compare(0, cle.size(), cle) == 0)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    void finirEnregistrement()
     {
         if (enregistrementEnCours) {
             surFin();
@@ -364,9 +433,193 @@ struct Parcours {
         }
         enregistrementEnCours = false;
     }
-};
 
-} // namespace
+    // ---- the encoding
+
+    // Chooses how to read the bytes from their start, `debut` (at least 4
+    // bytes, or the whole file): a byte-order mark says it; without one, the
+    // file is read as UTF-8 mixed with the 8-bit encoding, unless the
+    // locale's encoding takes several bytes a character.
+    void choisir(const unsigned char* debut, qsizetype taille, qsizetype& marque)
+    {
+        const Encodage encodage = encodageMarque(debut, taille);
+        marque = encodage.marque;
+        if (encodage.genre == Encodage::Codec)
+            commencerCodec(encodage.codec);
+        else if (encodage.marque == 0 && EncodageLocal::codecMultiOctet())
+            mode = Mode::Abandon;
+        else
+            commencerUtf8(true);
+    }
+
+    void commencerUtf8(bool sansNul)
+    {
+        mode = Mode::Utf8;
+        nulRefuse = sansNul;
+        egares = EncodageLocal::octetsSeuls();
+    }
+
+    void commencerCodec(QTextCodec* codec)
+    {
+        mode = Mode::Codec;
+        decodeur.reset(new QTextDecoder(codec));
+        surLigneUtf16 = [this](QStringView texte) {
+            enUtf8(texte, ligneConvertie);
+            ligne(ligneConvertie);
+        };
+        decoupeur.reset(new Decoupeur<std::function<void(QStringView)>>(surLigneUtf16));
+    }
+
+    // ---- the bytes
+
+    // Hands on bytes once the encoding is chosen; false to abandon.
+    bool octets(const char* debut, qsizetype taille)
+    {
+        if (taille <= 0)
+            return mode != Mode::Abandon;
+        switch (mode) {
+        case Mode::Utf8:
+            if (nulRefuse && std::memchr(debut, 0, static_cast<std::size_t>(taille))) {
+                mode = Mode::Abandon;
+                return false;
+            }
+            couper(debut, debut + taille);
+            return true;
+        case Mode::Codec:
+            for (qsizetype fait = 0; fait < taille;) {
+                const int n = static_cast<int>(std::min<qsizetype>(taille - fait, 1 << 16));
+                const QString texte = decodeur->toUnicode(debut + fait, n);
+                decoupeur->morceau(texte);
+                fait += n;
+            }
+            return true;
+        case Mode::Debut:
+        case Mode::Abandon: break;
+        }
+        return false;
+    }
+
+    // Cuts UTF-8 bytes into lines at the line ends lireLignes says.
+    void couper(const char* p, const char* fin)
+    {
+        while (p < fin) {
+            const char c = *p;
+            if (retours > 0) {
+                // CRs ended the last line: with an LF after them, they are
+                // one line end; otherwise each of them is one.
+                if (c == '\r') {
+                    ++retours;
+                    ++p;
+                    continue;
+                }
+                if (c == '\n') {
+                    retours = 0;
+                    ++p;
+                    continue;
+                }
+                for (int k = 1; k < retours; ++k)
+                    ligneLue(std::string_view());
+                retours = 0;
+            } else if (apresLF) {
+                apresLF = false;
+                if (c == '\r') {
+                    ++p;
+                    continue;
+                }
+            }
+            const char* j = p;
+            while (j < fin && *j != '\n' && *j != '\r')
+                ++j;
+            if (j == fin) {
+                debutDeLigne.append(p, static_cast<std::size_t>(fin - p));
+                return;
+            }
+            if (debutDeLigne.empty()) {
+                ligneLue(std::string_view(p, static_cast<std::size_t>(j - p)));
+            } else {
+                debutDeLigne.append(p, static_cast<std::size_t>(j - p));
+                ligneLue(debutDeLigne);
+                debutDeLigne.clear();
+            }
+            if (*j == '\n')
+                apresLF = true;
+            else
+                retours = 1;
+            p = j + 1;
+        }
+    }
+
+    // A line of the file's bytes: each valid UTF-8 sequence is read as
+    // UTF-8, each byte that is no part of one as its character in the
+    // locale's 8-bit encoding.
+    void ligneLue(std::string_view octets)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+        const unsigned char* fin = p + octets.size();
+        const unsigned char* premierHaut = p;
+        while (premierHaut < fin && *premierHaut < 0x80)
+            ++premierHaut;
+        if (premierHaut == fin || toutUtf8(premierHaut, fin)) {
+            ligne(octets);
+            return;
+        }
+        ligneConvertie.assign(octets.data(), static_cast<std::size_t>(premierHaut - p));
+        char32_t point = 0;
+        for (p = premierHaut; p < fin;) {
+            if (*p < 0x80) {
+                ligneConvertie.push_back(static_cast<char>(*p++));
+                continue;
+            }
+            const int longueur = TexteUtf8::lirePoint(p, fin, point);
+            if (longueur > 0) {
+                ligneConvertie.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(longueur));
+                p += longueur;
+            } else {
+                TexteUtf8::ecrirePoint(egares[static_cast<std::size_t>(*p++ - 0x80)], ligneConvertie);
+            }
+        }
+        ligne(ligneConvertie);
+    }
+
+    LectureCatalogue::Bilan finir()
+    {
+        if (mode == Mode::Utf8) {
+            if (retours > 0) {
+                for (int k = 1; k < retours; ++k)
+                    ligneLue(std::string_view());
+            } else if (!debutDeLigne.empty()) {
+                ligneLue(debutDeLigne);
+            }
+            retours = 0;
+            apresLF = false;
+            debutDeLigne.clear();
+        } else if (mode == Mode::Codec) {
+            decoupeur->finir();
+        }
+        finirEnregistrement();
+        return bilan;
+    }
+
+    Mode mode = Mode::Debut;
+    std::vector<std::string> cles;
+    SurCleUtf8 surCle;
+    std::function<void()> surFin;
+    bool enregistrementEnCours = false;
+    bool premiereLigne = true;
+    LectureCatalogue::Bilan bilan;
+
+    std::string entete;     // the first bytes, until the encoding is chosen
+    bool nulRefuse = false; // a NUL byte means the file must be read whole
+    EncodageLocal::Octets egares{};
+    std::string debutDeLigne;   // the current line's start, from earlier pieces
+    int retours = 0;            // CRs right after the last line, not followed by LF yet
+    bool apresLF = false;       // the last line ended with a lone LF: a CR now belongs to it
+    std::string ligneConvertie; // a line made valid UTF-8
+
+    std::unique_ptr<QTextDecoder> decodeur;
+    std::function<void(QStringView)> surLigneUtf16;
+    std::unique_ptr<Decoupeur<std::function<void(QStringView)>>> decoupeur;
+};
 
 namespace LectureCatalogue {
 
@@ -388,18 +641,59 @@ Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringLis
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin)
 {
-    return lireEnregistrementsVues(
-        octets, taille, cles, [&surCle](int cle, QStringView valeur) { surCle(cle, valeur.toString()); }, surFin);
+    return lireEnregistrementsUtf8(
+        octets, taille, cles,
+        [&surCle](int cle, std::string_view valeur) {
+            surCle(cle, QString::fromUtf8(valeur.data(), static_cast<int>(valeur.size())));
+        },
+        surFin);
 }
 
-Bilan lireEnregistrementsVues(const char* octets, qsizetype taille, const QStringList& cles,
-                              const std::function<void(int, QStringView)>& surCle,
-                              const std::function<void()>& surFin)
+Bilan lireEnregistrementsUtf8(const char* octets, qsizetype taille, const QStringList& cles,
+                              const SurCleUtf8& surCle, const std::function<void()>& surFin)
 {
-    Parcours parcours{cles, surCle, surFin, false, {}};
-    lireLignes(octets, taille, [&parcours](QStringView ligne) { parcours.ligne(ligne); });
-    parcours.finir();
-    return parcours.bilan;
+    // All the bytes are there: the encoding is chosen on all of them.
+    Flux::Etat etat(cles, surCle, surFin);
+    const auto* p = reinterpret_cast<const unsigned char*>(octets);
+    const Encodage encodage = encodageDe(p, taille);
+    if (encodage.genre == Encodage::Codec)
+        etat.commencerCodec(encodage.codec);
+    else
+        etat.commencerUtf8(false);
+    etat.octets(octets + encodage.marque, taille - encodage.marque);
+    return etat.finir();
+}
+
+Flux::Flux(const QStringList& cles, SurCleUtf8 surCle, std::function<void()> surFin)
+    : etat(new Etat(cles, std::move(surCle), std::move(surFin)))
+{
+}
+
+Flux::~Flux() = default;
+
+bool Flux::ajouter(const char* octets, qsizetype taille)
+{
+    if (etat->mode != Etat::Mode::Debut)
+        return etat->octets(octets, taille);
+    // The encoding is chosen on the first 4 bytes (a byte-order mark).
+    const qsizetype pris = std::min<qsizetype>(taille, 4 - static_cast<qsizetype>(etat->entete.size()));
+    etat->entete.append(octets, static_cast<std::size_t>(pris));
+    if (etat->entete.size() < 4)
+        return true;
+    qsizetype marque = 0;
+    etat->choisir(reinterpret_cast<const unsigned char*>(etat->entete.data()), 4, marque);
+    return etat->octets(etat->entete.data() + marque, 4 - marque) && etat->octets(octets + pris, taille - pris);
+}
+
+Bilan Flux::finir()
+{
+    if (etat->mode == Etat::Mode::Debut) {
+        qsizetype marque = 0;
+        const auto taille = static_cast<qsizetype>(etat->entete.size());
+        etat->choisir(reinterpret_cast<const unsigned char*>(etat->entete.data()), taille, marque);
+        etat->octets(etat->entete.data() + marque, taille - marque);
+    }
+    return etat->finir();
 }
 
 } // namespace LectureCatalogue

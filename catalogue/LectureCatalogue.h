@@ -7,6 +7,9 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 // Reading of the three catalogue files (aromes.txt, bases.txt, alcools.txt),
 // shared by the loaders of the three lists: the bytes of a file become text,
@@ -70,12 +73,47 @@ Bilan lireEnregistrements(const char* octets, qsizetype taille, const QStringLis
                           const std::function<void(int, const QString&)>& surCle,
                           const std::function<void()>& surFin);
 
-// The same walk, with each value handed as a view into its line, valid only
-// during the call: no text is made for a line, so a loader that keeps only
-// what its records need allocates nothing per line.
-Bilan lireEnregistrementsVues(const char* octets, qsizetype taille, const QStringList& cles,
-                              const std::function<void(int, QStringView)>& surCle,
-                              const std::function<void()>& surFin);
+// The same walk, with each value handed in UTF-8 (the file's text, whatever
+// its encoding, as QString::toUtf8 would give it), as a view into its line
+// valid only during the call: no text is made for a line, so a loader that
+// keeps only what its records need allocates nothing per line.
+using SurCleUtf8 = std::function<void(int, std::string_view)>;
+Bilan lireEnregistrementsUtf8(const char* octets, qsizetype taille, const QStringList& cles,
+                              const SurCleUtf8& surCle, const std::function<void()>& surFin);
+
+// A walk of records as lireEnregistrementsUtf8 makes it, over bytes in
+// memory or over a file read as it comes: what it met, or nothing when it
+// gave up before the end.
+using Parcours = std::function<std::optional<Bilan>(const QStringList& cles, const SurCleUtf8& surCle,
+                                                    const std::function<void()>& surFin)>;
+
+// The walk of lireEnregistrementsUtf8 over a file handed in pieces as it is
+// read, cut anywhere (inside a character, between a CR and its LF): only the
+// line being read is held, never the file. Most files can be read so; two
+// kinds need all their bytes before their encoding is known: one without a
+// byte-order mark that holds a NUL byte (UTF-16 perhaps), and any file under
+// a locale whose encoding takes several bytes a character. For those,
+// ajouter says false, and from then on hands nothing more: the caller undoes
+// what the calls made so far did and reads the file whole with
+// lireEnregistrementsUtf8.
+class Flux
+{
+public:
+    Flux(const QStringList& cles, SurCleUtf8 surCle, std::function<void()> surFin);
+    ~Flux();
+    Flux(const Flux&) = delete;
+    Flux& operator=(const Flux&) = delete;
+
+    // The next bytes of the file; false when it must be read whole instead.
+    bool ajouter(const char* octets, qsizetype taille);
+    // The end of the file: the last line and record, if pending, are handed.
+    Bilan finir();
+
+    struct Etat;
+
+private:
+    std::unique_ptr<Etat> etat;
+};
 
 } // namespace LectureCatalogue
 

@@ -104,4 +104,30 @@ Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets)
     }
 }
 
+Resultat parcourir(const QString& chemin, qint64 limite,
+                   const std::function<void(const char*, qsizetype)>& surMorceau)
+{
+    QFile fichier;
+    qint64 taille = 0;
+    const Resultat ouverture = ouvrir(fichier, chemin, limite, taille);
+    if (ouverture != Resultat::Lu)
+        return ouverture;
+
+    // Whatever the announced size, the file is read to its end: one that
+    // grew meanwhile is read on, up to the limit.
+    QByteArray morceau(1 << 16, Qt::Uninitialized);
+    qint64 lus = 0;
+    for (;;) {
+        const qint64 n = fichier.read(morceau.data(), morceau.size());
+        if (n < 0)
+            return Resultat::Illisible;
+        if (n == 0)
+            return Resultat::Lu;
+        lus += n;
+        if (lus > limite)
+            return Resultat::TropGrand;
+        surMorceau(morceau.constData(), n);
+    }
+}
+
 } // namespace LectureFichier

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reading one whole file of the program's own (a catalogue, PARAM.INI), with
 // two guards: only a regular file is opened (opening a named pipe would wait
 // for a writer, for ever), and never more than a given number of bytes is
@@ -23,6 +25,15 @@ enum class Resultat {
 // result `octets` is left empty. A file that grows past the limit while it is
 // read is TropGrand too.
 Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets);
+
+// The same reading, with the same guards and results, handing the bytes to
+// `surMorceau(octets, taille)` in pieces of at most 64 KiB as they are read,
+// none of them kept: a file costs its largest piece, not its size. A file
+// that turns out unreadable, or larger than the limit, after some pieces
+// were handed gives Illisible or TropGrand then: what was handed is no
+// whole file, and the caller undoes what it did with it.
+Resultat parcourir(const QString& chemin, qint64 limite,
+                   const std::function<void(const char*, qsizetype)>& surMorceau);
 
 } // namespace LectureFichier
 

@@ -3,9 +3,11 @@
 
 #include "catalogue/Base.h"
 #include "catalogue/EtatChargement.h"
+#include "catalogue/LectureCatalogue.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ public:
     // Incompris for bytes that are not blank but hold no record.
     EtatChargement chargerDepuisOctets(const std::string& octets);
     EtatChargement chargerDepuisOctets(const char* octets, std::size_t taille);
+    // Appends the records that the walk `parcourir` finds and sorts the list
+    // by name: Charge, or Incompris when the walk met lines that are not
+    // blank but no record. A walk that gives up (a file that could not be
+    // read to its end) leaves the list as it was, and gives nothing.
+    std::optional<EtatChargement> lire(const LectureCatalogue::Parcours& parcourir);
 
     void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
     void retirer(int i);

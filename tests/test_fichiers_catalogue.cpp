@@ -3,6 +3,7 @@
 
 #include "app/Emplacements.h"
 #include "catalogue/EcritureCatalogue.h"
+#include "catalogue/EmpreinteFichier.h"
 #include "catalogue/LectureCatalogue.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
@@ -124,6 +125,11 @@ private slots:
     void lignesDecoupees();
     void finDeLigneEntreDeuxMorceaux_data();
     void finDeLigneEntreDeuxMorceaux();
+    void fluxCoupePartout_data();
+    void fluxCoupePartout();
+    void fluxRenonceApresDesEnregistrements();
+    void empreinte_data();
+    void empreinte();
 
     void encodages_data();
     void encodages();
@@ -580,6 +586,140 @@ void TestFichiersCatalogue::finDeLigneEntreDeuxMorceaux()
                                              QStringLiteral("B")}));
         QCOMPARE(alcools.getPourcentage(0), 1.0f);
         QCOMPARE(alcools.getPourcentage(1), 2.0f);
+    }
+}
+
+namespace {
+
+// What a record walk hands, as text: "index=value" for a key, "|" for a
+// record end, then the walk's counts.
+struct Trace
+{
+    QStringList evenements;
+
+    LectureCatalogue::SurCleUtf8 surCle()
+    {
+        return [this](int cle, std::string_view valeur) {
+            evenements << QString::number(cle) + "=" + QString::fromUtf8(valeur.data(), int(valeur.size()));
+        };
+    }
+    std::function<void()> surFin()
+    {
+        return [this] { evenements << QStringLiteral("|"); };
+    }
+    void bilan(const LectureCatalogue::Bilan& bilan)
+    {
+        evenements << QStringLiteral("%1 %2").arg(bilan.enregistrements).arg(bilan.nonBlanc);
+    }
+};
+
+const QStringList clesTrace = {QStringLiteral("[NOM]"), QStringLiteral("[NOTE]")};
+
+QStringList traceFlux(const QList<QByteArray>& morceaux)
+{
+    Trace trace;
+    LectureCatalogue::Flux flux(clesTrace, trace.surCle(), trace.surFin());
+    for (const QByteArray& morceau : morceaux) {
+        if (!flux.ajouter(morceau.constData(), morceau.size()))
+            return {QStringLiteral("renonce")};
+    }
+    trace.bilan(flux.finir());
+    return trace.evenements;
+}
+
+} // namespace
+
+// A file read as it comes is cut anywhere by the reads: inside a character,
+// between a CR and its LF, inside the byte-order mark. Cut at every place,
+// or byte by byte, it reads as it does whole.
+void TestFichiersCatalogue::fluxCoupePartout_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+
+    QTest::newRow("UTF-8, Windows-1252 et fins de toutes sortes")
+        << QByteArray("\xEF\xBB\xBF[NOM]=cr\xC3\xA8me\r\n[NOTE]=3\r\r\n\r\n[NOM]=caf\xE9\n\r"
+                      "\xC2\xA0\t\n[NOM]=\xF0\x9F\x8D\x93 \xE2\x82\xAC\r\r[NOTE]=1\n\n[NOM]=p\xC3");
+    QTest::newRow("marques en tête, puis une ligne blanche")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[NOM]=a\n \n[NOM]=\xEF\xBB\xBF"
+                      "b");
+    QTest::newRow("UTF-16LE avec marque")
+        << QByteArray("\xFF\xFE", 2)
+               + QTextCodec::codecForName("UTF-16LE")->fromUnicode(QStringLiteral("[NOM]=crème 🍓\r\n[NOTE]=2\r\n\r\n[NOM]=b"));
+    QTest::newRow("UTF-32BE avec marque")
+        << QByteArray("\0\0\xFE\xFF", 4)
+               + QTextCodec::codecForName("UTF-32BE")->fromUnicode(QStringLiteral("[NOM]=été\n\n"));
+    QTest::newRow("moins de quatre octets") << QByteArray("a\r\n");
+}
+
+void TestFichiersCatalogue::fluxCoupePartout()
+{
+    QFETCH(QByteArray, octets);
+    QVERIFY(localeDesTests());
+
+    Trace entier;
+    entier.bilan(LectureCatalogue::lireEnregistrementsUtf8(octets.constData(), octets.size(), clesTrace,
+                                                           entier.surCle(), entier.surFin()));
+    for (int coupure = 0; coupure <= octets.size(); ++coupure)
+        QCOMPARE(traceFlux({octets.left(coupure), octets.mid(coupure)}), entier.evenements);
+    QList<QByteArray> octetParOctet;
+    for (const char octet : octets)
+        octetParOctet << QByteArray(1, octet);
+    QCOMPARE(traceFlux(octetParOctet), entier.evenements);
+}
+
+// A NUL byte without a byte-order mark (UTF-16 perhaps) needs the whole
+// file: the reading as it comes gives up, and the file is read again whole,
+// the records read before the NUL not kept twice.
+void TestFichiersCatalogue::fluxRenonceApresDesEnregistrements()
+{
+    QByteArray octets;
+    for (int i = 0; octets.size() < 3 * 65536; ++i)
+        octets += "[NOM]=additif " + QByteArray::number(i) + "\n[POURCENTAGE]=1\n\n";
+    octets += QByteArray("[NOM]=nul\0 final\n\n", 19);
+    QCOMPARE(traceFlux({octets}), QStringList{QStringLiteral("renonce")});
+
+    DossierApplicationTemporaire dossier(false);
+    dossier.ecrire(alcoolsTxt, octets);
+    ListeAlcools lus;
+    QCOMPARE(lus.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
+    ListeAlcools attendus;
+    QCOMPARE(attendus.chargerDepuisOctets(octets.constData(), std::size_t(octets.size())), EtatChargement::Charge);
+    QCOMPARE(noms(lus), noms(attendus));
+}
+
+// The fingerprint tells any change of content, and is the same however the
+// bytes were cut when they were read.
+void TestFichiersCatalogue::empreinte_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::addColumn<bool>("memes");
+
+    const QByteArray texte = "[NOM]=Fraise\n[POURCENTAGE]=12\n\n[NOM]=Menthe\n\n";
+    QTest::newRow("les mêmes octets") << texte << texte << true;
+    QTest::newRow("un octet changé, même taille") << texte << QByteArray(texte).replace("12", "13") << false;
+    QTest::newRow("deux octets échangés") << texte << QByteArray(texte).replace("12", "21") << false;
+    QTest::newRow("un NUL ajouté") << texte << texte + QByteArray(1, '\0') << false;
+    QTest::newRow("un NUL en plus, dans un mot") << QByteArray("ab", 2) << QByteArray("ab\0", 3) << false;
+    QTest::newRow("vide et NUL") << QByteArray() << QByteArray(1, '\0') << false;
+    QTest::newRow("un octet retiré") << texte << texte.chopped(1) << false;
+}
+
+void TestFichiersCatalogue::empreinte()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    QFETCH(bool, memes);
+
+    QCOMPARE(EmpreinteFichier::deOctets(avant) == EmpreinteFichier::deOctets(apres), memes);
+    for (int coupure = 0; coupure <= apres.size(); ++coupure) {
+        for (int seconde = coupure; seconde <= apres.size(); ++seconde) {
+            EmpreinteFichier::Calcul calcul;
+            calcul.ajouter(apres.constData(), coupure);
+            calcul.ajouter(apres.constData() + coupure, seconde - coupure);
+            calcul.ajouter(apres.constData() + seconde, apres.size() - seconde);
+            QVERIFY(calcul.resultat() == EmpreinteFichier::deOctets(apres));
+        }
     }
 }
 
