@@ -325,8 +325,13 @@ private:
     // preview at the screen's pixel ratio, the printed label and the sheet.
     EtiquetteComposee etiquetteComposee;
     // Shows the label last composed in apercuEtiquette, drawn at the pixel
-    // ratio of the screen the window is on.
+    // ratio of the screen the window is on; not drawn again when it already
+    // shows that label at that ratio (the first showing follows the first
+    // composition at once).
     void montrerApercu();
+    // The pixel ratio the preview was drawn at for the label last composed;
+    // 0 once a new label is composed, until it is shown.
+    qreal ratioApercu = 0;
 
 protected:
     // Closing with unsaved changes asks whether to save them first; after a

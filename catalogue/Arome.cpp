@@ -7,6 +7,13 @@
 
 Arome::Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
              float pourcentage, std::string image, int note)
+    : Arome(numero, std::move(nom), epuise, commande, std::move(fabricant), pourcentage,
+            std::make_shared<const std::string>(std::move(image)), note)
+{
+}
+
+Arome::Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
+             float pourcentage, Image image, int note)
     : Liquid(numero, std::move(nom), epuise, commande),
       fabricant(std::move(fabricant)),
       pourcentage(Bornes::pourcentage(pourcentage)),
@@ -21,8 +28,8 @@ const std::string& Arome::getFabricant() const { return fabricant; }
 void Arome::setFabricant(std::string valeur) { fabricant = std::move(valeur); }
 float Arome::getPourcentage() const { return pourcentage; }
 void Arome::setPourcentage(float valeur) { pourcentage = Bornes::pourcentage(valeur); }
-const std::string& Arome::getImage() const { return image; }
-void Arome::setImage(std::string valeur) { image = std::move(valeur); }
+const std::string& Arome::getImage() const { return *image; }
+void Arome::setImage(std::string valeur) { image = std::make_shared<const std::string>(std::move(valeur)); }
 int Arome::getNote() const { return note; }
 void Arome::setNote(int valeur) { note = Bornes::note(valeur); }
 int Arome::getMaturation() const { return maturation; }

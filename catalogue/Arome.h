@@ -3,14 +3,21 @@
 
 #include "catalogue/Liquid.h"
 
+#include <memory>
 #include <string>
 
-// A flavour concentrate. `image` is the full path of its picture file.
+// A flavour concentrate. `image` is the full path of its picture file, one
+// copy shared by the flavours loaded with the same picture (most flavours of
+// a catalogue share a few pictures).
 class Arome : public Liquid
 {
 public:
+    using Image = std::shared_ptr<const std::string>;
+
     Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
           float pourcentage, std::string image, int note);
+    Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
+          float pourcentage, Image image, int note);
     ~Arome() override;
 
     const std::string& getFabricant() const;
@@ -28,7 +35,7 @@ public:
 private:
     std::string fabricant;
     float pourcentage;
-    std::string image;
+    Image image;
     int note;
     int maturation = -1;
 };

@@ -201,16 +201,17 @@ void nomLu(std::string_view valeur, std::string& sortie)
 
 // The picture path of a "[IMAGE]" value; most flavours of a catalogue share
 // a few pictures, so the path of the last value read is kept and used again.
+// The path is kept once, shared by the flavours that have it.
 class ImageLue
 {
 public:
-    void lire(std::string_view valeur, std::string& sortie)
+    void lire(std::string_view valeur, Arome::Image& sortie)
     {
         valeur = sansMarquesInitiales(valeur);
         if (!connue || valeur != valeurConnue) {
             valeurConnue.assign(valeur);
-            chemin = TexteUtf8::enUtf8(CheminImageCatalogue::cheminDepuisValeur(
-                TexteUtf8::depuisUtf8(valeurConnue), Emplacements::dossierImages()));
+            chemin = std::make_shared<const std::string>(TexteUtf8::enUtf8(CheminImageCatalogue::cheminDepuisValeur(
+                TexteUtf8::depuisUtf8(valeurConnue), Emplacements::dossierImages())));
             connue = true;
         }
         sortie = chemin;
@@ -219,7 +220,7 @@ public:
 private:
     bool connue = false;
     std::string valeurConnue;
-    std::string chemin;
+    Arome::Image chemin;
 };
 
 } // namespace
@@ -284,7 +285,7 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
     std::string nom = valeurDepart;
     std::string fabricant = valeurDepart;
     float pourcentage = 0.0f;
-    std::string image = valeurDepart;
+    Arome::Image image = std::make_shared<const std::string>(valeurDepart);
     bool epuise = false;
     bool commande = false;
     int note = 0;

@@ -12,6 +12,14 @@ void ListeAromes::ajouter(int numero, std::string nom, bool epuise, bool command
                                             note));
 }
 
+void ListeAromes::ajouter(int numero, std::string nom, bool epuise, bool commande,
+                          std::string fabricant, float pourcentage, Arome::Image image, int note)
+{
+    liste.push_back(std::make_unique<Arome>(numero, std::move(nom), epuise, commande,
+                                            std::move(fabricant), pourcentage, std::move(image),
+                                            note));
+}
+
 void ListeAromes::retirer(int i) { liste.erase(liste.begin() + i); }
 int ListeAromes::taille() const { return static_cast<int>(liste.size()); }
 

@@ -39,6 +39,9 @@ public:
 
     void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
                  float pourcentage, std::string image, int note);
+    // The same, with a picture path shared with other flavours.
+    void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
+                 float pourcentage, Arome::Image image, int note);
     void retirer(int i);
     int taille() const;
 

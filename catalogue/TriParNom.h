@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Puts records in ascending order of their UTF-8 name, compared byte by byte
@@ -13,36 +14,64 @@
 // before lower case, accented letters after every ASCII character. Records
 // of the same name keep their order, so that a catalogue saved and read again
 // comes back in the order of its file. Only the pointers move: neither the
-// records nor their names are copied. Each name's first 8 bytes are compared
-// as one number, held beside its index, so that most comparisons need not
-// reach the records scattered in memory.
+// records nor their names are copied.
+//
+// The sort keys are made once, before the sort: each name's first 16 bytes
+// as two numbers, held beside its index, so that the comparisons of a sort
+// read one small array instead of records scattered in memory; only names
+// that share their first 16 bytes are compared whole. The pointers are then
+// put in their places without a second array.
 template <typename Enregistrement>
 void trierParNom(std::vector<std::unique_ptr<Enregistrement>>& liste)
 {
     struct Cle
     {
         std::uint64_t debut;
+        std::uint64_t suite;
         std::size_t indice;
     };
+    const auto mot = [](const std::string& nom, std::size_t depuis) {
+        std::uint64_t valeur = 0;
+        for (std::size_t k = depuis; k < depuis + 8; ++k)
+            valeur = (valeur << 8) | (k < nom.size() ? static_cast<unsigned char>(nom[k]) : 0u);
+        return valeur;
+    };
     std::vector<Cle> cles(liste.size());
+    bool dejaTriee = true;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const std::string& nom = liste[i]->getNom();
-        std::uint64_t debut = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            debut = (debut << 8) | (k < nom.size() ? static_cast<unsigned char>(nom[k]) : 0u);
-        cles[i] = {debut, i};
+        cles[i] = {mot(nom, 0), mot(nom, 8), i};
+        dejaTriee = dejaTriee && (i == 0 || liste[i - 1]->getNom().compare(nom) <= 0);
     }
+    // A catalogue that the program saved comes back in order.
+    if (dejaTriee)
+        return;
     std::sort(cles.begin(), cles.end(), [&liste](const Cle& a, const Cle& b) {
         if (a.debut != b.debut)
             return a.debut < b.debut;
+        if (a.suite != b.suite)
+            return a.suite < b.suite;
         const int ordre = liste[a.indice]->getNom().compare(liste[b.indice]->getNom());
         return ordre != 0 ? ordre < 0 : a.indice < b.indice;
     });
-    std::vector<std::unique_ptr<Enregistrement>> triee;
-    triee.reserve(liste.size());
-    for (const Cle& cle : cles)
-        triee.push_back(std::move(liste[cle.indice]));
-    liste = std::move(triee);
+
+    // Position k takes the record at cles[k].indice: each cycle of that
+    // permutation is followed once, the keys walked marked done.
+    const std::size_t fait = liste.size();
+    for (std::size_t depart = 0; depart < liste.size(); ++depart) {
+        if (cles[depart].indice == fait || cles[depart].indice == depart)
+            continue;
+        std::unique_ptr<Enregistrement> enMain = std::move(liste[depart]);
+        std::size_t place = depart;
+        while (cles[place].indice != depart) {
+            const std::size_t source = cles[place].indice;
+            liste[place] = std::move(liste[source]);
+            cles[place].indice = fait;
+            place = source;
+        }
+        liste[place] = std::move(enMain);
+        cles[place].indice = fait;
+    }
 }
 
 #endif

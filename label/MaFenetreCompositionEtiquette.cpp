@@ -41,6 +41,7 @@ bool MaFenetre::creerEtiquette()
 
     delete pixmapEtiquette;
     pixmapEtiquette = new QPixmap(rendreEtiquette(etiquetteComposee));
+    ratioApercu = 0;
     montrerApercu();
     // A screen reader reads the preview's lines.
     Accessibilite::decrire(apercuEtiquette, texteEtiquette(etiquetteComposee));
@@ -59,6 +60,9 @@ void MaFenetre::montrerApercu()
 {
     // On an ordinary screen the preview is the exported label itself.
     const qreal ratio = apercuEtiquette->devicePixelRatioF();
+    if (ratio == ratioApercu)
+        return;
+    ratioApercu = ratio;
     if (ratio == 1.0)
         apercuEtiquette->setPixmap(*pixmapEtiquette);
     else
