@@ -162,7 +162,23 @@ public:
         return tampon;
     }
 
-    int entier(std::string_view valeur) { return texte(valeur).toInt(nullptr, 10); }
+    // As QString::toInt reads it; the usual value, a few digits with or
+    // without a minus sign, is read here directly (nine digits cannot leave
+    // an int's range).
+    int entier(std::string_view valeur)
+    {
+        const bool negatif = !valeur.empty() && valeur[0] == '-';
+        const std::string_view chiffres = valeur.substr(negatif ? 1 : 0);
+        if (chiffres.empty() || chiffres.size() > 9)
+            return texte(valeur).toInt(nullptr, 10);
+        int resultat = 0;
+        for (const char c : chiffres) {
+            if (c < '0' || c > '9')
+                return texte(valeur).toInt(nullptr, 10);
+            resultat = resultat * 10 + (c - '0');
+        }
+        return negatif ? -resultat : resultat;
+    }
     bool drapeau(std::string_view valeur) { return entier(valeur) != 0; }
     float decimal(std::string_view valeur) { return NombreLu::decimal(texte(valeur)); }
     qint64 stock(std::string_view valeur) { return StockMl::lire(texte(valeur)); }

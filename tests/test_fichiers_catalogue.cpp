@@ -221,6 +221,15 @@ void TestFichiersCatalogue::conversions_data()
     QTest::newRow("pourcentage exposant") << alcoolsTxt << QByteArray("[POURCENTAGE]=1e-05") << "pourcentage" << "1e-05";
     QTest::newRow("numéro illisible") << aromesTxt << QByteArray("[NUMERO]=douze") << "numero" << "0";
     QTest::newRow("numéro négatif") << aromesTxt << QByteArray("[NUMERO]=-4") << "numero" << "0";
+    // Numbers read as QString::toInt reads them, whatever their form.
+    QTest::newRow("numéro entre des blancs") << aromesTxt << QByteArray("[NUMERO]= 12\t") << "numero" << "12";
+    QTest::newRow("numéro avec un plus") << aromesTxt << QByteArray("[NUMERO]=+012") << "numero" << "12";
+    QTest::newRow("numéro à dix chiffres") << aromesTxt << QByteArray("[NUMERO]=2147483647") << "numero"
+                                           << "2147483647";
+    QTest::newRow("numéro trop grand") << aromesTxt << QByteArray("[NUMERO]=2147483648") << "numero" << "0";
+    QTest::newRow("note moins seul") << aromesTxt << QByteArray("[NOTE]=-") << "note" << "0";
+    QTest::newRow("note en chiffres arabes-indiens") << aromesTxt << QByteArray("[NOTE]=\xD9\xA3") << "note"
+                                                    << QString::number(QStringLiteral("\u0663").toInt());
     QTest::newRow("note 9") << aromesTxt << QByteArray("[NOTE]=9") << "note" << "0";
     QTest::newRow("note décimale") << aromesTxt << QByteArray("[NOTE]=2.5") << "note" << "0";
     QTest::newRow("drapeau 2") << aromesTxt << QByteArray("[0STOCK]=2") << "epuise" << "1";
