@@ -180,7 +180,34 @@ public:
         return negatif ? -resultat : resultat;
     }
     bool drapeau(std::string_view valeur) { return entier(valeur) != 0; }
-    float decimal(std::string_view valeur) { return NombreLu::decimal(texte(valeur)); }
+    // As NombreLu::decimal reads it. The usual value, a few digits with a
+    // decimal point or comma and a few decimals, is worked out here: an
+    // integer below 2^53 divided by an exact power of ten is the correctly
+    // rounded double, the very one QString::toDouble finds, and toFloat
+    // makes a float of it as this does.
+    float decimal(std::string_view valeur)
+    {
+        static const double puissances[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        std::size_t i = 0;
+        quint64 chiffres = 0;
+        const auto lireChiffres = [&] {
+            const std::size_t debut = i;
+            for (; i < valeur.size() && valeur[i] >= '0' && valeur[i] <= '9'; ++i)
+                chiffres = chiffres * 10 + static_cast<quint64>(valeur[i] - '0');
+            return i - debut;
+        };
+        const std::size_t entiers = lireChiffres();
+        bool simple = entiers >= 1 && entiers <= 9 && (entiers == 1 || valeur[0] != '0');
+        std::size_t decimales = 0;
+        if (i < valeur.size() && (valeur[i] == '.' || valeur[i] == ',')) {
+            ++i;
+            decimales = lireChiffres();
+            simple = simple && decimales >= 1 && decimales <= 6;
+        }
+        if (!simple || i != valeur.size())
+            return NombreLu::decimal(texte(valeur));
+        return static_cast<float>(static_cast<double>(chiffres) / puissances[decimales]);
+    }
     qint64 stock(std::string_view valeur) { return StockMl::lire(texte(valeur)); }
     int jours(std::string_view valeur) { return StockMl::lireJours(texte(valeur)); }
 

@@ -2,12 +2,14 @@
 // produce, and that a save replaces a catalogue whole or not at all.
 
 #include "app/Emplacements.h"
+#include "catalogue/Bornes.h"
 #include "catalogue/EcritureCatalogue.h"
 #include "catalogue/EmpreinteFichier.h"
 #include "catalogue/LectureCatalogue.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/NombreLu.h"
 #include "catalogue/TexteUtf8.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
@@ -19,6 +21,9 @@
 #include <QFileInfo>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <cstring>
+#include <random>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -107,6 +112,7 @@ private slots:
     void valeursDeDepartEtReport();
     void conversions_data();
     void conversions();
+    void decimauxLusCommeQt();
     void triDesNoms();
     void numerosDesBasesSelonLaPosition();
     void fichierAbsentLaisseLaListe();
@@ -290,6 +296,38 @@ void TestFichiersCatalogue::conversions()
             lu = QString::number(liste.getCommande(0));
     }
     QCOMPARE(lu, attendu);
+}
+
+// Every decimal reads to the very float NombreLu::decimal (QString::toFloat)
+// gives, whatever its form: the loader works the usual ones out itself.
+void TestFichiersCatalogue::decimauxLusCommeQt()
+{
+    QStringList valeurs = {"0", "1", "12.5", "12,5", "0.1", "0,3", "99.999999", "7.000001", "3.14159",
+                           "0.000001", "1.0000001", "007.5", "12.", ".5", "1e1", " 2.5", "2.5 ",
+                           "+2.5", "-0", "1,234.5", "0x10", "4.2.1", "٣.٥", "99999999.5", "0.1234567"};
+    // And many doses of every length, where rounding twice would show.
+    std::mt19937 hasard(7);
+    for (int i = 0; i < 5000; ++i) {
+        const int decimales = 1 + int(hasard() % 6);
+        int puissance = 1;
+        for (int k = 0; k < decimales; ++k)
+            puissance *= 10;
+        valeurs << QString::number(hasard() % 100) + "."
+                       + QString::number(hasard() % unsigned(puissance)).rightJustified(decimales, QLatin1Char('0'));
+    }
+    QByteArray octets;
+    for (const QString& valeur : valeurs)
+        octets += "[NOM]=a\n[POURCENTAGE]=" + valeur.toUtf8() + "\n\n";
+    ListeAlcools alcools;
+    QCOMPARE(alcools.chargerDepuisOctets(octets.constData(), std::size_t(octets.size())), EtatChargement::Charge);
+    QCOMPARE(alcools.taille(), valeurs.size());
+    for (int i = 0; i < valeurs.size(); ++i) {
+        const float attendu = Bornes::pourcentage(NombreLu::decimal(valeurs.at(i)));
+        const float lu = alcools.getPourcentage(i);
+        QVERIFY2(std::memcmp(&lu, &attendu, sizeof lu) == 0,
+                 qPrintable(QStringLiteral("%1 : %2 au lieu de %3").arg(valeurs.at(i)).arg(double(lu), 0, 'g', 17)
+                                .arg(double(attendu), 0, 'g', 17)));
+    }
 }
 
 void TestFichiersCatalogue::triDesNoms()
