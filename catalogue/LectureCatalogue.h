@@ -13,8 +13,9 @@
 
 // Reading of the three catalogue files (aromes.txt, bases.txt, alcools.txt),
 // shared by the loaders of the three lists: the bytes of a file become text,
-// the text becomes lines, and the lines become records. The loaders walk the
-// bytes piece by piece: the whole text is never held, nor a list of its lines.
+// the text becomes lines, and the lines become records. The loaders read a
+// file piece by piece as it comes (Flux): neither the file's bytes nor its
+// text is ever held whole, nor a list of its lines.
 namespace LectureCatalogue {
 
 // Largest catalogue file that is read, in bytes: 32 MiB, some 250,000
