@@ -9,9 +9,9 @@ class QTextStream;
 // The three options of PARAM.INI.
 struct Parametres
 {
-    int quantiteDefaut = 0;       // "[QUANTITE]": 0 when the file has no such line
-    float volumeGoutte = 0.025f;  // "[VOLGOUTTE]": the default's value when missing
-    int affichageArome = 0;       // "[AFFICHAGE AROME]": the default's value when missing
+    int quantiteDefaut = 0;      // "[QUANTITE]": 0 when the file has no such line
+    float volumeGoutte = 0.025f; // "[VOLGOUTTE]": the default's value when missing
+    int affichageArome = 0;      // "[AFFICHAGE AROME]": the default's value when missing
 };
 
 // Largest PARAM.INI that is read, in bytes: 1 MiB (the file the program

@@ -195,25 +195,17 @@ const std::map<std::string, Cas>& lesCas()
     static const std::map<std::string, Cas> cas = {
         {"png-8", {"PNG RGBA 8 bits 8192 x 8192", [] { return pngUni(QSize(8192, 8192), false); }}},
         {"png-16", {"PNG RGBA 16 bits 5792 x 5792", [] { return pngUni(QSize(5792, 5792), true); }}},
-        {"ico-png", {"ICO contenant un PNG 8000 x 8000",
-                     [] { return ImagesHostiles::ico(pngUni(QSize(8000, 8000), false)); }}},
+        {"ico-png", {"ICO contenant un PNG 8000 x 8000", [] { return ImagesHostiles::ico(pngUni(QSize(8000, 8000), false)); }}},
         {"gif", {"GIF 8192 x 8192, LZW le plus court", [] { return gifUni(QSize(8192, 8192)); }}},
         {"bmp-rle", {"BMP RLE8 8192 x 8192", [] { return bmpRle(QSize(8192, 8192)); }}},
-        {"jpeg-sequentiel", {"JPEG séquentiel 23168 x 23168 (12,58 M blocs)",
-                             [] { return ImagesHostiles::jpegUni(QSize(23168, 23168)); }}},
-        {"jpeg-progressif", {"JPEG progressif 8000 x 8000, 12 passes",
-                             [] { return ImagesHostiles::jpegUni(QSize(8000, 8000), 12); }}},
+        {"jpeg-sequentiel", {"JPEG séquentiel 23168 x 23168 (12,58 M blocs)", [] { return ImagesHostiles::jpegUni(QSize(23168, 23168)); }}},
+        {"jpeg-progressif", {"JPEG progressif 8000 x 8000, 12 passes", [] { return ImagesHostiles::jpegUni(QSize(8000, 8000), 12); }}},
         // Turned down, and how fast.
-        {"refus-jpeg-passes", {"JPEG progressif 13600 x 13600, 5000 passes",
-                               [] { return ImagesHostiles::jpegUni(QSize(13600, 13600), 5000); }}},
-        {"refus-jpeg-blocs", {"JPEG progressif 8000 x 8000, 13 passes",
-                              [] { return ImagesHostiles::jpegUni(QSize(8000, 8000), 13); }}},
-        {"refus-gif-image", {"GIF 30000 x 30000 sur un écran de 100 x 100",
-                             [] { return gifUni(QSize(30000, 30000), QSize(100, 100)); }}},
-        {"refus-ico", {"ICO contenant un PNG annonçant 20000 x 20000",
-                       [] { return ImagesHostiles::ico(ImagesHostiles::pngAnnoncant(20000, 20000)); }}},
-        {"refus-png-16", {"PNG 16 bits annonçant 5793 x 5793",
-                          [] { return ImagesHostiles::pngAnnoncant(5793, 5793, 16); }}},
+        {"refus-jpeg-passes", {"JPEG progressif 13600 x 13600, 5000 passes", [] { return ImagesHostiles::jpegUni(QSize(13600, 13600), 5000); }}},
+        {"refus-jpeg-blocs", {"JPEG progressif 8000 x 8000, 13 passes", [] { return ImagesHostiles::jpegUni(QSize(8000, 8000), 13); }}},
+        {"refus-gif-image", {"GIF 30000 x 30000 sur un écran de 100 x 100", [] { return gifUni(QSize(30000, 30000), QSize(100, 100)); }}},
+        {"refus-ico", {"ICO contenant un PNG annonçant 20000 x 20000", [] { return ImagesHostiles::ico(ImagesHostiles::pngAnnoncant(20000, 20000)); }}},
+        {"refus-png-16", {"PNG 16 bits annonçant 5793 x 5793", [] { return ImagesHostiles::pngAnnoncant(5793, 5793, 16); }}},
     };
     return cas;
 }

@@ -4,9 +4,9 @@
 #include "app/MyQDoubleSpinBox.h"
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
-#include "editing/ChoixCatalogue.h"
 #include "app/SaisieDecimale.h"
 #include "editing/ChampStock.h"
+#include "editing/ChoixCatalogue.h"
 #include "editing/ElementsDialogue.h"
 #include "editing/ImportImage.h"
 #include "editing/PreparationAjoutArome.h"
@@ -133,10 +133,9 @@ void FenAddArome::genererCode()
     *retourEpuise = caseEpuise->isChecked();
     *retourCommande = caseCommander->isChecked();
     *retourMarque = saisieMarque->currentText();
-    *retourPourcentage =
-        saisiePourcentage->value() != 0.0
-            ? static_cast<float>(saisiePourcentage->value())
-            : PreparationAjoutArome::pourcentageDepuisGouttes(saisieGouttes->value(), volumeGoutte);
+    *retourPourcentage = saisiePourcentage->value() != 0.0
+                             ? static_cast<float>(saisiePourcentage->value())
+                             : PreparationAjoutArome::pourcentageDepuisGouttes(saisieGouttes->value(), volumeGoutte);
     *retourNote = saisieNote->value();
     if (retourStock)
         *retourStock = ChampStock::valeur(saisieStock);
@@ -166,8 +165,7 @@ void FenAddArome::importerImageChoisie(const QString& cheminChoisi)
                                     QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
     };
-    const ImportImage::Resultat resultat =
-        ImportImage::importer(cheminChoisi, dossierImagesQt(), remplacer);
+    const ImportImage::Resultat resultat = ImportImage::importer(cheminChoisi, dossierImagesQt(), remplacer);
     if (resultat.copieImpossible) {
         // The picture folder is as it was, and so is the flavour's picture.
         QMessageBox::critical(this, windowTitle(),

@@ -89,8 +89,7 @@ Resultat importer(const QString& cheminChoisi, const QString& dossierImages,
 
     const QFileInfo existante(destination);
     if (existante.exists() && !existante.isDir()) {
-        const bool memeFichier =
-            QFileInfo(cheminChoisi).canonicalFilePath() == existante.canonicalFilePath();
+        const bool memeFichier = QFileInfo(cheminChoisi).canonicalFilePath() == existante.canonicalFilePath();
         if (remplacer() && !memeFichier) {
             const QString deCote = nomDeCote(destination);
             // A picture that cannot be moved aside cannot be replaced either.

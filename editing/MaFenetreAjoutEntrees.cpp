@@ -87,8 +87,7 @@ void MaFenetre::ajouterBase()
     qint64 seuil = StockMl::nonSuivi;
 
     {
-        const auto fenetre =
-            std::make_unique<FenAddBase>(&nom, &epuise, &commande, &tauxPG, &tauxNico, this);
+        const auto fenetre = std::make_unique<FenAddBase>(&nom, &epuise, &commande, &tauxPG, &tauxNico, this);
         fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }
@@ -119,8 +118,7 @@ void MaFenetre::ajouterAlcool()
     qint64 seuil = StockMl::nonSuivi;
 
     {
-        const auto fenetre =
-            std::make_unique<FenAddAlcool>(&nom, &pourcentage, &epuise, &commande, this);
+        const auto fenetre = std::make_unique<FenAddAlcool>(&nom, &pourcentage, &epuise, &commande, this);
         fenetre->setRetourStock(&stock, &seuil);
         fenetre->exec();
     }

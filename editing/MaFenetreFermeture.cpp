@@ -19,11 +19,10 @@ void MaFenetre::closeEvent(QCloseEvent* evenement)
     }
 
     const bool apresRestauration = donneesRestaurees;
-    const QString texte =
-        apresRestauration ? ModificationsNonEnregistrees::texteApresRestauration(
-                                aromesNonEnregistres, basesNonEnregistrees, alcoolsNonEnregistres)
-                          : ModificationsNonEnregistrees::texte(aromesNonEnregistres, basesNonEnregistrees,
-                                                                alcoolsNonEnregistres);
+    const QString texte = apresRestauration ? ModificationsNonEnregistrees::texteApresRestauration(
+                              aromesNonEnregistres, basesNonEnregistrees, alcoolsNonEnregistres)
+                                            : ModificationsNonEnregistrees::texte(aromesNonEnregistres, basesNonEnregistrees,
+                                                                                  alcoolsNonEnregistres);
     QMessageBox question(QMessageBox::Warning, ModificationsNonEnregistrees::titre(), texte,
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));

@@ -22,8 +22,7 @@ QStringList marquesConnues(const ListeAromes& liste)
     QStringList marques;
     for (int i = 0; i < liste.taille(); ++i) {
         const std::string fabricant = liste.getFabricant(i);
-        const QString marque =
-            QString::fromUtf8(fabricant.data(), static_cast<int>(fabricant.size()));
+        const QString marque = QString::fromUtf8(fabricant.data(), static_cast<int>(fabricant.size()));
         if (!marques.contains(marque, Qt::CaseSensitive))
             marques.append(marque);
     }

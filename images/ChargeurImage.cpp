@@ -20,7 +20,10 @@ namespace {
 // of the small pictures the panel and the label show.
 constexpr qint64 tailleCache = 96LL * 1024 * 1024;
 
-enum class Forme { Entiere, Ajustee, Etiree, EtireeLisse };
+enum class Forme { Entiere,
+                   Ajustee,
+                   Etiree,
+                   EtireeLisse };
 
 CacheImages& cache()
 {

@@ -93,13 +93,13 @@ bool gifComplet(const QByteArray& octets)
         if (i >= n)
             return uneImage;
         const uchar bloc = p[i++];
-        if (bloc == 0x3B)  // trailer
+        if (bloc == 0x3B) // trailer
             return uneImage;
-        if (bloc == 0x21) {  // extension: its label, then sub-blocks
+        if (bloc == 0x21) { // extension: its label, then sub-blocks
             ++i;
             if (!sauterSousBlocs())
                 return false;
-        } else if (bloc == 0x2C) {  // picture: descriptor, colour table, code size, data
+        } else if (bloc == 0x2C) { // picture: descriptor, colour table, code size, data
             if (i + 9 > n)
                 return false;
             i += 9 + tailleTableCouleurs(p[i + 8]) + 1;

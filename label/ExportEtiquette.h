@@ -10,8 +10,8 @@ class QPixmap;
 // profile, "/" for a home folder).
 struct CheminsExport
 {
-    QString dossierBrumelle;   // <profil>\Pictures\Brumelle
-    QString dossierExports;    // <profil>\Pictures\Brumelle\exports
+    QString dossierBrumelle; // <profil>\Pictures\Brumelle
+    QString dossierExports;  // <profil>\Pictures\Brumelle\exports
 };
 
 CheminsExport cheminsExport(const QString& profil, const QString& separateur);

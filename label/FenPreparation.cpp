@@ -37,7 +37,11 @@
 
 namespace {
 
-enum Colonne { colonneIngredient, colonneMl, colonneGrammes, colonneGouttes, nombreColonnes };
+enum Colonne { colonneIngredient,
+               colonneMl,
+               colonneGrammes,
+               colonneGouttes,
+               nombreColonnes };
 
 QSpinBox* saisieEntiere(const char* nom, int minimum, int maximum, int valeur, const QString& suffixe)
 {
@@ -83,10 +87,10 @@ QString titreBorne(const QString& titre, const QString& nom, const QFontMetrics&
 
 FenPreparation::FenPreparation(const EntreesPreparation& entrees, const EtiquetteComposee& etiquette,
                                QWidget* parent)
-    : QDialog(parent),
-      entrees(entrees),
-      etiquette(etiquette),
-      reglagesLus(lireReglagesBoosters(cheminReglagesBoosters()))
+    : QDialog(parent)
+    , entrees(entrees)
+    , etiquette(etiquette)
+    , reglagesLus(lireReglagesBoosters(cheminReglagesBoosters()))
 {
     setWindowTitle(QStringLiteral("Fiche de préparation"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -338,10 +342,9 @@ void FenPreparation::enregistrerPdf()
     creerDossierExport(chemins);
     const QString nom = entrees.nomArome.trimmed().isEmpty() ? QStringLiteral("Préparation")
                                                              : entrees.nomArome + QStringLiteral(" - préparation");
-    const QString chemin =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer en PDF"),
-                                     nomEtiquettePropose(chemins, separateur, nom, QStringLiteral(".pdf")),
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString chemin = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer en PDF"),
+                                                        nomEtiquettePropose(chemins, separateur, nom, QStringLiteral(".pdf")),
+                                                        QStringLiteral("PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
 

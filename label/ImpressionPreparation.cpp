@@ -16,11 +16,11 @@
 namespace {
 
 // The sheet's measures, mm.
-constexpr qreal largeurMaximale = 180;   // of the table; narrower on a narrow page
-constexpr qreal largeurChiffres = 25;    // of each column of figures
-constexpr qreal marge = 2;               // inside each cell
-constexpr qreal ecartEntete = 8;         // between the header and the table
-constexpr qreal ecartResume = 4;         // between the table and the lines under it
+constexpr qreal largeurMaximale = 180; // of the table; narrower on a narrow page
+constexpr qreal largeurChiffres = 25;  // of each column of figures
+constexpr qreal marge = 2;             // inside each cell
+constexpr qreal ecartEntete = 8;       // between the header and the table
+constexpr qreal ecartResume = 4;       // between the table and the lines under it
 constexpr qreal traitFin = 0.2;
 constexpr qreal traitTotal = 0.4;
 
@@ -42,8 +42,8 @@ class Echelle
 {
 public:
     explicit Echelle(const QPaintDevice& appareil)
-        : x(appareil.logicalDpiX() / millimetresParPouce),
-          y(appareil.logicalDpiY() / millimetresParPouce)
+        : x(appareil.logicalDpiX() / millimetresParPouce)
+        , y(appareil.logicalDpiY() / millimetresParPouce)
     {
     }
     qreal enX(qreal mm) const { return mm * x; }
@@ -60,8 +60,7 @@ void peindreFichePreparation(QPainter& peintre, const QPagedPaintDevice& apparei
                              const EtiquetteComposee& etiquette, const QDate& date)
 {
     const Echelle mm(appareil);
-    const qreal largeur =
-        mm.enX(qMin(appareil.pageLayout().paintRect(QPageLayout::Millimeter).width(), largeurMaximale));
+    const qreal largeur = mm.enX(qMin(appareil.pageLayout().paintRect(QPageLayout::Millimeter).width(), largeurMaximale));
     peintre.save();
     peintre.setPen(Qt::black);
 

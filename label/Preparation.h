@@ -53,7 +53,12 @@ struct EntreesPreparation
 };
 
 // What a row of the sheet pours, for the stock it comes out of.
-enum class RoleIngredient { Arome, Additif, Base, Boosters, BaseSansNicotine, Total };
+enum class RoleIngredient { Arome,
+                            Additif,
+                            Base,
+                            Boosters,
+                            BaseSansNicotine,
+                            Total };
 
 // One row of the sheet.
 struct LignePreparation

@@ -28,11 +28,11 @@
 // written again as it was.
 struct ReglagesBoosters
 {
-    bool actifs = false;   // the nicotine is made from boosters
-    int force = 20;        // nicotine of a booster, mg/ml
-    int tauxPG = 50;       // PG share of a booster, percent (the rest is VG)
-    int flacon = 10;       // content of one booster bottle, ml
-    bool pgVgSepares = false; // the nicotine-free base given as PG and VG, poured apart
+    bool actifs = false;                     // the nicotine is made from boosters
+    int force = 20;                          // nicotine of a booster, mg/ml
+    int tauxPG = 50;                         // PG share of a booster, percent (the rest is VG)
+    int flacon = 10;                         // content of one booster bottle, ml
+    bool pgVgSepares = false;                // the nicotine-free base given as PG and VG, poured apart
     qint64 stockFlacons = StockMl::nonSuivi; // bottles kept, in hundredths, or not counted
     qint64 seuilFlacons = StockMl::nonSuivi; // the order list names them at this count or below
 

@@ -9,8 +9,8 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
-#include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
 #include "support/ValeursAjoutArome.h"
 
 #include <QCheckBox>
@@ -111,12 +111,12 @@ void TestAjoutArome::marquesConnues()
 {
     ListeAromes liste;
     remplir(liste, {{1, QStringLiteral("Zeta")},
-                     {2, QStringLiteral("alpha")},
-                     {3, QStringLiteral("Beta")},
-                     {4, QStringLiteral("Zeta")},
-                     {5, QStringLiteral("beta")},
-                     {6, QString()},
-                     {7, QStringLiteral("Épice")}});
+                    {2, QStringLiteral("alpha")},
+                    {3, QStringLiteral("Beta")},
+                    {4, QStringLiteral("Zeta")},
+                    {5, QStringLiteral("beta")},
+                    {6, QString()},
+                    {7, QStringLiteral("Épice")}});
     QCOMPARE(PreparationAjoutArome::marquesConnues(liste),
              (QStringList{QString(), QStringLiteral("Beta"), QStringLiteral("Zeta"),
                           QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("Épice")}));
@@ -322,7 +322,7 @@ void TestAjoutArome::ajoutCommeUnUtilisateur()
 
 void TestAjoutArome::fermerSansAjouterNajouteRien_data()
 {
-    QTest::addColumn<bool>("parFermer");    // "Fermer", or the window's close button
+    QTest::addColumn<bool>("parFermer"); // "Fermer", or the window's close button
     QTest::newRow("Fermer") << true;
     QTest::newRow("croix de la fenêtre") << false;
 }

@@ -8,8 +8,8 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
-#include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -120,8 +120,7 @@ void TestEtiquetteComposition::etiquetteDeDepart()
     MaFenetre fenetre;
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
-    const QPixmap image =
-        ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
+    const QPixmap image = ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
     QCOMPARE(etiquetteMontree(fenetre), dessinee(contenuDeDepart(mode), image));
     QCOMPARE(etiquetteMontree(fenetre).size(), QSize(198, 71));
 }
@@ -174,8 +173,7 @@ void TestEtiquetteComposition::champsLusAuMomentDeLaComposition()
     attendu.melange.tauxPGBase = 30;
     attendu.melange.tauxVGBase = 70;
     attendu.melange.nicotineBase = 3;
-    const QPixmap image =
-        ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
+    const QPixmap image = ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
     QCOMPARE(etiquetteMontree(fenetre), dessinee(attendu, image));
 
     // The catalogue itself was not touched.
@@ -195,8 +193,7 @@ void TestEtiquetteComposition::volumeGoutteNulDuFichier()
     ContenuEtiquette attendu = contenuDeDepart(0);
     attendu.additifActif = true;
     attendu.melange.volumeGoutte = 0.0f;
-    const QPixmap image =
-        ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
+    const QPixmap image = ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
     QCOMPARE(etiquetteMontree(fenetre), dessinee(attendu, image));
 }
 

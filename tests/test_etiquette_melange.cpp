@@ -66,8 +66,10 @@ void TestEtiquetteMelange::textes_data()
     QTest::addColumn<QString>("nicotine");
 
     QTest::newRow("30 ml à 10 % : 55/45 et 5.4")
-        << 30 << 10.0 << 0.0 << 50 << 50 << 6 << 0.025f << "10% = 3.00ml ≈ 120gts" << "Menthol 0gts"
-        << "PG/VG 55/45" << "Nicotine 5.4";
+        << 30 << 10.0 << 0.0 << 50 << 50 << 6 << 0.025f << "10% = 3.00ml ≈ 120gts"
+        << "Menthol 0gts"
+        << "PG/VG 55/45"
+        << "Nicotine 5.4";
     QTest::newRow("40.5 tronqué, 2.55 arrondi à 2.6")
         << 10 << 15.0 << 0.0 << 30 << 70 << 3 << 0.025f << "15% = 1.50ml ≈ 60gts"
         << "Menthol 0gts"
@@ -128,34 +130,54 @@ void TestEtiquetteMelange::textes_data()
         << "PG/VG 50/50"
         << "Nicotine 5.9";
     QTest::newRow("5.5 % de 100 ml : 220 gouttes, pas de compte")
-        << 100 << 5.5 << 0.0 << 50 << 50 << 6 << 0.025f << "5.5% = 5.50ml" << "Menthol 0gts"
-        << "PG/VG 52/48" << "Nicotine 5.7";
+        << 100 << 5.5 << 0.0 << 50 << 50 << 6 << 0.025f << "5.5% = 5.50ml"
+        << "Menthol 0gts"
+        << "PG/VG 52/48"
+        << "Nicotine 5.7";
     QTest::newRow("10 % de 100 ml") << 100 << 10.0 << 0.0 << 50 << 50 << 6 << 0.025f << "10% = 10.00ml"
-                                   << "Menthol 0gts" << "PG/VG 55/45" << "Nicotine 5.4";
+                                    << "Menthol 0gts"
+                                    << "PG/VG 55/45"
+                                    << "Nicotine 5.4";
     QTest::newRow("additif 5 % de 30 ml : 60gts, hors du mélange")
-        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << "10% = 3.00ml ≈ 120gts" << "Menthol 60gts"
-        << "PG/VG 55/45" << "Nicotine 5.4";
+        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << "10% = 3.00ml ≈ 120gts"
+        << "Menthol 60gts"
+        << "PG/VG 55/45"
+        << "Nicotine 5.4";
     QTest::newRow("moitié de dixième arrondie en s'éloignant de zéro")
-        << 30 << 75.0 << 0.0 << 50 << 50 << 1 << 0.025f << "75% = 22.50ml" << "Menthol 0gts"
-        << "PG/VG 87/13" << "Nicotine 0.3";
+        << 30 << 75.0 << 0.0 << 50 << 50 << 1 << 0.025f << "75% = 22.50ml"
+        << "Menthol 0gts"
+        << "PG/VG 87/13"
+        << "Nicotine 0.3";
     QTest::newRow("quantité 0 : 0.00 ml, 0 goutte, parts d'un mélange")
-        << 0 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << "10% = 0.00ml ≈ 0gts" << "Menthol 0gts"
-        << "PG/VG 55/45" << "Nicotine 5.4";
+        << 0 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << "10% = 0.00ml ≈ 0gts"
+        << "Menthol 0gts"
+        << "PG/VG 55/45"
+        << "Nicotine 5.4";
     QTest::newRow("quantité 0, base 0/0 sans arôme : ni PG ni VG")
-        << 0 << 0.0 << 0.0 << 0 << 0 << 0 << 0.025f << "0% = 0.00ml ≈ 0gts" << "Menthol 0gts"
-        << "PG/VG 0/100" << "Nicotine 0";
+        << 0 << 0.0 << 0.0 << 0 << 0 << 0 << 0.025f << "0% = 0.00ml ≈ 0gts"
+        << "Menthol 0gts"
+        << "PG/VG 0/100"
+        << "Nicotine 0";
     QTest::newRow("base 0/0 sans arôme") << 30 << 0.0 << 0.0 << 0 << 0 << 0 << 0.025f
-                                         << "0% = 0.00ml ≈ 0gts" << "Menthol 0gts" << "PG/VG 0/100"
+                                         << "0% = 0.00ml ≈ 0gts"
+                                         << "Menthol 0gts"
+                                         << "PG/VG 0/100"
                                          << "Nicotine 0";
     QTest::newRow("goutte de 0 : pas de compte de gouttes")
-        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.0f << "10% = 3.00ml" << "Menthol" << "PG/VG 55/45"
+        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.0f << "10% = 3.00ml"
+        << "Menthol"
+        << "PG/VG 55/45"
         << "Nicotine 5.4";
     QTest::newRow("goutte négative : pas de compte de gouttes")
-        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << -0.025f << "10% = 3.00ml" << "Menthol" << "PG/VG 55/45"
+        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << -0.025f << "10% = 3.00ml"
+        << "Menthol"
+        << "PG/VG 55/45"
         << "Nicotine 5.4";
     QTest::newRow("goutte infinie : pas de compte de gouttes")
         << 30 << 10.0 << 5.0 << 50 << 50 << 6 << std::numeric_limits<float>::infinity() << "10% = 3.00ml"
-        << "Menthol" << "PG/VG 55/45" << "Nicotine 5.4";
+        << "Menthol"
+        << "PG/VG 55/45"
+        << "Nicotine 5.4";
     QTest::newRow("goutte qui n'est pas un nombre : pas de compte de gouttes")
         << 30 << 10.0 << 5.0 << 50 << 50 << 6 << std::numeric_limits<float>::quiet_NaN() << "10% = 3.00ml"
         << "Menthol"

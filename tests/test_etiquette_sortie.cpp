@@ -28,9 +28,9 @@ class ProfilTemporaire
 {
 public:
     ProfilTemporaire()
-        : ancienHome(qgetenv("HOME")),
-          ancienProfil(qgetenv("USERPROFILE")),
-          avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
+        : ancienHome(qgetenv("HOME"))
+        , ancienProfil(qgetenv("USERPROFILE"))
+        , avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
     {
 #ifdef Q_OS_WIN
         qputenv("USERPROFILE", QDir::toNativeSeparators(dossier.path()).toLocal8Bit());
@@ -113,12 +113,20 @@ void TestEtiquetteSortie::cheminsSousLeProfil_data()
     QTest::addColumn<QString>("propose");
 
     QTest::newRow("profil Windows")
-        << "C:\\Users\\Odile" << "\\" << "Fraise" << "C:\\Users\\Odile\\Pictures\\Brumelle\\exports"
+        << "C:\\Users\\Odile"
+        << "\\"
+        << "Fraise"
+        << "C:\\Users\\Odile\\Pictures\\Brumelle\\exports"
         << "C:\\Users\\Odile\\Pictures\\Brumelle\\exports\\Fraise.jpg";
-    QTest::newRow("dossier personnel") << "/home/odile" << "/" << "Fraise des bois"
+    QTest::newRow("dossier personnel") << "/home/odile"
+                                       << "/"
+                                       << "Fraise des bois"
                                        << "/home/odile/Pictures/Brumelle/exports"
                                        << "/home/odile/Pictures/Brumelle/exports/Fraise des bois.jpg";
-    QTest::newRow("nom vide") << "/home/odile" << "/" << "" << "/home/odile/Pictures/Brumelle/exports"
+    QTest::newRow("nom vide") << "/home/odile"
+                              << "/"
+                              << ""
+                              << "/home/odile/Pictures/Brumelle/exports"
                               << "/home/odile/Pictures/Brumelle/exports/.jpg";
 }
 
@@ -137,7 +145,7 @@ void TestEtiquetteSortie::cheminsSousLeProfil()
 void TestEtiquetteSortie::nomDeFichierTireDuNom_data()
 {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("fichier");   // empty: checked by its length below
+    QTest::addColumn<QString>("fichier"); // empty: checked by its length below
 
     QTest::newRow("ordinaire") << QStringLiteral("Fraise des bois") << QStringLiteral("Fraise des bois.jpg");
     QTest::newRow("barre") << QStringLiteral("Fraise/Kiwi") << QStringLiteral("Fraise_Kiwi.jpg");
@@ -206,7 +214,7 @@ void TestEtiquetteSortie::nomDeFichierTireDuNom()
 
 void TestEtiquetteSortie::dossierCreeAvantLeDialogueMemeAnnule_data()
 {
-    QTest::addColumn<QString>("nom");      // typed into nomArome; empty: the catalogue's
+    QTest::addColumn<QString>("nom"); // typed into nomArome; empty: the catalogue's
     QTest::addColumn<QString>("propose");
     QTest::newRow("nom du catalogue") << QString() << QStringLiteral("Fraise des bois.jpg");
     QTest::newRow("barre") << QStringLiteral("Fraise/Kiwi") << QStringLiteral("Fraise_Kiwi.jpg");

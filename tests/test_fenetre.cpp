@@ -43,8 +43,7 @@ const QByteArray deuxBases = QByteArrayLiteral(
     "[NUMERO]=0\n[NOM]=Base 30/70\n[TAUXPG]=30\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=1\n\n"
     "[NUMERO]=1\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=3\n[0STOCK]=1\n[COMMANDE]=0\n\n");
 
-const QByteArray unAdditif =
-    QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1.5\n[0STOCK]=0\n[COMMANDE]=1\n\n");
+const QByteArray unAdditif = QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1.5\n[0STOCK]=0\n[COMMANDE]=1\n\n");
 
 QString libelleDeFormulaire(const QWidget* fenetre, QWidget* champ)
 {
@@ -85,11 +84,11 @@ void TestFenetre::arbreDesWidgets_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("classe");
-    QTest::addColumn<QString>("texte");       // caption of a button or check box
-    QTest::addColumn<QString>("libelle");     // form label
+    QTest::addColumn<QString>("texte");   // caption of a button or check box
+    QTest::addColumn<QString>("libelle"); // form label
     QTest::addColumn<QString>("infobulle");
     QTest::addColumn<bool>("icone");
-    QTest::addColumn<double>("maximum");      // -1: not a spin box
+    QTest::addColumn<double>("maximum"); // -1: not a spin box
     QTest::addColumn<int>("decimales");
     QTest::addColumn<double>("pas");
 
@@ -250,7 +249,7 @@ void TestFenetre::quantiteAvantMaximum()
 
 void TestFenetre::couplePGVG_data()
 {
-    QTest::addColumn<bool>("surPG");   // the value is typed into PG, else into VG
+    QTest::addColumn<bool>("surPG"); // the value is typed into PG, else into VG
     QTest::addColumn<int>("valeur");
     QTest::addColumn<int>("pg");
     QTest::addColumn<int>("vg");
@@ -274,7 +273,7 @@ void TestFenetre::couplePGVG()
     MaFenetre fenetre;
     auto* champPG = trouver<QSpinBox>(&fenetre, "pgBase");
     auto* champVG = trouver<QSpinBox>(&fenetre, "vgBase");
-    trouver<QComboBox>(&fenetre, "choixBase")->setCurrentIndex(1);   // Base 50/50
+    trouver<QComboBox>(&fenetre, "choixBase")->setCurrentIndex(1); // Base 50/50
     QCOMPARE(champPG->value(), 50);
 
     QSignalSpy emisPG(champPG, QOverload<int>::of(&QSpinBox::valueChanged));

@@ -277,7 +277,7 @@ void TestImagesHostiles::memoireDuChargement()
 void TestImagesHostiles::coutDuDecodage_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<QSize>("demandee");   // invalid: the picture at its own size
+    QTest::addColumn<QSize>("demandee");    // invalid: the picture at its own size
     QTest::addColumn<QByteArray>("format"); // empty: not judged, refused
     QTest::addColumn<qint64>("memoire");
     QTest::addColumn<bool>("acceptable");
@@ -412,8 +412,7 @@ void TestImagesHostiles::grandesPhotosLues()
     QVERIFY(QDir().mkpath(images));
     ecrireFichier(racine.filePath(QStringLiteral("photo.jpg")), contenu);
 
-    const ImportImage::Resultat importee =
-        ImportImage::importer(racine.filePath(QStringLiteral("photo.jpg")), images, [] { return true; });
+    const ImportImage::Resultat importee = ImportImage::importer(racine.filePath(QStringLiteral("photo.jpg")), images, [] { return true; });
     QVERIFY(!importee.illisible);
     QCOMPARE(importee.cheminImage, images + QStringLiteral("photo.jpg"));
     QCOMPARE(ChargeurImage::chargerAjustee(importee.cheminImage).size(), taille.scaled(100, 100, Qt::KeepAspectRatio));

@@ -125,8 +125,7 @@ void TestImportImage::nouveauFichier()
     Dossiers::ecrire(d.choix + QStringLiteral("fraise.jpg"), jpegVert);
     Question question{true};
 
-    const ImportImage::Resultat r =
-        ImportImage::importer(d.choix + QStringLiteral("fraise.jpg"), d.images, question.fonction());
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + QStringLiteral("fraise.jpg"), d.images, question.fonction());
 
     QCOMPARE(r.cheminImage, d.images + QStringLiteral("fraise.jpg"));
     QVERIFY(!r.illisible);
@@ -154,8 +153,7 @@ void TestImportImage::nomDejaPris()
     Dossiers::ecrire(d.choix + QStringLiteral("fraise.png"), pngBleu);
     Question question{remplacer};
 
-    const ImportImage::Resultat r =
-        ImportImage::importer(d.choix + QStringLiteral("fraise.png"), d.images, question.fonction());
+    const ImportImage::Resultat r = ImportImage::importer(d.choix + QStringLiteral("fraise.png"), d.images, question.fonction());
 
     QCOMPARE(question.posee, 1);
     QVERIFY(!r.illisible);
@@ -202,7 +200,7 @@ void TestImportImage::choisiDansLeDossierImages()
 void TestImportImage::fichierIllisible_data()
 {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QByteArray>("dejaLa");    // empty: no file of that name yet
+    QTest::addColumn<QByteArray>("dejaLa"); // empty: no file of that name yet
     QTest::addColumn<bool>("remplacer");
 
     QTest::newRow("nouveau") << QStringLiteral("bruit.jpg") << QByteArray() << true;
@@ -311,7 +309,9 @@ void TestImportImage::nomsNettoyes_data()
     QTest::newRow("saut de ligne") << QStringLiteral("fraise\ndes bois.png") << QStringLiteral("fraise des bois.png");
     QTest::newRow("CR LF") << QStringLiteral("fraise\r\ndes bois.png") << QStringLiteral("fraise des bois.png");
     QTest::newRow("tabulation et caractère 1")
-        << QStringLiteral("fraise\tdes\x01" "bois.png") << QStringLiteral("fraise des bois.png");
+        << QStringLiteral("fraise\tdes\x01"
+                          "bois.png")
+        << QStringLiteral("fraise des bois.png");
     QTest::newRow("contrôle C1 et DEL") << QStringLiteral("fraise\u0085des\u007Fbois.png")
                                         << QStringLiteral("fraise des bois.png");
     QTest::newRow("à côté d'un blanc") << QStringLiteral("fraise \n des bois.png")

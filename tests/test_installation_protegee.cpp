@@ -71,8 +71,7 @@ void fixerPermissions(const QString& chemin, QFile::Permissions permissions)
         qFatal("cannot set the permissions of %s", qPrintable(chemin));
 }
 
-const QFile::Permissions lectureSeule =
-    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions lectureSeule = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions dossierOuvert = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
                                          | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup
                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -122,10 +121,8 @@ const QByteArray deuxAromes = QByteArrayLiteral(
     "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=4\n\n");
 const QByteArray uneBase = QByteArrayLiteral(
     "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-const QByteArray unAdditif =
-    QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
-const QByteArray parametresInstalles =
-    QByteArrayLiteral("[QUANTITE]=42\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+const QByteArray unAdditif = QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+const QByteArray parametresInstalles = QByteArrayLiteral("[QUANTITE]=42\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
 const QByteArray aromeSauvegarde = QByteArrayLiteral(
     "[NUMERO]=9\n[NOM]=Sauvegardé\n[FABRICANT]=Verger\n[POURCENTAGE]=5\n[IMAGE]=eliquid.png\n"
     "[0STOCK]=0\n[COMMANDE]=0\n[NOTE]=1\n\n");
@@ -171,8 +168,7 @@ void verifierInstallationReelle(const QString& programme, const QString& utilisa
     const QString application = portable ? programme : utilisateur;
     QCOMPARE(lireFichier(application + "/ressources/bases/aromes.txt"), aromeSauvegarde);
     QCOMPARE(lireFichier(application + "/PARAM.INI"), parametresInstalles);
-    const QStringList misesDeCote =
-        QDir(application).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden);
+    const QStringList misesDeCote = QDir(application).entryList({"ressources-avant-restauration-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(misesDeCote.size(), 1);
     QVERIFY(lireFichier(application + "/" + misesDeCote[0] + "/bases/aromes.txt").contains("[NOM]=Cassis"));
     if (portable) {
@@ -357,7 +353,7 @@ void TestInstallationProtegee::niFichierNiDossierInstalles()
 
 void TestInstallationProtegee::copieIncompleteReprise_data()
 {
-    QTest::addColumn<QString>("entreDeux");   // what happens between the two starts
+    QTest::addColumn<QString>("entreDeux"); // what happens between the two starts
     QTest::newRow("rien") << QStringLiteral("rien");
     QTest::newRow("un fichier de l'utilisateur à sa place") << QStringLiteral("sien");
     QTest::newRow("dossier retiré par l'utilisateur") << QStringLiteral("dossier retiré");
@@ -526,25 +522,46 @@ void TestInstallationProtegee::dispositionImposee()
 
 void TestInstallationProtegee::chaqueEnregistrementRefuseEnLectureSeule_data()
 {
-    QTest::addColumn<QString>("bouton");      // of the main window
+    QTest::addColumn<QString>("bouton");       // of the main window
     QTest::addColumn<QString>("dansDialogue"); // then, in the dialog it opens: a button, or "" to close it
     QTest::addColumn<QString>("champ");        // a field of the dialog changed first, if any
     QTest::addColumn<QString>("quoi");
 
-    QTest::newRow("arômes") << "boutonSauverAromes" << "" << "" << "La liste d'arômes n'a pas été enregistrée.";
-    QTest::newRow("bases") << "boutonSauverBases" << "" << "" << "La liste de bases n'a pas été enregistrée.";
-    QTest::newRow("additifs") << "boutonSauverAlcools" << "" << ""
+    QTest::newRow("arômes") << "boutonSauverAromes"
+                            << ""
+                            << ""
+                            << "La liste d'arômes n'a pas été enregistrée.";
+    QTest::newRow("bases") << "boutonSauverBases"
+                           << ""
+                           << ""
+                           << "La liste de bases n'a pas été enregistrée.";
+    QTest::newRow("additifs") << "boutonSauverAlcools"
+                              << ""
+                              << ""
                               << "La liste d'additifs n'a pas été enregistrée.";
-    QTest::newRow("restauration") << "boutonRestaurer" << "" << "" << "Aucune sauvegarde n'a été restaurée.";
-    QTest::newRow("options") << "boutonOptions" << "boutonSauver" << ""
+    QTest::newRow("restauration") << "boutonRestaurer"
+                                  << ""
+                                  << ""
+                                  << "Aucune sauvegarde n'a été restaurée.";
+    QTest::newRow("options") << "boutonOptions"
+                             << "boutonSauver"
+                             << ""
                              << "Les options n'ont pas été enregistrées.";
-    QTest::newRow("planche") << "boutonPlanche" << "" << "saisieNombre"
+    QTest::newRow("planche") << "boutonPlanche"
+                             << ""
+                             << "saisieNombre"
                              << "Les réglages de la planche n'ont pas été enregistrés.";
-    QTest::newRow("boosters") << "boutonPreparation" << "" << "caseBoosters"
+    QTest::newRow("boosters") << "boutonPreparation"
+                              << ""
+                              << "caseBoosters"
                               << "Les réglages des boosters n'ont pas été enregistrés.";
-    QTest::newRow("noter la préparation") << "boutonPreparation" << "boutonNoter" << ""
+    QTest::newRow("noter la préparation") << "boutonPreparation"
+                                          << "boutonNoter"
+                                          << ""
                                           << "La préparation n'a pas été notée.";
-    QTest::newRow("image importée") << "boutonAjouterArome" << "boutonImage" << ""
+    QTest::newRow("image importée") << "boutonAjouterArome"
+                                    << "boutonImage"
+                                    << ""
                                     << "L'image n'a pas été importée.";
 }
 

@@ -24,12 +24,12 @@ namespace {
 // Which entries of the small catalogues below are flagged to be ordered.
 struct Drapeaux
 {
-    bool fraise = false;     // flavour with a brand
-    bool menthe = false;     // flavour without a brand
-    bool creme = false;      // flavour with accented name and brand
-    bool base6 = false;      // "Base 50/50", 6 mg
-    bool base0 = false;      // "Base 30/70", 0 mg
-    bool koolada = false;    // additive
+    bool fraise = false;  // flavour with a brand
+    bool menthe = false;  // flavour without a brand
+    bool creme = false;   // flavour with accented name and brand
+    bool base6 = false;   // "Base 50/50", 6 mg
+    bool base0 = false;   // "Base 30/70", 0 mg
+    bool koolada = false; // additive
 };
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
 #include "support/RepondeurDialogues.h"
-#include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +30,7 @@ const QString fichierBases = QStringLiteral("ressources/bases/bases.txt");
 const QString fichierAlcools = QStringLiteral("ressources/bases/alcools.txt");
 
 const QString titreModification = QStringLiteral("Modification effectuée");
-const QString rappelModification =
-    QStringLiteral("Enregistrez la liste pour conserver les modifications.");
+const QString rappelModification = QStringLiteral("Enregistrez la liste pour conserver les modifications.");
 
 // Loaded in name order: Abricot, Banane, Cassis.
 void ecrireTroisAromes(const DossierApplicationTemporaire& dossier)
@@ -93,8 +92,8 @@ private slots:
 
 void TestModificationRetrait::retirerArome_data()
 {
-    QTest::addColumn<int>("nombre");        // flavours in the catalogue
-    QTest::addColumn<int>("retire");        // index removed
+    QTest::addColumn<int>("nombre"); // flavours in the catalogue
+    QTest::addColumn<int>("retire"); // index removed
     QTest::addColumn<int>("selectionApres");
     QTest::addColumn<QString>("nomApres");
     QTest::addColumn<QStringList>("restants");
@@ -254,11 +253,11 @@ void TestModificationRetrait::appliquerArome()
     const QByteArray fichierAvant = dossier.lire(fichierAromes);
     RepondeurDialogues repondeur;
     MaFenetre fenetre;
-    selectionner(fenetre, "choixArome", 1);    // Banane
+    selectionner(fenetre, "choixArome", 1); // Banane
 
     trouver<QLineEdit>(&fenetre, "nomArome")->setText(QStringLiteral("Banane mûre"));
     trouver<QLineEdit>(&fenetre, "marqueArome")->setText(QStringLiteral("Verger"));
-    trouver<QSpinBox>(&fenetre, "numeroArome")->setValue(1);    // Abricot's number: allowed
+    trouver<QSpinBox>(&fenetre, "numeroArome")->setValue(1); // Abricot's number: allowed
     trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->setValue(100.0);
     trouver<QSpinBox>(&fenetre, "noteArome")->setValue(5);
     trouver<QCheckBox>(&fenetre, "epuiseArome")->setChecked(true);
@@ -321,8 +320,7 @@ void TestModificationRetrait::appliquerBase()
 
     const QByteArray ecrit = dossier.lire(fichierBases);
     // PG from the PG box, the nicotine untouched.
-    const QByteArray attendu =
-        texteSurDisque(QByteArrayLiteral("[NOM]=Forte 70\n[TAUXPG]=70\n[TAUXNICO]=100\n[0STOCK]=0\n[COMMANDE]=1\n"));
+    const QByteArray attendu = texteSurDisque(QByteArrayLiteral("[NOM]=Forte 70\n[TAUXPG]=70\n[TAUXNICO]=100\n[0STOCK]=0\n[COMMANDE]=1\n"));
     QVERIFY2(ecrit.contains(attendu), ecrit.constData());
 
     QMetaObject::invokeMethod(&fenetre, "afficherBase", Q_ARG(int, 0));
@@ -363,33 +361,38 @@ void TestModificationRetrait::valeursNonTouchees_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QByteArray>("contenu");
-    QTest::addColumn<QString>("champ");        // the one field changed, a check box
-    QTest::addColumn<QString>("montre");       // what the fields show, as "name=value"
-    QTest::addColumn<QByteArray>("garde");     // what the saved file keeps
+    QTest::addColumn<QString>("champ");    // the one field changed, a check box
+    QTest::addColumn<QString>("montre");   // what the fields show, as "name=value"
+    QTest::addColumn<QByteArray>("garde"); // what the saved file keeps
 
     QTest::newRow("numéro 5000, 12.345 %")
         << fichierAromes
         << arome(5000, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("12.345"))
-        << "epuiseArome" << "numeroArome=5000 pourcentageArome=12.345"
+        << "epuiseArome"
+        << "numeroArome=5000 pourcentageArome=12.345"
         << QByteArray("[NUMERO]=5000\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=12.345\n");
     QTest::newRow("dose tirée de gouttes")
         << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1.66667"))
-        << "commanderArome" << "pourcentageArome=1.66667"
+        << "commanderArome"
+        << "pourcentageArome=1.66667"
         << QByteArray("[NUMERO]=7\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=1.66667\n");
     QTest::newRow("dose que le champ ne peut montrer")
         << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1e-07"))
-        << "commanderArome" << ""
+        << "commanderArome"
+        << ""
         << QByteArray("[POURCENTAGE]=1e-07\n");
     QTest::newRow("nicotine 100") << fichierBases << base(QStringLiteral("Forte"), 30, 100) << "epuiseBase"
                                   << "nicotineBase=100" << QByteArray("[TAUXPG]=30\n[TAUXNICO]=100\n");
     QTest::newRow("nicotine 1000") << fichierBases << base(QStringLiteral("Pure"), 100, 1000) << "epuiseBase"
                                    << "nicotineBase=1000" << QByteArray("[TAUXPG]=100\n[TAUXNICO]=1000\n");
     QTest::newRow("additif 0.125 %") << fichierAlcools << alcool(QStringLiteral("Sucralose"), QStringLiteral("0.125"))
-                                     << "epuiseAlcool" << "pourcentageAlcool=0.125"
+                                     << "epuiseAlcool"
+                                     << "pourcentageAlcool=0.125"
                                      << QByteArray("[POURCENTAGE]=0.125\n[0STOCK]=1\n");
     const QString nomLong = QStringLiteral("Abricot ") + QString(40000, QLatin1Char('a'));
     QTest::newRow("nom plus long qu'un champ n'en prend")
-        << fichierAromes << arome(7, nomLong) << "epuiseArome" << ""
+        << fichierAromes << arome(7, nomLong) << "epuiseArome"
+        << ""
         << (QStringLiteral("[NOM]=") + nomLong + QStringLiteral("\n")).toUtf8();
 }
 
@@ -425,10 +428,10 @@ void TestModificationRetrait::valeursNonTouchees()
         QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->toolTip().contains(QStringLiteral("1e-07 %")));
 
     trouver<QCheckBox>(&fenetre, qPrintable(champ))->click();
-    const QString panneau = fichier == fichierAromes ? QStringLiteral("Arome")
+    const QString panneau = fichier == fichierAromes  ? QStringLiteral("Arome")
                             : fichier == fichierBases ? QStringLiteral("Base")
                                                       : QStringLiteral("Alcool");
-    const QString liste = fichier == fichierAromes ? QStringLiteral("Liste d'arômes enregistrée.")
+    const QString liste = fichier == fichierAromes  ? QStringLiteral("Liste d'arômes enregistrée.")
                           : fichier == fichierBases ? QStringLiteral("Liste de bases enregistrée.")
                                                     : QStringLiteral("Liste d'additifs enregistrée.");
     repondeur.attendreBoite(titreModification, rappelModification, QMessageBox::Information);

@@ -21,8 +21,7 @@
 namespace {
 
 const QString titreModifie = QStringLiteral("Modifications effectuées");
-const QString texteModifie =
-    QStringLiteral("Vous devez relancer le programme afin de prendre en compte les modifications.");
+const QString texteModifie = QStringLiteral("Vous devez relancer le programme afin de prendre en compte les modifications.");
 
 // The file as the dialog writes it: text mode gives the platform's line end.
 QByteArray surDisque(const char* texte)
@@ -128,7 +127,8 @@ void TestOptions::ecriture()
     const Parametres relus = lireParametresOctets(fichier);
     QCOMPARE(relus.quantiteDefaut, quantiteAffichee);
     QCOMPARE(relus.volumeGoutte, goutte);
-    QCOMPARE(relus.affichageArome, radio == QLatin1String("radioNumero") ? 0 : radio == QLatin1String("radioMarque") ? 1 : 2);
+    QCOMPARE(relus.affichageArome, radio == QLatin1String("radioNumero") ? 0 : radio == QLatin1String("radioMarque") ? 1
+                                                                                                                     : 2);
 }
 
 // A missing file is announced, recreated writable from the default, and

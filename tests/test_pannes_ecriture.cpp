@@ -127,8 +127,7 @@ const QFileDevice::Permissions lectureExecution = QFileDevice::ReadOwner | QFile
                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther;
 const QFileDevice::Permissions tousDroits = lectureExecution | QFileDevice::WriteOwner
                                             | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-const QFileDevice::Permissions lecture =
-    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 // A folder and everything below it, read-only for everyone.
 void toutEnLectureSeule(const QString& dossier)
@@ -203,9 +202,9 @@ void poserDonnees(const QString& dossier, const QString& marque)
 {
     ecrireFichier(dossier + QStringLiteral("/bases/aromes.txt"), aromesDeDepart(marque));
     ecrireFichier(dossier + QStringLiteral("/bases/bases.txt"),
-           "[NUMERO]=0\n[NOM]=Base " + marque.toUtf8() + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+                  "[NUMERO]=0\n[NOM]=Base " + marque.toUtf8() + "\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
     ecrireFichier(dossier + QStringLiteral("/bases/alcools.txt"),
-           "[NOM]=Menthol " + marque.toUtf8() + "\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+                  "[NOM]=Menthol " + marque.toUtf8() + "\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n");
     ecrireFichier(dossier + QStringLiteral("/img/eliquid.png"), ImagesHostiles::png(QSize(64, 64)));
     ecrireFichier(dossier + QStringLiteral("/img/fraise.png"), pngVolumineux(QSize(30, 20), marque));
 }
@@ -215,7 +214,7 @@ void poserDonnees(const QString& dossier, const QString& marque)
 void poserInstallation(const QString& racine)
 {
     ecrireFichier(application(racine) + QStringLiteral("/PARAM.INI"),
-           "[QUANTITE]=45\r\n\r\n[VOLGOUTTE]=0.05\r\n\r\n[AFFICHAGE AROME]=1\r\n");
+                  "[QUANTITE]=45\r\n\r\n[VOLGOUTTE]=0.05\r\n\r\n[AFFICHAGE AROME]=1\r\n");
     poserDonnees(donnees(racine), QStringLiteral("actuelle"));
     ecrireFichier(imageChoisie(racine), pngVolumineux(QSize(32, 24), QStringLiteral("choisie")));
     ecrireFichier(etiquette(racine), "une étiquette enregistrée avant");
@@ -309,7 +308,7 @@ std::function<void(QWidget*)> choisirDansLeDialogue(const QString& chemin, bool 
 QString causeAttendue(const QString& panne)
 {
     if (panne == disquePlein)
-        return QStringLiteral("(fichier trop grand pour ce disque)");  // the file size limit
+        return QStringLiteral("(fichier trop grand pour ce disque)"); // the file size limit
     if (panne == tmpfsPlein)
         return QStringLiteral("(disque plein)");
     if (panne == fichierTenuOuvert)
@@ -529,7 +528,7 @@ void poserPanne(const QString& ecriture, const QString& panne, const QString& ra
 QString cibleProtegee(const QString& ecriture, const QString& racine)
 {
     if (ecriture == QLatin1String("restauration"))
-        return donnees(racine);  // the copy kept aside goes beside it
+        return donnees(racine); // the copy kept aside goes beside it
     return racine;
 }
 

@@ -92,8 +92,19 @@ void poserDonnees(const QString& dossier, const QByteArray& aromes)
 }
 
 const QStringList arbreDonnees = {
-    ".cache/", ".cache/vignette", ".reglages", "a/", "a/b/", "a/b/c/", "a/b/c/profond.txt",
-    "bases/", "bases/alcools.txt", "bases/aromes.txt", "bases/bases.txt", "img/", "img/fraise.png",
+    ".cache/",
+    ".cache/vignette",
+    ".reglages",
+    "a/",
+    "a/b/",
+    "a/b/c/",
+    "a/b/c/profond.txt",
+    "bases/",
+    "bases/alcools.txt",
+    "bases/aromes.txt",
+    "bases/bases.txt",
+    "img/",
+    "img/fraise.png",
 };
 
 // The same once the window has started on it: the default picture is added.
@@ -436,17 +447,23 @@ void TestSauvegarde::ceQuiEstDejaLa_data()
     QTest::newRow("fichier, gardé") << fichier << "fichier" << true << QByteArray("ancien") << "";
     QTest::newRow("dossier à la place du fichier, remplacé") << fichier << "dossier" << false << absent << fichier;
     QTest::newRow("dossier à la place du fichier, gardé") << fichier << "dossier" << true << absent << "";
-    QTest::newRow("fichier à la place du dossier, remplacé") << "img" << "fichier" << false << absent << "img/";
-    QTest::newRow("fichier à la place du dossier, gardé") << "img" << "fichier" << true << absent << "img/";
-    QTest::newRow("dossier, remplacé") << "img" << "dossier" << false << QByteArray("image de fraise") << "";
-    QTest::newRow("dossier, gardé") << "img" << "dossier" << true << QByteArray("ancienne") << "";
+    QTest::newRow("fichier à la place du dossier, remplacé") << "img"
+                                                             << "fichier" << false << absent << "img/";
+    QTest::newRow("fichier à la place du dossier, gardé") << "img"
+                                                          << "fichier" << true << absent << "img/";
+    QTest::newRow("dossier, remplacé") << "img"
+                                       << "dossier" << false << QByteArray("image de fraise") << "";
+    QTest::newRow("dossier, gardé") << "img"
+                                    << "dossier" << true << QByteArray("ancienne") << "";
 #ifdef Q_OS_UNIX
     QTest::newRow("lien vers un fichier, remplacé") << fichier << "lien vers un fichier" << false << nouveau << "";
     QTest::newRow("lien vers un fichier, gardé") << fichier << "lien vers un fichier" << true << QByteArray("à côté") << "";
     QTest::newRow("lien brisé, remplacé") << fichier << "lien brisé" << false << nouveau << "";
     QTest::newRow("lien brisé, gardé") << fichier << "lien brisé" << true << absent << "";
-    QTest::newRow("lien vers un dossier, remplacé") << "img" << "lien vers un dossier" << false << QByteArray("image de fraise") << "";
-    QTest::newRow("lien vers un dossier, gardé") << "img" << "lien vers un dossier" << true << QByteArray("à côté") << "";
+    QTest::newRow("lien vers un dossier, remplacé") << "img"
+                                                    << "lien vers un dossier" << false << QByteArray("image de fraise") << "";
+    QTest::newRow("lien vers un dossier, gardé") << "img"
+                                                 << "lien vers un dossier" << true << QByteArray("à côté") << "";
 #endif
 }
 
@@ -708,22 +725,34 @@ void TestSauvegarde::chevauchement_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("chevauchent");
 
-    QTest::newRow("le même") << "ressources" << "ressources" << true;
-    QTest::newRow("le même, écrit autrement") << "ressources/" << "ressources/img/../." << true;
-    QTest::newRow("second dans le premier") << "ressources" << "ressources/img" << true;
-    QTest::newRow("premier dans le second") << "ressources/img" << "ressources" << true;
-    QTest::newRow("à créer dans le premier") << "ressources" << "ressources/Brumelle_save" << true;
-    QTest::newRow("à créer, deux niveaux") << "ressources" << "ressources/neuf/Brumelle_save" << true;
-    QTest::newRow("voisins de même début") << "ressources" << "ressources2" << false;
-    QTest::newRow("à créer à côté") << "ressources" << "ailleurs/Brumelle_save" << false;
-    QTest::newRow("voisins") << "ressources/img" << "ressources/bases" << false;
+    QTest::newRow("le même") << "ressources"
+                             << "ressources" << true;
+    QTest::newRow("le même, écrit autrement") << "ressources/"
+                                              << "ressources/img/../." << true;
+    QTest::newRow("second dans le premier") << "ressources"
+                                            << "ressources/img" << true;
+    QTest::newRow("premier dans le second") << "ressources/img"
+                                            << "ressources" << true;
+    QTest::newRow("à créer dans le premier") << "ressources"
+                                             << "ressources/Brumelle_save" << true;
+    QTest::newRow("à créer, deux niveaux") << "ressources"
+                                           << "ressources/neuf/Brumelle_save" << true;
+    QTest::newRow("voisins de même début") << "ressources"
+                                           << "ressources2" << false;
+    QTest::newRow("à créer à côté") << "ressources"
+                                    << "ailleurs/Brumelle_save" << false;
+    QTest::newRow("voisins") << "ressources/img"
+                             << "ressources/bases" << false;
 #ifdef Q_OS_UNIX
-    QTest::newRow("par un lien") << "lien-vers-ressources/Brumelle_save" << "ressources" << true;
+    QTest::newRow("par un lien") << "lien-vers-ressources/Brumelle_save"
+                                 << "ressources" << true;
 #endif
 #ifdef Q_OS_WIN
-    QTest::newRow("casse différente") << "RESSOURCES/Brumelle_save" << "ressources" << true;
+    QTest::newRow("casse différente") << "RESSOURCES/Brumelle_save"
+                                      << "ressources" << true;
 #else
-    QTest::newRow("casse différente") << "RESSOURCES" << "ressources" << false;
+    QTest::newRow("casse différente") << "RESSOURCES"
+                                      << "ressources" << false;
 #endif
 }
 
@@ -903,7 +932,7 @@ void TestSauvegarde::dialoguesAnnules()
 
 void TestSauvegarde::sauvegardeDansLesDonneesRefusee_data()
 {
-    QTest::addColumn<QString>("choix");  // below the application folder
+    QTest::addColumn<QString>("choix"); // below the application folder
     QTest::newRow("le dossier des données") << "ressources";
     QTest::newRow("un dossier des données") << "ressources/img";
 }
@@ -931,7 +960,7 @@ void TestSauvegarde::sauvegardeDansLesDonneesRefusee()
 
 void TestSauvegarde::restaurationChevauchanteRefusee_data()
 {
-    QTest::addColumn<QString>("choix");  // below the application folder
+    QTest::addColumn<QString>("choix"); // below the application folder
     QTest::newRow("le dossier des données lui-même") << "ressources";
     QTest::newRow("un dossier qui contient les données") << "";
     QTest::newRow("une sauvegarde dans les données") << "ressources/Brumelle_save";
@@ -1151,8 +1180,10 @@ void TestSauvegarde::dossierDeDonneesLie_data()
 {
     QTest::addColumn<QString>("dossier");
     QTest::addColumn<QString>("fichier");
-    QTest::newRow("img") << "img" << "fraise.png";
-    QTest::newRow("bases") << "bases" << "aromes.txt";
+    QTest::newRow("img") << "img"
+                         << "fraise.png";
+    QTest::newRow("bases") << "bases"
+                           << "aromes.txt";
 }
 
 void TestSauvegarde::dossierDeDonneesLie()
@@ -1219,15 +1250,22 @@ void TestSauvegarde::rienOmisEnSilence_data()
 
     for (const char* operation : {"sauvegarde", "restauration"}) {
         const QString o = QString::fromLatin1(operation);
-        QTest::addRow("%s, dossier illisible", operation) << o << "dossier illisible" << "contenu illisible (accès refusé)";
+        QTest::addRow("%s, dossier illisible", operation) << o << "dossier illisible"
+                                                          << "contenu illisible (accès refusé)";
         QTest::addRow("%s, dossier lisible qu'on ne peut traverser", operation)
-            << o << "dossier sans traversée" << "contenu illisible (accès refusé)";
-        QTest::addRow("%s, nom hors UTF-8", operation) << o << "nom hors UTF-8" << "nom illisible";
-        QTest::addRow("%s, lien brisé", operation) << o << "lien brisé" << "lien brisé vers /nulle/part/perdue.png";
-        QTest::addRow("%s, tube nommé", operation) << o << "tube nommé" << "non copié : ni fichier ni dossier";
+            << o << "dossier sans traversée"
+            << "contenu illisible (accès refusé)";
+        QTest::addRow("%s, nom hors UTF-8", operation) << o << "nom hors UTF-8"
+                                                       << "nom illisible";
+        QTest::addRow("%s, lien brisé", operation) << o << "lien brisé"
+                                                   << "lien brisé vers /nulle/part/perdue.png";
+        QTest::addRow("%s, tube nommé", operation) << o << "tube nommé"
+                                                   << "non copié : ni fichier ni dossier";
     }
     QTest::newRow("restauration, lien brisé dans les données")
-        << "restauration" << "lien brisé dans les données" << "laissé tel quel";
+        << "restauration"
+        << "lien brisé dans les données"
+        << "laissé tel quel";
 }
 
 void TestSauvegarde::rienOmisEnSilence()
@@ -1241,7 +1279,7 @@ void TestSauvegarde::rienOmisEnSilence()
     const QString dossierEnfant = Enfant::dossierEnfant();
     if (!dossierEnfant.isEmpty()) {
         const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
-                                                : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
+                                           : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
         ecrireFichier(dossierEnfant + "/boites-vues.txt", vues.join("\n----\n").toUtf8());
         return;
     }
@@ -1254,7 +1292,7 @@ void TestSauvegarde::rienOmisEnSilence()
     const QString depuis = sauvegarde ? dossierDonnees(racine) : dossierSauvegarde(racine);
     const QString vers = sauvegarde ? dossierSauvegarde(racine) : dossierDonnees(racine);
 
-    QString nom;  // as the box names it, below "img"
+    QString nom; // as the box names it, below "img"
     // A name that Qt cannot give back, removed by its bytes: the temporary
     // folder could not remove it.
     struct Effacement
@@ -1328,12 +1366,16 @@ void TestSauvegarde::rienOmisEnSilence()
 // stays as it was.
 void TestSauvegarde::liensDansLaSauvegarde_data()
 {
-    QTest::addColumn<QString>("lien");   // in the backup
-    QTest::addColumn<QString>("cible");  // what it points to, in another folder
-    QTest::newRow("vers un fichier") << "bases/aromes.txt" << "notes.txt";
-    QTest::newRow("vers un dossier") << "img" << "photos";
-    QTest::newRow("brisé") << "img/fraise.png" << "absente.png";
-    QTest::newRow("Brumelle_save lui-même") << "" << "photos";
+    QTest::addColumn<QString>("lien");  // in the backup
+    QTest::addColumn<QString>("cible"); // what it points to, in another folder
+    QTest::newRow("vers un fichier") << "bases/aromes.txt"
+                                     << "notes.txt";
+    QTest::newRow("vers un dossier") << "img"
+                                     << "photos";
+    QTest::newRow("brisé") << "img/fraise.png"
+                           << "absente.png";
+    QTest::newRow("Brumelle_save lui-même") << ""
+                                            << "photos";
 }
 
 void TestSauvegarde::liensDansLaSauvegarde()
@@ -1393,7 +1435,7 @@ void TestSauvegarde::fichierEnLectureSeule()
     const QString dossierEnfant = Enfant::dossierEnfant();
     if (!dossierEnfant.isEmpty()) {
         const QStringList vues = estRoot() ? QStringList{"ERREUR : l'enfant a gardé les droits de root"}
-                                                : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
+                                           : cliquerSauvegardeOuRestauration(dossierEnfant, operation, titre);
         ecrireFichier(dossierEnfant + "/boites-vues.txt", vues.join("\n----\n").toUtf8());
         return;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 AppareilDefaillant::AppareilDefaillant(qint64 limite, const QByteArray& contenu)
-    : limite(limite),
-      contenu(contenu)
+    : limite(limite)
+    , contenu(contenu)
 {
 }
 

@@ -6,8 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-const QByteArray parametresParDefaut =
-    QByteArrayLiteral("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
+const QByteArray parametresParDefaut = QByteArrayLiteral("[QUANTITE]=30\r\n\r\n[VOLGOUTTE]=0.025\r\n\r\n[AFFICHAGE AROME]=0\r\n");
 
 DossierApplicationTemporaire::DossierApplicationTemporaire(bool avecParametres)
 {

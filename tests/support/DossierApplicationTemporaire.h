@@ -20,8 +20,8 @@ public:
     explicit DossierApplicationTemporaire(bool avecParametres = true);
     ~DossierApplicationTemporaire();
 
-    QString chemin() const;                            // the application folder
-    QString cheminDe(const QString& relatif) const;    // a path inside it
+    QString chemin() const;                         // the application folder
+    QString cheminDe(const QString& relatif) const; // a path inside it
     void ecrire(const QString& relatif, const QByteArray& contenu) const;
     QByteArray lire(const QString& relatif) const;
 

@@ -26,9 +26,8 @@ QString executableOuvertATous()
     static QTemporaryDir dossier;
     static QString copie;
     if (copie.isEmpty() && dossier.isValid()) {
-        const QFileDevice::Permissions lectureExecution =
-            QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-            | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions lectureExecution = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QFile::setPermissions(dossier.path(), lectureExecution | QFileDevice::WriteOwner);
         const QString chemin = dossier.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         if (QFile::copy(QCoreApplication::applicationFilePath(), chemin) && QFile::setPermissions(chemin, lectureExecution))

@@ -62,7 +62,7 @@ QByteArray gifDe(int ecranLargeur, int ecranHauteur, int largeur, int hauteur, i
     QByteArray octets("GIF89a");
     mot(octets, ecranLargeur);
     mot(octets, ecranHauteur);
-    octets.append(char(0x81));  // global colour table of 4 entries
+    octets.append(char(0x81)); // global colour table of 4 entries
     octets.append(char(0));
     octets.append(char(0));
     const uchar couleurs[12] = {255, 0, 0, 0, 0, 255, 0, 255, 0, 255, 255, 255};
@@ -74,7 +74,7 @@ QByteArray gifDe(int ecranLargeur, int ecranHauteur, int largeur, int hauteur, i
     mot(octets, largeur);
     mot(octets, hauteur);
     octets.append(char(0));
-    octets.append(char(2));  // LZW minimum code size: clear 4, end 5
+    octets.append(char(2)); // LZW minimum code size: clear 4, end 5
 
     // A clear code before every second pixel keeps the codes 3 bits wide.
     QByteArray donnees;

@@ -4,9 +4,9 @@
 #include <QtGlobal>
 
 ProfilTemporaire::ProfilTemporaire()
-    : ancienHome(qgetenv("HOME")),
-      ancienProfil(qgetenv("USERPROFILE")),
-      avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
+    : ancienHome(qgetenv("HOME"))
+    , ancienProfil(qgetenv("USERPROFILE"))
+    , avaitProfil(qEnvironmentVariableIsSet("USERPROFILE"))
 {
 #ifdef Q_OS_WIN
     qputenv("USERPROFILE", QDir::toNativeSeparators(dossier.path()).toLocal8Bit());

@@ -60,7 +60,9 @@ public:
 private:
     struct Attente
     {
-        enum Genre { Boite, BoiteCommencant, Dialogue } genre;
+        enum Genre { Boite,
+                     BoiteCommencant,
+                     Dialogue } genre;
         QString titre;
         QString texte;
         QMessageBox::Icon icone;
