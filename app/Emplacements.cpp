@@ -25,7 +25,10 @@ QString& dossierRedirige()
     return dossier;
 }
 
-enum class Disposition { NonDecidee, Portable, Protegee, LectureSeule };
+enum class Disposition { NonDecidee,
+                         Portable,
+                         Protegee,
+                         LectureSeule };
 
 Disposition& disposition()
 {
