@@ -284,14 +284,57 @@ void MaFenetre::creerInterface()
     // Tab reads the window as one reads it: each panel from its selector down
     // to its buttons, the additive after the base, then the label's column.
     Clavier::ordreDeTabulation({
-        choixArome, nomArome, marqueArome, numeroArome, pourcentageArome, noteArome, stockArome, seuilArome, maturationArome,
-        boutonAjouterArome, boutonRetirerArome, boutonSauverAromes, epuiseArome, commanderArome, boutonModifierArome,
-        choixBase, nomBase, pgBase, vgBase, nicotineBase, stockBase, seuilBase,
-        boutonAjouterBase, boutonRetirerBase, boutonSauverBases, epuiseBase, commanderBase, boutonModifierBase,
-        activerAlcool, choixAlcool, nomAlcool, pourcentageAlcool, stockAlcool, seuilAlcool,
-        boutonAjouterAlcool, boutonRetirerAlcool, boutonSauverAlcools, epuiseAlcool, commanderAlcool,
-        boutonModifierAlcool, boutonListeCommande, quantite, boutonEnregistrer, boutonImprimer, boutonPlanche,
-        boutonPreparation, boutonCarnet, boutonExporter, boutonRestaurer, boutonOptions, boutonAPropos,
+        choixArome,
+        nomArome,
+        marqueArome,
+        numeroArome,
+        pourcentageArome,
+        noteArome,
+        stockArome,
+        seuilArome,
+        maturationArome,
+        boutonAjouterArome,
+        boutonRetirerArome,
+        boutonSauverAromes,
+        epuiseArome,
+        commanderArome,
+        boutonModifierArome,
+        choixBase,
+        nomBase,
+        pgBase,
+        vgBase,
+        nicotineBase,
+        stockBase,
+        seuilBase,
+        boutonAjouterBase,
+        boutonRetirerBase,
+        boutonSauverBases,
+        epuiseBase,
+        commanderBase,
+        boutonModifierBase,
+        activerAlcool,
+        choixAlcool,
+        nomAlcool,
+        pourcentageAlcool,
+        stockAlcool,
+        seuilAlcool,
+        boutonAjouterAlcool,
+        boutonRetirerAlcool,
+        boutonSauverAlcools,
+        epuiseAlcool,
+        commanderAlcool,
+        boutonModifierAlcool,
+        boutonListeCommande,
+        quantite,
+        boutonEnregistrer,
+        boutonImprimer,
+        boutonPlanche,
+        boutonPreparation,
+        boutonCarnet,
+        boutonExporter,
+        boutonRestaurer,
+        boutonOptions,
+        boutonAPropos,
     });
 }
 
@@ -303,12 +346,12 @@ void MaFenetre::about()
     boite.setObjectName(QStringLiteral("boiteAPropos"));
     boite.setIconPixmap(QPixmap(QStringLiteral(":eliquid2.png")));
     boite.setText(QStringLiteral(
-        "<p><b>Brumelle %1</b></p>"
-        "<p>Brumelle calcule l'étiquette de mélange de vos e-liquides : le dosage de l'arôme "
-        "en pourcentage, en millilitres et en gouttes, le ratio PG/VG et le taux de nicotine "
-        "du flacon, à partir de vos catalogues d'arômes, de bases et d'additifs.</p>"
-        "<p>Logiciel libre distribué sous licence GNU GPL version 3 ou ultérieure, "
-        "sans aucune garantie.</p>")
+                      "<p><b>Brumelle %1</b></p>"
+                      "<p>Brumelle calcule l'étiquette de mélange de vos e-liquides : le dosage de l'arôme "
+                      "en pourcentage, en millilitres et en gouttes, le ratio PG/VG et le taux de nicotine "
+                      "du flacon, à partir de vos catalogues d'arômes, de bases et d'additifs.</p>"
+                      "<p>Logiciel libre distribué sous licence GNU GPL version 3 ou ultérieure, "
+                      "sans aucune garantie.</p>")
                       .arg(QStringLiteral(BRUMELLE_VERSION)));
     boite.setWindowTitle(QStringLiteral("À propos"));
     boite.exec();
