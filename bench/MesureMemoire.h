@@ -13,8 +13,7 @@ inline long memoireCreteKio()
     if (!etat.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     const QString texte = QString::fromLatin1(etat.readAll());
-    const QRegularExpressionMatch trouve =
-        QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+)\\s*kB")).match(texte);
+    const QRegularExpressionMatch trouve = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+)\\s*kB")).match(texte);
     return trouve.hasMatch() ? trouve.captured(1).toLong() : -1;
 }
 
