@@ -7,8 +7,10 @@
 #include <utility>
 
 Alcool::Alcool(std::string nom, float pourcentage, bool epuise, bool commande)
-    : nom(std::move(nom)), pourcentage(Bornes::pourcentage(pourcentage)), epuise(epuise),
-      commande(commande)
+    : nom(std::move(nom))
+    , pourcentage(Bornes::pourcentage(pourcentage))
+    , epuise(epuise)
+    , commande(commande)
 {
 }
 
