@@ -14,11 +14,11 @@ Arome::Arome(int numero, std::string nom, bool epuise, bool commande, std::strin
 
 Arome::Arome(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
              float pourcentage, Image image, int note)
-    : Liquid(numero, std::move(nom), epuise, commande),
-      fabricant(std::move(fabricant)),
-      pourcentage(Bornes::pourcentage(pourcentage)),
-      image(std::move(image)),
-      note(Bornes::note(note))
+    : Liquid(numero, std::move(nom), epuise, commande)
+    , fabricant(std::move(fabricant))
+    , pourcentage(Bornes::pourcentage(pourcentage))
+    , image(std::move(image))
+    , note(Bornes::note(note))
 {
 }
 
