@@ -5,7 +5,10 @@
 #include <utility>
 
 Base::Base(int numero, std::string nom, bool epuise, bool commande, int pg, int nico)
-    : Liquid(numero, std::move(nom), epuise, commande), tauxPG(0), tauxVG(100), tauxNico(0)
+    : Liquid(numero, std::move(nom), epuise, commande)
+    , tauxPG(0)
+    , tauxVG(100)
+    , tauxNico(0)
 {
     setTauxPG(pg);
     setTauxNico(nico);
