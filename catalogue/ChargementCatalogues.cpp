@@ -315,13 +315,23 @@ EtatChargement ListeAlcools::chargerDepuisOctets(const char* octets, std::size_t
 
 std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours& parcourir)
 {
-    enum Cle { Numero, Nom, Fabricant, Pourcentage, Image, Stock, Commande, Note, StockEnMl, SeuilEnMl, JoursMaturation };
+    enum Cle { Numero,
+               Nom,
+               Fabricant,
+               Pourcentage,
+               Image,
+               Stock,
+               Commande,
+               Note,
+               StockEnMl,
+               SeuilEnMl,
+               JoursMaturation };
     static const QStringList cles = {
-        QStringLiteral("[NUMERO]"),      QStringLiteral("[NOM]"),
-        QStringLiteral("[FABRICANT]"),   QStringLiteral("[POURCENTAGE]"),
-        QStringLiteral("[IMAGE]"),       QStringLiteral("[0STOCK]"),
-        QStringLiteral("[COMMANDE]"),    QStringLiteral("[NOTE]"),
-        QStringLiteral("[STOCKML]"),     QStringLiteral("[SEUILML]"),
+        QStringLiteral("[NUMERO]"), QStringLiteral("[NOM]"),
+        QStringLiteral("[FABRICANT]"), QStringLiteral("[POURCENTAGE]"),
+        QStringLiteral("[IMAGE]"), QStringLiteral("[0STOCK]"),
+        QStringLiteral("[COMMANDE]"), QStringLiteral("[NOTE]"),
+        QStringLiteral("[STOCKML]"), QStringLiteral("[SEUILML]"),
         QStringLiteral("[MATURATION]")};
 
     int numero = 0;
@@ -371,8 +381,14 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
 std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours& parcourir)
 {
     // "[NUMERO]" is not read: a base is numbered with its position in the file.
-    enum Cle { Nom, TauxPG, TauxNico, Stock, Commande, StockEnMl, SeuilEnMl };
-    static const QStringList cles = {QStringLiteral("[NOM]"),      QStringLiteral("[TAUXPG]"),
+    enum Cle { Nom,
+               TauxPG,
+               TauxNico,
+               Stock,
+               Commande,
+               StockEnMl,
+               SeuilEnMl };
+    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[TAUXPG]"),
                                      QStringLiteral("[TAUXNICO]"), QStringLiteral("[0STOCK]"),
                                      QStringLiteral("[COMMANDE]"), QStringLiteral("[STOCKML]"),
                                      QStringLiteral("[SEUILML]")};
@@ -411,9 +427,14 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
 
 std::optional<EtatChargement> ListeAlcools::lire(const LectureCatalogue::Parcours& parcourir)
 {
-    enum Cle { Nom, Pourcentage, Stock, Commande, StockEnMl, SeuilEnMl };
-    static const QStringList cles = {QStringLiteral("[NOM]"),     QStringLiteral("[POURCENTAGE]"),
-                                     QStringLiteral("[0STOCK]"),  QStringLiteral("[COMMANDE]"),
+    enum Cle { Nom,
+               Pourcentage,
+               Stock,
+               Commande,
+               StockEnMl,
+               SeuilEnMl };
+    static const QStringList cles = {QStringLiteral("[NOM]"), QStringLiteral("[POURCENTAGE]"),
+                                     QStringLiteral("[0STOCK]"), QStringLiteral("[COMMANDE]"),
                                      QStringLiteral("[STOCKML]"), QStringLiteral("[SEUILML]")};
 
     std::string nom = valeurDepart;
