@@ -28,7 +28,9 @@ namespace EcritureFichier {
 bool ecrireTout(QIODevice& sortie, const QByteArray& octets);
 
 // What stopped a copy.
-enum class Panne { Aucune, Lecture, Ecriture };
+enum class Panne { Aucune,
+                   Lecture,
+                   Ecriture };
 
 // Copies what is left of `entree` to `sortie`, block by block, then as
 // ecrireTout. A failed read is Lecture, a refused write or flush Ecriture.
