@@ -59,7 +59,9 @@ QTextCodec* codecUtf16SansMarque(const unsigned char* p, qsizetype taille)
 // How the bytes of a file are turned into text.
 struct Encodage
 {
-    enum Genre { Utf8, Codec } genre = Utf8;
+    enum Genre { Utf8,
+                 Codec } genre
+        = Utf8;
     QTextCodec* codec = nullptr; // for Codec
     qsizetype marque = 0;        // bytes of the byte-order mark, skipped
 };
@@ -115,8 +117,7 @@ Encodage encodageDe(const unsigned char* p, qsizetype taille)
     if (QTextCodec* multiOctet = EncodageLocal::codecMultiOctet()) {
         if (!toutUtf8(p, p + taille)) {
             QTextCodec::ConverterState etat;
-            const QString texte =
-                multiOctet->toUnicode(reinterpret_cast<const char*>(p), static_cast<int>(taille), &etat);
+            const QString texte = multiOctet->toUnicode(reinterpret_cast<const char*>(p), static_cast<int>(taille), &etat);
             if (etat.invalidChars == 0 && etat.remainingChars == 0 && !texte.contains(QChar::ReplacementCharacter)) {
                 encodage.genre = Encodage::Codec;
                 encodage.codec = multiOctet;
