@@ -13,11 +13,11 @@
 namespace LectureFichier {
 
 enum class Resultat {
-    Lu,            // the whole file is in `octets`
-    Absent,        // nothing at that path (a link to nothing included)
-    PasUnFichier,  // a folder, a named pipe, a socket, a device
-    Illisible,     // could not be opened, or a read failed
-    TropGrand      // more than `limite` bytes
+    Lu,           // the whole file is in `octets`
+    Absent,       // nothing at that path (a link to nothing included)
+    PasUnFichier, // a folder, a named pipe, a socket, a device
+    Illisible,    // could not be opened, or a read failed
+    TropGrand     // more than `limite` bytes
 };
 
 // Puts the whole content of the file `chemin` into `octets` when it is a
