@@ -12,7 +12,10 @@ int borneNumero(int numero)
 } // namespace
 
 Liquid::Liquid(int numero, std::string nom, bool epuise, bool commande)
-    : numero(borneNumero(numero)), nom(std::move(nom)), epuise(epuise), commande(commande)
+    : numero(borneNumero(numero))
+    , nom(std::move(nom))
+    , epuise(epuise)
+    , commande(commande)
 {
 }
 
