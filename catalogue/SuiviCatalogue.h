@@ -19,11 +19,11 @@ class SuiviCatalogue
 public:
     // How the file on disk differs from what this window last read or wrote.
     enum class Changement {
-        Aucun,      // the same bytes, or the same unread file
-        Modifie,    // other bytes, or now too large to be read
-        Apparu,     // there was no file, there is one
-        Disparu,    // there was a file, there is none
-        Illisible   // it can no longer be read, so no one can tell
+        Aucun,    // the same bytes, or the same unread file
+        Modifie,  // other bytes, or now too large to be read
+        Apparu,   // there was no file, there is one
+        Disparu,  // there was a file, there is none
+        Illisible // it can no longer be read, so no one can tell
     };
 
     // The list was loaded from the file, which read as `lue`.
