@@ -15,7 +15,7 @@ class QPixmap;
 struct ContenuEtiquette
 {
     QString nomArome;
-    int affichageArome = 0;   // 0 the number, 1 the brand, anything else nothing
+    int affichageArome = 0; // 0 the number, 1 the brand, anything else nothing
     int numeroArome = 0;
     QString marqueArome;
     bool additifActif = false;
