@@ -27,10 +27,10 @@ using Enregistrements = QVector<Enregistrement>;
 struct Format
 {
     int nom = -1;
-    QVector<int> textes;      // texts whose line breaks are written as blanks
-    int pourcentage = -1;     // kept to 6 significant digits
-    int image = -1;           // a path in the picture folder once read
-    int position = -1;        // a number that is the position in the file
+    QVector<int> textes;  // texts whose line breaks are written as blanks
+    int pourcentage = -1; // kept to 6 significant digits
+    int image = -1;       // a path in the picture folder once read
+    int position = -1;    // a number that is the position in the file
 };
 
 
@@ -179,12 +179,16 @@ QString difference(const Enregistrements& attendus, const Enregistrements& obten
 {
     if (attendus.size() != obtenus.size()) {
         return QStringLiteral("%1: %2 records instead of %3")
-            .arg(etape).arg(obtenus.size()).arg(attendus.size());
+            .arg(etape)
+            .arg(obtenus.size())
+            .arg(attendus.size());
     }
     for (int i = 0; i < attendus.size(); ++i) {
         if (attendus.at(i) != obtenus.at(i)) {
             return QStringLiteral("%1: record %2 is %3 instead of %4")
-                .arg(etape).arg(i).arg(montrer(obtenus.at(i)), montrer(attendus.at(i)));
+                .arg(etape)
+                .arg(i)
+                .arg(montrer(obtenus.at(i)), montrer(attendus.at(i)));
         }
     }
     return QString();
@@ -199,7 +203,10 @@ QString differenceOctets(const QByteArray& attendus, const QByteArray& obtenus,
     while (i < attendus.size() && i < obtenus.size() && attendus.at(i) == obtenus.at(i))
         ++i;
     return QStringLiteral("%1: %2 bytes instead of %3, first difference at byte %4: \"%5\" instead of \"%6\"")
-        .arg(etape).arg(obtenus.size()).arg(attendus.size()).arg(i)
+        .arg(etape)
+        .arg(obtenus.size())
+        .arg(attendus.size())
+        .arg(i)
         .arg(montrer(QString::fromUtf8(obtenus.mid(i, 40))),
              montrer(QString::fromUtf8(attendus.mid(i, 40))));
 }
@@ -327,9 +334,12 @@ QString verifierParametres(const QByteArray& fichier)
     if (relus.quantiteDefaut != lus.quantiteDefaut || relus.affichageArome != lus.affichageArome
         || !volumeGarde(lus.volumeGoutte, relus.volumeGoutte)) {
         return QStringLiteral("written then read: %1, %2, %3 instead of %4, %5, %6")
-            .arg(relus.quantiteDefaut).arg(static_cast<double>(relus.volumeGoutte), 0, 'g', 9)
-            .arg(relus.affichageArome).arg(lus.quantiteDefaut)
-            .arg(static_cast<double>(lus.volumeGoutte), 0, 'g', 9).arg(lus.affichageArome);
+            .arg(relus.quantiteDefaut)
+            .arg(static_cast<double>(relus.volumeGoutte), 0, 'g', 9)
+            .arg(relus.affichageArome)
+            .arg(lus.quantiteDefaut)
+            .arg(static_cast<double>(lus.volumeGoutte), 0, 'g', 9)
+            .arg(lus.affichageArome);
     }
     return differenceOctets(t1, octetsEcrits(texteEcrit(relus)), QStringLiteral("saved a second time"));
 }
