@@ -19,8 +19,8 @@
 #include "support/Enfant.h"
 #include "support/FichierTenuOuvert.h"
 #include "support/RepondeurDialogues.h"
-#include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,9 +41,8 @@ namespace {
 const QString fichierBases = QStringLiteral("ressources/bases/bases.txt");
 const QString titreAvertissement = QStringLiteral("Catalogue illisible");
 const QString titreQuestion = QStringLiteral("Remplacer un catalogue illisible ?");
-const QString finAvertissement =
-    QStringLiteral("\n\nLa liste de bases commence donc vide. Ce fichier ne sera remplacé par un "
-                   "enregistrement de cette liste que si vous le confirmez.");
+const QString finAvertissement = QStringLiteral("\n\nLa liste de bases commence donc vide. Ce fichier ne sera remplacé par un "
+                                                "enregistrement de cette liste que si vous le confirmez.");
 
 // The kinds of bases.txt that cannot be read.
 const QString octetsNuls = QStringLiteral("octets NUL");
@@ -105,20 +104,28 @@ QString avertissement(const QString& genre, const QString& chemin)
 {
     if (genre == octetsNuls)
         return QStringLiteral("Le fichier %1 (1000 octets) a été lu, mais aucune entrée n'y a été reconnue.")
-                   .arg(chemin) + finAvertissement;
+                   .arg(chemin)
+               + finAvertissement;
     if (genre == binaire)
         return QStringLiteral("Le fichier %1 (4096 octets) a été lu, mais aucune entrée n'y a été reconnue.")
-                   .arg(chemin) + finAvertissement;
+                   .arg(chemin)
+               + finAvertissement;
     if (genre == texteSansEntree)
         return QStringLiteral("Le fichier %1 (%2 octets) a été lu, mais aucune entrée n'y a été reconnue.")
-                   .arg(chemin).arg(texteLibre.size()) + finAvertissement;
+                   .arg(chemin)
+                   .arg(texteLibre.size())
+               + finAvertissement;
     if (genre == tropGrand)
         return QStringLiteral("Le fichier %1 est trop volumineux pour être lu (%2 octets ; "
                               "la limite est de 32 Mio).")
-                   .arg(chemin).arg(LectureCatalogue::tailleMaximale + 1) + finAvertissement;
+                   .arg(chemin)
+                   .arg(LectureCatalogue::tailleMaximale + 1)
+               + finAvertissement;
     if (genre == sansDroit)
         return QStringLiteral("Le fichier %1 n'a pas pu être ouvert en lecture (vérifiez vos droits "
-                              "d'accès à ce fichier).").arg(chemin) + finAvertissement;
+                              "d'accès à ce fichier).")
+                   .arg(chemin)
+               + finAvertissement;
     return QStringLiteral("%1 n'est pas un fichier ordinaire : il n'a pas été lu.").arg(chemin)
            + finAvertissement;
 }
@@ -146,7 +153,8 @@ QString question(const QString& genre, const QString& chemin)
         raison = QStringLiteral("ce n'est pas un fichier ordinaire");
     return QStringLiteral("Le fichier %1 n'a pas pu être lu au démarrage : %2.\n\nEnregistrer maintenant "
                           "l'unique entrée de la liste de bases remplacera ce fichier : %3\n\n"
-                          "Remplacer ce fichier ?").arg(chemin, raison, perte);
+                          "Remplacer ce fichier ?")
+        .arg(chemin, raison, perte);
 }
 
 // What is at `chemin`: its kind, size and, when it can be read, its bytes.
@@ -301,7 +309,7 @@ void TestCataloguesIllisibles::signaleEtProtege()
         erreur = scenario(application.chemin(), genre, [&tenu] { tenu.relacher(); });
     } else
 #endif
-    if (genre == sansDroit && Enfant::estRoot()) {
+        if (genre == sansDroit && Enfant::estRoot()) {
         if (Enfant::sansRootImpossible())
             QSKIP("running as root, who reads every file, and setpriv is missing to drop that right");
         ouvrirAuxAutres(application.chemin());
