@@ -63,8 +63,7 @@ const QString listeAromes = QStringLiteral("la liste d'arômes");
 QByteArray aromesDeDepart(const DossierApplicationTemporaire& dossier)
 {
     const QString image = dossier.cheminDe(QStringLiteral("ressources/img/eliquid.png"));
-    QByteArray texte = "# mes arômes\n" + arome(1, QStringLiteral("Abricot"), QStringLiteral("Marque"),
-                                                    QStringLiteral("10"), image)
+    QByteArray texte = "# mes arômes\n" + arome(1, QStringLiteral("Abricot"), QStringLiteral("Marque"), QStringLiteral("10"), image)
                        + arome(2, QStringLiteral("Banane"), QStringLiteral("Marque"), QStringLiteral("10"), image)
                        + arome(3, QStringLiteral("Cerise"), QStringLiteral("Marque"), QStringLiteral("10"), image);
     return texte.replace("\n", "\r\n");
