@@ -33,7 +33,8 @@ QStringList noms(int nombre, const QString& prefixe = QStringLiteral("Fraise des
 }
 
 // A window holding one box, as the main window holds its selectors.
-struct Fenetre {
+struct Fenetre
+{
     std::unique_ptr<QWidget> fenetre = std::make_unique<QWidget>();
     QComboBox* boite;
 
@@ -93,21 +94,20 @@ QString infobulle(QComboBox* boite)
 // A flavour name of `longueur` characters, words or one word.
 QString nomLong(int longueur, bool mots)
 {
-    const QString motif =
-        mots ? QStringLiteral("Fraise des bois vanille caramel Madagascar ") : QStringLiteral("Menthe");
+    const QString motif = mots ? QStringLiteral("Fraise des bois vanille caramel Madagascar ") : QStringLiteral("Menthe");
     return motif.repeated(longueur / motif.size() + 1).left(longueur);
 }
 
-struct Entree {
+struct Entree
+{
     std::string nom;
     std::string marque;
 };
 
 // A selector over a flavour list, as the main window has it.
-struct ChoixSurListe {
-    std::vector<Entree> entrees = {{"Abricot", "Maison Durand"},         {"Crème brûlée", "Vapeurs"},
-                                   {"Fraîse des Bois", "Maison Durand"}, {"Fraise mentholée", "Nordique"},
-                                   {"MENTHE glaciale", "Nordique"},      {"Pêche", "Vapeurs"}};
+struct ChoixSurListe
+{
+    std::vector<Entree> entrees = {{"Abricot", "Maison Durand"}, {"Crème brûlée", "Vapeurs"}, {"Fraîse des Bois", "Maison Durand"}, {"Fraise mentholée", "Nordique"}, {"MENTHE glaciale", "Nordique"}, {"Pêche", "Vapeurs"}};
     ChoixCatalogue* boite = new ChoixCatalogue;
     Fenetre fenetre{boite};
     ModeleCatalogue modele{[this] { return static_cast<int>(entrees.size()); },
@@ -357,8 +357,7 @@ void TestChoixCatalogue::largeurBorneeNomCoupe()
     option.initFrom(boite);
     option.editable = false;
     option.subControls = QStyle::SC_All;
-    const QRect champ =
-        boite->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, boite);
+    const QRect champ = boite->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, boite);
     const int largeurMontree = boite->fontMetrics().horizontalAdvance(montre);
     QVERIFY2(largeurMontree <= champ.width(),
              qPrintable(QStringLiteral("%1 > %2").arg(largeurMontree).arg(champ.width())));
