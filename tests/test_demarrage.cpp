@@ -4,8 +4,8 @@
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/RepondeurDialogues.h"
-#include "support/TrouverWidget.h"
 #include "support/TexteSurDisque.h"
+#include "support/TrouverWidget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,8 +33,7 @@ const QByteArray unArome = QByteArrayLiteral(
 const QByteArray uneBase = QByteArrayLiteral(
     "[NUMERO]=0\n[NOM]=Base 50/50\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n\n");
 
-const QByteArray unAdditif =
-    QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+const QByteArray unAdditif = QByteArrayLiteral("[NOM]=Sucralose\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
 
 } // namespace
 
