@@ -219,33 +219,55 @@ void TestFichiersCatalogue::conversions_data()
     QTest::addColumn<QString>("attendu");
 
     // A file edited by hand on a French keyboard: "," reads as ".".
-    QTest::newRow("virgule décimale") << aromesTxt << QByteArray("[POURCENTAGE]=12,5") << "pourcentage" << "12.5";
-    QTest::newRow("virgule décimale, additif") << alcoolsTxt << QByteArray("[POURCENTAGE]=0,75") << "pourcentage" << "0.75";
-    QTest::newRow("virgule et point") << aromesTxt << QByteArray("[POURCENTAGE]=1,234.5") << "pourcentage" << "0";
-    QTest::newRow("deux virgules") << alcoolsTxt << QByteArray("[POURCENTAGE]=1,2,5") << "pourcentage" << "0";
-    QTest::newRow("pourcentage 150") << aromesTxt << QByteArray("[POURCENTAGE]=150") << "pourcentage" << "0";
-    QTest::newRow("pourcentage exposant") << alcoolsTxt << QByteArray("[POURCENTAGE]=1e-05") << "pourcentage" << "1e-05";
-    QTest::newRow("numéro illisible") << aromesTxt << QByteArray("[NUMERO]=douze") << "numero" << "0";
-    QTest::newRow("numéro négatif") << aromesTxt << QByteArray("[NUMERO]=-4") << "numero" << "0";
+    QTest::newRow("virgule décimale") << aromesTxt << QByteArray("[POURCENTAGE]=12,5") << "pourcentage"
+                                      << "12.5";
+    QTest::newRow("virgule décimale, additif") << alcoolsTxt << QByteArray("[POURCENTAGE]=0,75") << "pourcentage"
+                                               << "0.75";
+    QTest::newRow("virgule et point") << aromesTxt << QByteArray("[POURCENTAGE]=1,234.5") << "pourcentage"
+                                      << "0";
+    QTest::newRow("deux virgules") << alcoolsTxt << QByteArray("[POURCENTAGE]=1,2,5") << "pourcentage"
+                                   << "0";
+    QTest::newRow("pourcentage 150") << aromesTxt << QByteArray("[POURCENTAGE]=150") << "pourcentage"
+                                     << "0";
+    QTest::newRow("pourcentage exposant") << alcoolsTxt << QByteArray("[POURCENTAGE]=1e-05") << "pourcentage"
+                                          << "1e-05";
+    QTest::newRow("numéro illisible") << aromesTxt << QByteArray("[NUMERO]=douze") << "numero"
+                                      << "0";
+    QTest::newRow("numéro négatif") << aromesTxt << QByteArray("[NUMERO]=-4") << "numero"
+                                    << "0";
     // Numbers read as QString::toInt reads them, whatever their form.
-    QTest::newRow("numéro entre des blancs") << aromesTxt << QByteArray("[NUMERO]= 12\t") << "numero" << "12";
-    QTest::newRow("numéro avec un plus") << aromesTxt << QByteArray("[NUMERO]=+012") << "numero" << "12";
+    QTest::newRow("numéro entre des blancs") << aromesTxt << QByteArray("[NUMERO]= 12\t") << "numero"
+                                             << "12";
+    QTest::newRow("numéro avec un plus") << aromesTxt << QByteArray("[NUMERO]=+012") << "numero"
+                                         << "12";
     QTest::newRow("numéro à dix chiffres") << aromesTxt << QByteArray("[NUMERO]=2147483647") << "numero"
                                            << "2147483647";
-    QTest::newRow("numéro trop grand") << aromesTxt << QByteArray("[NUMERO]=2147483648") << "numero" << "0";
-    QTest::newRow("note moins seul") << aromesTxt << QByteArray("[NOTE]=-") << "note" << "0";
+    QTest::newRow("numéro trop grand") << aromesTxt << QByteArray("[NUMERO]=2147483648") << "numero"
+                                       << "0";
+    QTest::newRow("note moins seul") << aromesTxt << QByteArray("[NOTE]=-") << "note"
+                                     << "0";
     QTest::newRow("note en chiffres arabes-indiens") << aromesTxt << QByteArray("[NOTE]=\xD9\xA3") << "note"
-                                                    << QString::number(QStringLiteral("\u0663").toInt());
-    QTest::newRow("note 9") << aromesTxt << QByteArray("[NOTE]=9") << "note" << "0";
-    QTest::newRow("note décimale") << aromesTxt << QByteArray("[NOTE]=2.5") << "note" << "0";
-    QTest::newRow("drapeau 2") << aromesTxt << QByteArray("[0STOCK]=2") << "epuise" << "1";
-    QTest::newRow("drapeau oui") << alcoolsTxt << QByteArray("[COMMANDE]=oui") << "commande" << "0";
-    QTest::newRow("drapeau -1") << basesTxt << QByteArray("[COMMANDE]=-1") << "commande" << "1";
-    QTest::newRow("nom vide") << aromesTxt << QByteArray("[NOM]=") << "nom" << "";
-    QTest::newRow("nom en minuscule") << basesTxt << QByteArray("[NOM]=douce") << "nom" << "Douce";
-    QTest::newRow("PG 120") << basesTxt << QByteArray("[TAUXPG]=120") << "pg/vg" << "100/0";
-    QTest::newRow("PG illisible") << basesTxt << QByteArray("[TAUXPG]=moitié") << "pg/vg" << "0/100";
-    QTest::newRow("nicotine négative") << basesTxt << QByteArray("[TAUXNICO]=-3") << "nicotine" << "0";
+                                                     << QString::number(QStringLiteral("\u0663").toInt());
+    QTest::newRow("note 9") << aromesTxt << QByteArray("[NOTE]=9") << "note"
+                            << "0";
+    QTest::newRow("note décimale") << aromesTxt << QByteArray("[NOTE]=2.5") << "note"
+                                   << "0";
+    QTest::newRow("drapeau 2") << aromesTxt << QByteArray("[0STOCK]=2") << "epuise"
+                               << "1";
+    QTest::newRow("drapeau oui") << alcoolsTxt << QByteArray("[COMMANDE]=oui") << "commande"
+                                 << "0";
+    QTest::newRow("drapeau -1") << basesTxt << QByteArray("[COMMANDE]=-1") << "commande"
+                                << "1";
+    QTest::newRow("nom vide") << aromesTxt << QByteArray("[NOM]=") << "nom"
+                              << "";
+    QTest::newRow("nom en minuscule") << basesTxt << QByteArray("[NOM]=douce") << "nom"
+                                      << "Douce";
+    QTest::newRow("PG 120") << basesTxt << QByteArray("[TAUXPG]=120") << "pg/vg"
+                            << "100/0";
+    QTest::newRow("PG illisible") << basesTxt << QByteArray("[TAUXPG]=moitié") << "pg/vg"
+                                  << "0/100";
+    QTest::newRow("nicotine négative") << basesTxt << QByteArray("[TAUXNICO]=-3") << "nicotine"
+                                       << "0";
 }
 
 void TestFichiersCatalogue::conversions()
@@ -325,8 +347,7 @@ void TestFichiersCatalogue::decimauxLusCommeQt()
         const float attendu = Bornes::pourcentage(NombreLu::decimal(valeurs.at(i)));
         const float lu = alcools.getPourcentage(i);
         QVERIFY2(std::memcmp(&lu, &attendu, sizeof lu) == 0,
-                 qPrintable(QStringLiteral("%1 : %2 au lieu de %3").arg(valeurs.at(i)).arg(double(lu), 0, 'g', 17)
-                                .arg(double(attendu), 0, 'g', 17)));
+                 qPrintable(QStringLiteral("%1 : %2 au lieu de %3").arg(valeurs.at(i)).arg(double(lu), 0, 'g', 17).arg(double(attendu), 0, 'g', 17)));
     }
 }
 
@@ -496,11 +517,16 @@ void TestFichiersCatalogue::imageEcriteRelativeAuDossier_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("ecrite");
 
-    QTest::newRow("dans le dossier") << "@eliquid.png" << "eliquid.png";
-    QTest::newRow("sous-dossier gardé") << "@fruits/fraise.png" << "fruits/fraise.png";
-    QTest::newRow("remontée hors du dossier") << "@../x.png" << "x.png";
-    QTest::newRow("ailleurs") << "/autre/dossier/x.png" << "x.png";
-    QTest::newRow("valeur de départ") << "temp" << "temp";
+    QTest::newRow("dans le dossier") << "@eliquid.png"
+                                     << "eliquid.png";
+    QTest::newRow("sous-dossier gardé") << "@fruits/fraise.png"
+                                        << "fruits/fraise.png";
+    QTest::newRow("remontée hors du dossier") << "@../x.png"
+                                              << "x.png";
+    QTest::newRow("ailleurs") << "/autre/dossier/x.png"
+                              << "x.png";
+    QTest::newRow("valeur de départ") << "temp"
+                                      << "temp";
 }
 
 void TestFichiersCatalogue::imageEcriteRelativeAuDossier()
@@ -582,8 +608,10 @@ void TestFichiersCatalogue::lignesDecoupees_data()
     QTest::addColumn<QStringList>("lignes");
 
     QTest::newRow("LF") << "a\nb\n\nc" << QStringList{"a", "b", "", "c"};
-    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n" << QStringList{"a", "b", ""};
-    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("CR LF") << "a\r\nb\r\n\r\n"
+                           << QStringList{"a", "b", ""};
+    QTest::newRow("CR CR LF") << "a\r\r\nb\r\r\n\r\r\n"
+                              << QStringList{"a", "b", ""};
     QTest::newRow("CR CR CR LF") << "a\r\r\r\nb" << QStringList{"a", "b"};
     QTest::newRow("LF CR") << "a\n\rb\n\r\n\r" << QStringList{"a", "b", ""};
     QTest::newRow("CR") << "a\rb\r\rc\r" << QStringList{"a", "b", "", "c"};
@@ -594,7 +622,8 @@ void TestFichiersCatalogue::lignesDecoupees_data()
     QTest::newRow("CR CR finaux") << "a\r\r" << QStringList{"a", ""};
     QTest::newRow("sans fin finale") << "a\nb" << QStringList{"a", "b"};
     QTest::newRow("vide") << "" << QStringList{};
-    QTest::newRow("une fin seule") << "\r\n" << QStringList{""};
+    QTest::newRow("une fin seule") << "\r\n"
+                                   << QStringList{""};
 }
 
 void TestFichiersCatalogue::lignesDecoupees()
@@ -954,7 +983,8 @@ void TestFichiersCatalogue::ecritDansLEncodageLocal_data()
 
     QTest::newRow("Windows-1252")
         << QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("L’été à 5 €"), QStringLiteral("Œillet")}
-        << QByteArray("[NOM]=Cr\xE8me br\xFBl\xE9" "e\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+        << QByteArray("[NOM]=Cr\xE8me br\xFBl\xE9"
+                      "e\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
                       "[NOM]=L\x92\xE9t\xE9 \xE0 5 \x80\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n"
                       "[NOM]=\x8Cillet\n[POURCENTAGE]=1\n[0STOCK]=0\n[COMMANDE]=0\n\n");
     // "É’" in Windows-1252 is C9 92, a valid UTF-8 sequence ("ɒ"): such a
@@ -1105,17 +1135,15 @@ void TestFichiersCatalogue::allerRetourALOctetPres()
     alcools.ajouter("Eau distillée", 5.0f, false, false);
     alcools.ajouter("Koolada", 0.5f, false, true);
 
-    const QByteArray aromesAttendus =
-        "[NUMERO]=7\n[NOM]=Fraise des bois\n[FABRICANT]=Verger d'Odile\n[POURCENTAGE]=12.3457\n"
-        "[IMAGE]=fruits/fraise.png\n[0STOCK]=0\n[COMMANDE]=1\n[NOTE]=5\n\n"
-        "[NUMERO]=2\n[NOM]=Menthe glaciale\n[FABRICANT]=Givre & Cie\n[POURCENTAGE]=8\n"
-        "[IMAGE]=temp\n[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n\n";
-    const QByteArray basesAttendues =
-        "[NUMERO]=0\n[NOM]=Base 30/70 3 mg\n[TAUXPG]=30\n[TAUXNICO]=3\n[0STOCK]=0\n[COMMANDE]=0\n\n"
-        "[NUMERO]=1\n[NOM]=Base 50/50 0 mg\n[TAUXPG]=50\n[TAUXNICO]=0\n[0STOCK]=1\n[COMMANDE]=1\n\n";
-    const QByteArray alcoolsAttendus =
-        "[NOM]=Eau distill\xC3\xA9" "e\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n"
-        "[NOM]=Koolada\n[POURCENTAGE]=0.5\n[0STOCK]=0\n[COMMANDE]=1\n\n";
+    const QByteArray aromesAttendus = "[NUMERO]=7\n[NOM]=Fraise des bois\n[FABRICANT]=Verger d'Odile\n[POURCENTAGE]=12.3457\n"
+                                      "[IMAGE]=fruits/fraise.png\n[0STOCK]=0\n[COMMANDE]=1\n[NOTE]=5\n\n"
+                                      "[NUMERO]=2\n[NOM]=Menthe glaciale\n[FABRICANT]=Givre & Cie\n[POURCENTAGE]=8\n"
+                                      "[IMAGE]=temp\n[0STOCK]=1\n[COMMANDE]=0\n[NOTE]=0\n\n";
+    const QByteArray basesAttendues = "[NUMERO]=0\n[NOM]=Base 30/70 3 mg\n[TAUXPG]=30\n[TAUXNICO]=3\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                                      "[NUMERO]=1\n[NOM]=Base 50/50 0 mg\n[TAUXPG]=50\n[TAUXNICO]=0\n[0STOCK]=1\n[COMMANDE]=1\n\n";
+    const QByteArray alcoolsAttendus = "[NOM]=Eau distill\xC3\xA9"
+                                       "e\n[POURCENTAGE]=5\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                                       "[NOM]=Koolada\n[POURCENTAGE]=0.5\n[0STOCK]=0\n[COMMANDE]=1\n\n";
 
     // A previous, longer catalogue is replaced whole.
     const QByteArray ancien(5000, 'x');
