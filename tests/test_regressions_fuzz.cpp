@@ -165,4 +165,3 @@ void TestRegressionsFuzz::homonymesDansLOrdreDuFichier()
 QTEST_GUILESS_MAIN(TestRegressionsFuzz)
 
 #include "test_regressions_fuzz.moc"
-
