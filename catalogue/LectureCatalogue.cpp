@@ -284,9 +284,29 @@ const std::string_view marqueUtf8("\xEF\xBB\xBF", 3);
 // Outside the anonymous namespace: the record walk of Flux holds one.
 namespace LectureCatalogue {
 
+// The pieces of a text the line cutter below works on, UTF-16 or bytes.
+inline bool estCaractere(QChar c, char ascii)
+{
+    return c == QLatin1Char(ascii);
+}
+inline bool estCaractere(char c, char ascii)
+{
+    return c == ascii;
+}
+inline QStringView partie(QStringView texte, qsizetype debut, qsizetype longueur)
+{
+    return texte.mid(debut, longueur);
+}
+inline std::string_view partie(std::string_view texte, qsizetype debut, qsizetype longueur)
+{
+    return texte.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(longueur));
+}
+
 // Cuts a text handed in pieces into lines, as lireLignes says, and calls
-// `surLigne(QStringView)` with each line, without its end.
-template <typename SurLigne>
+// `surLigne(Vue)` with each line, without its end. The text is UTF-16
+// (Vue QStringView, Chaine QString) or bytes in which CR and LF are only
+// ever line ends, as in UTF-8 (std::string_view, std::string).
+template <typename SurLigne, typename Vue = QStringView, typename Chaine = QString>
 class Decoupeur
 {
 public:
@@ -295,21 +315,22 @@ public:
     {
     }
 
-    void morceau(QStringView texte)
+    void morceau(Vue texte)
     {
+        const auto estCR = [&texte](qsizetype k) { return estCaractere(texte[k], '\r'); };
+        const auto estLF = [&texte](qsizetype k) { return estCaractere(texte[k], '\n'); };
         qsizetype i = 0;
-        const qsizetype n = texte.size();
+        const auto n = static_cast<qsizetype>(texte.size());
         while (i < n) {
-            const QChar c = texte.at(i);
             if (retours > 0) {
                 // CRs ended the last line: with an LF after them, they are
                 // one line end; otherwise each of them is one.
-                if (c == QLatin1Char('\r')) {
+                if (estCR(i)) {
                     ++retours;
                     ++i;
                     continue;
                 }
-                if (c == QLatin1Char('\n')) {
+                if (estLF(i)) {
                     retours = 0;
                     ++i;
                     continue;
@@ -318,21 +339,21 @@ public:
                 retours = 0;
             } else if (apresLF) {
                 apresLF = false;
-                if (c == QLatin1Char('\r')) {
+                if (estCR(i)) {
                     ++i;
                     continue;
                 }
             }
 
             qsizetype j = i;
-            while (j < n && texte.at(j) != QLatin1Char('\n') && texte.at(j) != QLatin1Char('\r'))
+            while (j < n && !estLF(j) && !estCR(j))
                 ++j;
             if (j == n) {
-                debutDeLigne.append(texte.mid(i));
+                debutDeLigne.append(partie(texte, i, n - i));
                 return;
             }
-            finDeLigne(texte.mid(i, j - i));
-            if (texte.at(j) == QLatin1Char('\n'))
+            finDeLigne(partie(texte, i, j - i));
+            if (estLF(j))
                 apresLF = true;
             else
                 retours = 1;
@@ -344,32 +365,32 @@ public:
     {
         if (retours > 0)
             lignesVides(retours - 1);
-        else if (!debutDeLigne.isEmpty())
-            finDeLigne(QStringView());
+        else if (debutDeLigne.size() > 0)
+            finDeLigne(Vue());
         retours = 0;
         apresLF = false;
     }
 
 private:
-    void finDeLigne(QStringView fin)
+    void finDeLigne(Vue fin)
     {
-        if (debutDeLigne.isEmpty()) {
+        if (debutDeLigne.size() == 0) {
             surLigne(fin);
             return;
         }
         debutDeLigne.append(fin);
-        surLigne(QStringView(debutDeLigne));
+        surLigne(Vue(debutDeLigne));
         debutDeLigne.clear();
     }
 
     void lignesVides(int nombre)
     {
         for (int k = 0; k < nombre; ++k)
-            surLigne(QStringView());
+            surLigne(Vue());
     }
 
     SurLigne& surLigne;
-    QString debutDeLigne; // the current line's start, from earlier pieces
+    Chaine debutDeLigne;  // the current line's start, from earlier pieces
     int retours = 0;      // CRs right after the last line, not followed by LF yet
     bool apresLF = false; // the last line ended with a lone LF: a CR now belongs to it
 };
@@ -484,7 +505,7 @@ struct LectureCatalogue::Flux::Etat
                 mode = Mode::Abandon;
                 return false;
             }
-            couper(debut, debut + taille);
+            decoupeurOctets.morceau(std::string_view(debut, static_cast<std::size_t>(taille)));
             return true;
         case Mode::Codec:
             for (qsizetype fait = 0; fait < taille;) {
@@ -498,56 +519,6 @@ struct LectureCatalogue::Flux::Etat
         case Mode::Abandon: break;
         }
         return false;
-    }
-
-    // Cuts UTF-8 bytes into lines at the line ends lireLignes says.
-    void couper(const char* p, const char* fin)
-    {
-        while (p < fin) {
-            const char c = *p;
-            if (retours > 0) {
-                // CRs ended the last line: with an LF after them, they are
-                // one line end; otherwise each of them is one.
-                if (c == '\r') {
-                    ++retours;
-                    ++p;
-                    continue;
-                }
-                if (c == '\n') {
-                    retours = 0;
-                    ++p;
-                    continue;
-                }
-                for (int k = 1; k < retours; ++k)
-                    ligneLue(std::string_view());
-                retours = 0;
-            } else if (apresLF) {
-                apresLF = false;
-                if (c == '\r') {
-                    ++p;
-                    continue;
-                }
-            }
-            const char* j = p;
-            while (j < fin && *j != '\n' && *j != '\r')
-                ++j;
-            if (j == fin) {
-                debutDeLigne.append(p, static_cast<std::size_t>(fin - p));
-                return;
-            }
-            if (debutDeLigne.empty()) {
-                ligneLue(std::string_view(p, static_cast<std::size_t>(j - p)));
-            } else {
-                debutDeLigne.append(p, static_cast<std::size_t>(j - p));
-                ligneLue(debutDeLigne);
-                debutDeLigne.clear();
-            }
-            if (*j == '\n')
-                apresLF = true;
-            else
-                retours = 1;
-            p = j + 1;
-        }
     }
 
     // A line of the file's bytes: each valid UTF-8 sequence is read as
@@ -584,17 +555,9 @@ struct LectureCatalogue::Flux::Etat
 
     LectureCatalogue::Bilan finir()
     {
-        if (mode == Mode::Utf8) {
-            if (retours > 0) {
-                for (int k = 1; k < retours; ++k)
-                    ligneLue(std::string_view());
-            } else if (!debutDeLigne.empty()) {
-                ligneLue(debutDeLigne);
-            }
-            retours = 0;
-            apresLF = false;
-            debutDeLigne.clear();
-        } else if (mode == Mode::Codec) {
+        if (mode == Mode::Utf8)
+            decoupeurOctets.finir();
+        else if (mode == Mode::Codec) {
             decoupeur->finir();
         }
         finirEnregistrement();
@@ -612,9 +575,14 @@ struct LectureCatalogue::Flux::Etat
     std::string entete;     // the first bytes, until the encoding is chosen
     bool nulRefuse = false; // a NUL byte means the file must be read whole
     EncodageLocal::Octets egares{};
-    std::string debutDeLigne;   // the current line's start, from earlier pieces
-    int retours = 0;            // CRs right after the last line, not followed by LF yet
-    bool apresLF = false;       // the last line ended with a lone LF: a CR now belongs to it
+    // The lines of UTF-8 mixed with the 8-bit encoding: CR and LF are never
+    // part of a character there.
+    struct SurLigneOctets
+    {
+        Etat& etat;
+        void operator()(std::string_view ligne) const { etat.ligneLue(ligne); }
+    } surLigneOctets{*this};
+    LectureCatalogue::Decoupeur<SurLigneOctets, std::string_view, std::string> decoupeurOctets{surLigneOctets};
     std::string ligneConvertie; // a line made valid UTF-8
 
     std::unique_ptr<QTextDecoder> decodeur;
