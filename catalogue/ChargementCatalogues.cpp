@@ -90,9 +90,10 @@ EtatChargement chargerFichier(Liste& liste, const std::string& chemin, Empreinte
         LectureCatalogue::Flux flux(cles, surCle, surFin);
         resultat = LectureFichier::parcourir(fichier, LectureCatalogue::tailleMaximale,
                                              [&](const char* octets, qsizetype taille) {
+                                                 // A file to be read whole is not read on.
                                                  calcul.ajouter(octets, taille);
-                                                 if (!enEntier)
-                                                     enEntier = !flux.ajouter(octets, taille);
+                                                 enEntier = !flux.ajouter(octets, taille);
+                                                 return !enEntier;
                                              });
         if (resultat != LectureFichier::Resultat::Lu || enEntier)
             return std::nullopt;

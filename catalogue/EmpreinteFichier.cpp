@@ -96,7 +96,10 @@ EmpreinteFichier EmpreinteFichier::lire(const QString& chemin)
 {
     Calcul calcul;
     const LectureFichier::Resultat resultat = LectureFichier::parcourir(chemin, LectureCatalogue::tailleMaximale,
-                                                                        [&calcul](const char* octets, qsizetype taille) { calcul.ajouter(octets, taille); });
+                                                                        [&calcul](const char* octets, qsizetype taille) {
+                                                                            calcul.ajouter(octets, taille);
+                                                                            return true;
+                                                                        });
     return resultat == LectureFichier::Resultat::Lu ? calcul.resultat() : nonLu(resultat);
 }
 

@@ -105,7 +105,7 @@ Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets)
 }
 
 Resultat parcourir(const QString& chemin, qint64 limite,
-                   const std::function<void(const char*, qsizetype)>& surMorceau)
+                   const std::function<bool(const char*, qsizetype)>& surMorceau)
 {
     QFile fichier;
     qint64 taille = 0;
@@ -126,7 +126,8 @@ Resultat parcourir(const QString& chemin, qint64 limite,
         lus += n;
         if (lus > limite)
             return Resultat::TropGrand;
-        surMorceau(morceau.constData(), n);
+        if (!surMorceau(morceau.constData(), n))
+            return Resultat::Lu;
     }
 }
 

@@ -31,9 +31,10 @@ Resultat lire(const QString& chemin, qint64 limite, QByteArray& octets);
 // none of them kept: a file costs its largest piece, not its size. A file
 // that turns out unreadable, or larger than the limit, after some pieces
 // were handed gives Illisible or TropGrand then: what was handed is no
-// whole file, and the caller undoes what it did with it.
+// whole file, and the caller undoes what it did with it. `surMorceau`
+// returns true to go on; false stops the reading there, which gives Lu.
 Resultat parcourir(const QString& chemin, qint64 limite,
-                   const std::function<void(const char*, qsizetype)>& surMorceau);
+                   const std::function<bool(const char*, qsizetype)>& surMorceau);
 
 } // namespace LectureFichier
 

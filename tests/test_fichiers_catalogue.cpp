@@ -754,13 +754,20 @@ void TestFichiersCatalogue::fluxRenonceApresDesEnregistrements()
     octets += QByteArray("[NOM]=nul\0 final\n\n", 19);
     QCOMPARE(traceFlux({octets}), QStringList{QStringLiteral("renonce")});
 
-    DossierApplicationTemporaire dossier(false);
-    dossier.ecrire(alcoolsTxt, octets);
-    ListeAlcools lus;
-    QCOMPARE(lus.charger(enUtf8(dossier.cheminDe(alcoolsTxt))), EtatChargement::Charge);
-    ListeAlcools attendus;
-    QCOMPARE(attendus.chargerDepuisOctets(octets.constData(), std::size_t(octets.size())), EtatChargement::Charge);
-    QCOMPARE(noms(lus), noms(attendus));
+    // A NUL in the first piece too (a large UTF-16 file without a mark): the
+    // reading as it comes stops there, and the fingerprint is the whole file's.
+    const QByteArray utf16 = QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromLatin1(octets.left(3 * 65536)) + "[NOM]=fin\n\n");
+    for (const QByteArray& fichier : {octets, utf16}) {
+        DossierApplicationTemporaire dossier(false);
+        dossier.ecrire(alcoolsTxt, fichier);
+        ListeAlcools lus;
+        EmpreinteFichier lue;
+        QCOMPARE(lus.charger(enUtf8(dossier.cheminDe(alcoolsTxt)), &lue), EtatChargement::Charge);
+        ListeAlcools attendus;
+        QCOMPARE(attendus.chargerDepuisOctets(fichier.constData(), std::size_t(fichier.size())), EtatChargement::Charge);
+        QCOMPARE(noms(lus), noms(attendus));
+        QVERIFY(lue == EmpreinteFichier::deOctets(fichier));
+    }
 }
 
 // The fingerprint tells any change of content, and is the same however the
