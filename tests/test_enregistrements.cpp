@@ -11,8 +11,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,8 @@ private slots:
     void retirerDecaleLaSuite();
     void ajouterAjouteEnFinSansTrier();
     void triParOctetsStable();
+    void triGrandesListes_data();
+    void triGrandesListes();
 };
 
 namespace {
@@ -239,6 +244,51 @@ void TestEnregistrements::triParOctetsStable()
     std::vector<int> obtenu;
     for (const auto& alcool : liste)
         obtenu.push_back(int(alcool->getPourcentage()));
+    QCOMPARE(obtenu, attendu);
+}
+
+void TestEnregistrements::triGrandesListes_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QStringList>("debuts");
+    // Names that share more than their first 16 bytes, many alike; names
+    // that end inside the keys, NUL and high bytes; few distinct names.
+    QTest::newRow("préfixes longs") << 5000
+                                    << QStringList{QStringLiteral("Crème brûlée "), QStringLiteral("Fraise des bois de la maison "),
+                                                   QStringLiteral("Fraise des bois de la maison Lune "), QStringLiteral("Tabac")};
+    QTest::newRow("noms courts") << 3000 << QStringList{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("é"), QString()};
+    QTest::newRow("peu de noms") << 2000 << QStringList{QStringLiteral("Menthe glaciale extra forte")};
+}
+
+void TestEnregistrements::triGrandesListes()
+{
+    QFETCH(int, nombre);
+    QFETCH(QStringList, debuts);
+    // Against the byte order of std::string and a stable sort: the same
+    // records in the same order.
+    std::mt19937 hasard(7);
+    std::vector<std::string> noms;
+    for (int i = 0; i < nombre; ++i) {
+        std::string nom = debuts[int(hasard() % unsigned(debuts.size()))].toStdString();
+        const unsigned suite = hasard() % 8;
+        for (unsigned k = 0; k < suite; ++k)
+            nom.push_back("0123\0\xC3\xA9Zz"[hasard() % 10]);
+        noms.push_back(nom);
+    }
+    // Each record told by its rank, kept as its stock.
+    std::vector<std::unique_ptr<Alcool>> liste;
+    for (int i = 0; i < nombre; ++i) {
+        liste.push_back(std::make_unique<Alcool>(noms[std::size_t(i)], 1.0f, false, false));
+        liste.back()->setStock(i);
+    }
+    trierParNom(liste);
+
+    std::vector<int> attendu(std::size_t(nombre), 0);
+    std::iota(attendu.begin(), attendu.end(), 0);
+    std::stable_sort(attendu.begin(), attendu.end(), [&noms](int a, int b) { return noms[std::size_t(a)] < noms[std::size_t(b)]; });
+    std::vector<int> obtenu;
+    for (const auto& alcool : liste)
+        obtenu.push_back(int(alcool->getStock()));
     QCOMPARE(obtenu, attendu);
 }
 
