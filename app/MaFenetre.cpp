@@ -85,7 +85,6 @@ MaFenetre::MaFenetre()
 
 MaFenetre::~MaFenetre()
 {
-    delete pixmapEtiquette;
     delete fichierParam;
 }
 

@@ -62,7 +62,8 @@ struct RapportCopie;
 //   editing/MaFenetreModificationRetrait.cpp    modifierArome/Base/Alcool, retirerArome/Base/Alcool
 //   editing/MaFenetreFermeture.cpp              closeEvent
 //   label/MaFenetreCompositionEtiquette.cpp     creerEtiquette, composerPendantSaisie,
-//                                               montrerApercu, showEvent, entreesMelange,
+//                                               montrerApercu, etiquetteAExporter, showEvent,
+//                                               entreesMelange,
 //                                               contenuEtiquette, calcul*
 //   label/MaFenetreImageEtiquette.cpp           cheminImageEtiquette, imageDeSecours
 //   label/MaFenetreSortieEtiquette.cpp          enregistrer, imprimer, afficherPreparation
@@ -143,7 +144,6 @@ private:
     void connecterSignaux();
 
     int affichageArome = 0;
-    QPixmap* pixmapEtiquette = nullptr;
     QLabel* imageArome = nullptr;
     MyQSpinBox* quantite = nullptr;
     QPushButton* boutonListeCommande = nullptr;
@@ -324,6 +324,10 @@ private:
     // The label last composed, to be drawn again at any resolution: the
     // preview at the screen's pixel ratio, the printed label and the sheet.
     EtiquetteComposee etiquetteComposee;
+    // That label drawn pixel for pixel, as it is saved; drawn when first
+    // needed (a preview on a screen of ratio 1, or the save), null until then.
+    QPixmap etiquetteExportee;
+    const QPixmap& etiquetteAExporter();
     // Shows the label last composed in apercuEtiquette, drawn at the pixel
     // ratio of the screen the window is on; not drawn again when it already
     // shows that label at that ratio (the first showing follows the first

@@ -17,9 +17,9 @@
 #include <QSpinBox>
 #include <QWindow>
 
-// Composes the label on a fresh copy of the template, keeps it in
-// pixmapEtiquette and shows it. The result tells whether the composition has
-// saved the flavour catalogue, which spares the add dialog its reminder. It
+// Composes the label, keeps it in etiquetteComposee and shows it. The
+// result tells whether the composition has saved the flavour catalogue,
+// which spares the add dialog its reminder. It
 // never does: a flavour picture is recognised by its content, so a picture
 // under a misleading name is shown as it is, and one that cannot be shown has
 // nothing to repair. The result is false.
@@ -39,8 +39,9 @@ bool MaFenetre::creerEtiquette()
     }
     etiquetteComposee = etiquette;
 
-    delete pixmapEtiquette;
-    pixmapEtiquette = new QPixmap(rendreEtiquette(etiquetteComposee));
+    // Drawn once for the preview; pixel for pixel only if the screen or a
+    // save asks for it.
+    etiquetteExportee = QPixmap();
     ratioApercu = 0;
     montrerApercu();
     // A screen reader reads the preview's lines.
@@ -64,9 +65,16 @@ void MaFenetre::montrerApercu()
         return;
     ratioApercu = ratio;
     if (ratio == 1.0)
-        apercuEtiquette->setPixmap(*pixmapEtiquette);
+        apercuEtiquette->setPixmap(etiquetteAExporter());
     else
         apercuEtiquette->setPixmap(rendreEtiquette(etiquetteComposee, ratio));
+}
+
+const QPixmap& MaFenetre::etiquetteAExporter()
+{
+    if (etiquetteExportee.isNull())
+        etiquetteExportee = rendreEtiquette(etiquetteComposee);
+    return etiquetteExportee;
 }
 
 void MaFenetre::showEvent(QShowEvent* evenement)

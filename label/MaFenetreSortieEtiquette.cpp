@@ -29,7 +29,7 @@ void MaFenetre::enregistrer()
                                                      QStringLiteral("Images (*.jpg)"));
     if (nom.isEmpty())
         return;
-    if (!ecrireEtiquetteJpeg(*pixmapEtiquette, nom))
+    if (!ecrireEtiquetteJpeg(etiquetteAExporter(), nom))
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Étiquette non enregistrée, vérifier l'accès au fichier ") + nom,
                               QMessageBox::Ok);
