@@ -133,7 +133,6 @@ void MaFenetre::afficherBase(int index)
 
 void MaFenetre::afficherAlcool(int index)
 {
-    imageAlcool->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/alcool.png")));
     if (index < 0 || index >= listeAlcools.taille()) {
         nomAlcool->setText(texteListeVide);
         montrerPourcentage(pourcentageAlcool, 0.0f);
@@ -186,6 +185,10 @@ void MaFenetre::noterAffichageAlcool()
 void MaFenetre::setFenAlcool()
 {
     if (activerAlcool->isChecked()) {
+        // The additive's picture, the same for every additive, is drawn
+        // when its panel first shows: the panel starts hidden.
+        if (imageAlcool->pixmap(Qt::ReturnByValue).isNull())
+            imageAlcool->setPixmap(ChargeurImage::chargerAjustee(QStringLiteral(":/alcool.png")));
         panneauAlcool->show();
     } else {
         panneauAlcool->hide();

@@ -415,9 +415,12 @@ void TestFenetre::panneauAdditif()
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     auto* activer = trouver<QCheckBox>(&fenetre, "activerAlcool");
     auto* panneau = trouver<QWidget>(&fenetre, "panneauAlcool");
+    auto* image = trouver<QLabel>(&fenetre, "imageAlcool");
     QTest::mouseClick(activer, Qt::LeftButton, {}, QPoint(5, activer->height() / 2));
     QVERIFY(activer->isChecked());
     QVERIFY(panneau->isVisible());
+    // Its picture, decoded when the panel first shows.
+    QVERIFY(!image->pixmap(Qt::ReturnByValue).isNull());
     QTest::mouseClick(activer, Qt::LeftButton, {}, QPoint(5, activer->height() / 2));
     QVERIFY(!activer->isChecked());
     QVERIFY(!panneau->isVisible());
