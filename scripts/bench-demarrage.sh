@@ -5,7 +5,8 @@
 # one types. Builds in release mode (build-bench/) and prints, for each
 # catalogue, the median wall time, the mean processor time and the median
 # peak memory of the runs, their ratios to the bare window's and whether the
-# goals are met:
+# goals are met (and, beside them, the ratios to the program with its
+# starter data: what the flavours add to the window's own cost):
 #   start-up at most 1.3 times the bare window's with 10,000 flavours and
 #   3 times with 100,000; peak memory at most 1.3 times with 10,000 and
 #   2 times with 100,000; filtering under 50 ms a keystroke.
@@ -119,6 +120,10 @@ for nom in "${cas[@]}"; do
   v_mur="$(verdict "$r_mur" "$objectif_mur")"
   v_memoire="$(verdict "$r_memoire" "$objectif_memoire")"
   echo "    objectifs : démarrage ≤ $objectif_mur × : $v_mur ; mémoire ≤ $objectif_memoire × : $v_memoire"
+  # What the flavours add, apart from what the window itself costs: the
+  # same ratios against the program with its starter data.
+  echo "    face aux données de départ : démarrage $(rapport "$(mur "$nom")" "$(mur depart)") ×," \
+    "mémoire $(rapport "$(memoire "$nom")" "$(memoire depart)") ×"
   [ "$v_mur" = atteint ] && [ "$v_memoire" = atteint ] || echec=1
 done
 echo
