@@ -37,16 +37,17 @@ void trierParNom(Liste& liste)
             valeur = (valeur << 8) | (k < nom.size() ? static_cast<unsigned char>(nom[k]) : 0u);
         return valeur;
     };
-    std::vector<Cle> cles(liste.size());
+    // A catalogue that the program saved comes back in order: no keys.
     bool dejaTriee = true;
+    for (std::size_t i = 1; i < liste.size() && dejaTriee; ++i)
+        dejaTriee = liste[i - 1].getNom().compare(liste[i].getNom()) <= 0;
+    if (dejaTriee)
+        return;
+    std::vector<Cle> cles(liste.size());
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const std::string& nom = liste[i].getNom();
         cles[i] = {mot(nom, 0), mot(nom, 8), i};
-        dejaTriee = dejaTriee && (i == 0 || liste[i - 1].getNom().compare(nom) <= 0);
     }
-    // A catalogue that the program saved comes back in order.
-    if (dejaTriee)
-        return;
     std::sort(cles.begin(), cles.end(), [&liste](const Cle& a, const Cle& b) {
         if (a.debut != b.debut)
             return a.debut < b.debut;
