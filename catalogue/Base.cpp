@@ -14,8 +14,6 @@ Base::Base(int numero, std::string nom, bool epuise, bool commande, int pg, int 
     setTauxNico(nico);
 }
 
-Base::~Base() = default;
-
 int Base::getTauxPG() const { return tauxPG; }
 
 void Base::setTauxPG(int valeur)

@@ -10,7 +10,6 @@ class Base : public Liquid
 {
 public:
     Base(int numero, std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
-    ~Base() override;
 
     int getTauxPG() const;
     void setTauxPG(int tauxPG);

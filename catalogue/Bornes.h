@@ -12,6 +12,12 @@ inline float pourcentage(float valeur)
     return (valeur > 0.0f && valeur < 100.0f) ? valeur : 0.0f;
 }
 
+// An entry's number is kept when 0 or above; a negative one becomes 0.
+inline int numero(int valeur)
+{
+    return valeur > 0 ? valeur : 0;
+}
+
 // A rating is kept from 0 to 5 inclusive; anything else becomes 0.
 inline int note(int valeur)
 {

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -58,12 +59,11 @@ EtatChargement etatNonLu(LectureFichier::Resultat resultat)
 // What a loader's walk ends on: the records it appended to `liste` (of
 // `avant` records before) sorted with the others, or, when it gave up, the
 // list as it was.
-template <typename Enregistrement>
-std::optional<EtatChargement> apresParcours(std::vector<std::unique_ptr<Enregistrement>>& liste,
-                                            std::size_t avant, const std::optional<Bilan>& bilan)
+template <typename Liste>
+std::optional<EtatChargement> apresParcours(Liste& liste, std::size_t avant, const std::optional<Bilan>& bilan)
 {
     if (!bilan) {
-        liste.resize(avant);
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(avant), liste.end());
         return std::nullopt;
     }
     if (!liste.empty())
@@ -243,18 +243,23 @@ void nomLu(std::string_view valeur, std::string& sortie)
     sortie.replace(0, static_cast<std::size_t>(longueur), debut);
 }
 
-// The picture path of a "[IMAGE]" value; most flavours of a catalogue share
-// a few pictures, so the path of the last value read is kept and used again.
-// The path is kept once, shared by the flavours that have it.
+// The picture path of a "[IMAGE]" value, kept in the list's pool of paths;
+// most flavours of a catalogue share a few pictures, so the value read last
+// and its path are kept and used again.
 class ImageLue
 {
 public:
-    void lire(std::string_view valeur, Arome::Image& sortie)
+    explicit ImageLue(TextesPartages& images)
+        : images(images)
+    {
+    }
+
+    void lire(std::string_view valeur, Arome::Texte& sortie)
     {
         valeur = sansMarquesInitiales(valeur);
         if (!connue || valeur != valeurConnue) {
             valeurConnue.assign(valeur);
-            chemin = std::make_shared<const std::string>(TexteUtf8::enUtf8(CheminImageCatalogue::cheminDepuisValeur(
+            chemin = images.indice(TexteUtf8::enUtf8(CheminImageCatalogue::cheminDepuisValeur(
                 TexteUtf8::depuisUtf8(valeurConnue), Emplacements::dossierImages())));
             connue = true;
         }
@@ -262,9 +267,10 @@ public:
     }
 
 private:
+    TextesPartages& images;
     bool connue = false;
     std::string valeurConnue;
-    Arome::Image chemin;
+    Arome::Texte chemin = 0;
 };
 
 } // namespace
@@ -339,11 +345,11 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
     std::string nom = valeurDepart;
     std::string fabricant = valeurDepart;
     float pourcentage = 0.0f;
-    Arome::Image image = std::make_shared<const std::string>(valeurDepart);
+    Arome::Texte image = images.indice(valeurDepart);
     bool epuise = false;
     bool commande = false;
     int note = 0;
-    ImageLue imageLue;
+    ImageLue imageLue(images);
     qint64 stock = StockMl::nonSuivi;
     qint64 seuil = StockMl::nonSuivi;
     int maturation = StockMl::sansMaturation;
@@ -365,12 +371,11 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
         }
     };
     const auto surFin = [&]() {
-        ajouter(numero, nom, epuise, commande, fabricant, pourcentage,
-                image, note);
-        const int dernier = static_cast<int>(liste.size()) - 1;
-        setStock(dernier, stock);
-        setSeuil(dernier, seuil);
-        setMaturation(dernier, maturation);
+        Arome& arome = liste.emplace_back(numero, nom, epuise, commande, fabricants.indice(fabricant),
+                                          pourcentage, image, note);
+        arome.setStock(stock);
+        arome.setSeuil(seuil);
+        arome.setMaturation(maturation);
         stock = seuil = StockMl::nonSuivi;
         maturation = StockMl::sansMaturation;
     };

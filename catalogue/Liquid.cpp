@@ -1,28 +1,20 @@
 #include "catalogue/Liquid.h"
 
+#include "catalogue/Bornes.h"
 #include "catalogue/StockMl.h"
 
 #include <utility>
 
-namespace {
-int borneNumero(int numero)
-{
-    return numero > 0 ? numero : 0;
-}
-} // namespace
-
 Liquid::Liquid(int numero, std::string nom, bool epuise, bool commande)
-    : numero(borneNumero(numero))
-    , nom(std::move(nom))
+    : nom(std::move(nom))
+    , numero(Bornes::numero(numero))
     , epuise(epuise)
     , commande(commande)
 {
 }
 
-Liquid::~Liquid() = default;
-
 int Liquid::getNumero() const { return numero; }
-void Liquid::setNumero(int valeur) { numero = borneNumero(valeur); }
+void Liquid::setNumero(int valeur) { numero = Bornes::numero(valeur); }
 const std::string& Liquid::getNom() const { return nom; }
 void Liquid::setNom(std::string valeur) { nom = std::move(valeur); }
 bool Liquid::getEpuise() const { return epuise; }

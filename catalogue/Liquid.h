@@ -5,13 +5,14 @@
 
 #include <string>
 
-// What a flavour and a base have in common: a number, a name and the two
-// stock flags, with the stock in millilitres when it is tracked. Texts are UTF-8.
+// What a base holds besides its rates: a number, a name and the two stock
+// flags, with the stock in millilitres when it is tracked. Texts are UTF-8.
+// Nothing is deleted through a Liquid: it has no virtual destructor, and
+// its fields are laid out without padding between them.
 class Liquid
 {
 public:
     Liquid(int numero, std::string nom, bool epuise, bool commande);
-    virtual ~Liquid();
 
     int getNumero() const;
     void setNumero(int numero);
@@ -29,12 +30,12 @@ public:
     void setSeuil(qint64 centiemes);
 
 private:
-    int numero;
     std::string nom;
-    bool epuise;
-    bool commande;
     qint64 stock = -1;
     qint64 seuil = -1;
+    int numero;
+    bool epuise;
+    bool commande;
 };
 
 #endif

@@ -6,22 +6,22 @@ ListeAlcools::ListeAlcools() = default;
 
 void ListeAlcools::ajouter(std::string nom, float pourcentage, bool epuise, bool commande)
 {
-    liste.push_back(std::make_unique<Alcool>(std::move(nom), pourcentage, epuise, commande));
+    liste.emplace_back(std::move(nom), pourcentage, epuise, commande);
 }
 
 void ListeAlcools::retirer(int i) { liste.erase(liste.begin() + i); }
 int ListeAlcools::taille() const { return static_cast<int>(liste.size()); }
 
-const std::string& ListeAlcools::getNom(int i) const { return liste[i]->getNom(); }
-float ListeAlcools::getPourcentage(int i) const { return liste[i]->getPourcentage(); }
-bool ListeAlcools::getEpuise(int i) const { return liste[i]->getEpuise(); }
-bool ListeAlcools::getCommande(int i) const { return liste[i]->getCommande(); }
+const std::string& ListeAlcools::getNom(int i) const { return liste[i].getNom(); }
+float ListeAlcools::getPourcentage(int i) const { return liste[i].getPourcentage(); }
+bool ListeAlcools::getEpuise(int i) const { return liste[i].getEpuise(); }
+bool ListeAlcools::getCommande(int i) const { return liste[i].getCommande(); }
 
-void ListeAlcools::setNom(int i, std::string v) { liste[i]->setNom(std::move(v)); }
-void ListeAlcools::setPourcentage(int i, float v) { liste[i]->setPourcentage(v); }
-void ListeAlcools::setEpuise(int i, bool v) { liste[i]->setEpuise(v); }
-void ListeAlcools::setCommande(int i, bool v) { liste[i]->setCommande(v); }
-qint64 ListeAlcools::getStock(int i) const { return liste[i]->getStock(); }
-qint64 ListeAlcools::getSeuil(int i) const { return liste[i]->getSeuil(); }
-void ListeAlcools::setStock(int i, qint64 v) { liste[i]->setStock(v); }
-void ListeAlcools::setSeuil(int i, qint64 v) { liste[i]->setSeuil(v); }
+void ListeAlcools::setNom(int i, std::string v) { liste[i].setNom(std::move(v)); }
+void ListeAlcools::setPourcentage(int i, float v) { liste[i].setPourcentage(v); }
+void ListeAlcools::setEpuise(int i, bool v) { liste[i].setEpuise(v); }
+void ListeAlcools::setCommande(int i, bool v) { liste[i].setCommande(v); }
+qint64 ListeAlcools::getStock(int i) const { return liste[i].getStock(); }
+qint64 ListeAlcools::getSeuil(int i) const { return liste[i].getSeuil(); }
+void ListeAlcools::setStock(int i, qint64 v) { liste[i].setStock(v); }
+void ListeAlcools::setSeuil(int i, qint64 v) { liste[i].setSeuil(v); }

@@ -6,10 +6,9 @@
 #include "catalogue/LectureCatalogue.h"
 
 #include <cstddef>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 class EmpreinteFichier;
 
@@ -56,7 +55,7 @@ public:
     void setSeuil(int i, qint64 centiemes);
 
 private:
-    std::vector<std::unique_ptr<Alcool>> liste;
+    std::deque<Alcool> liste;
 };
 
 #endif

@@ -5,16 +5,23 @@
 #include "catalogue/EtatChargement.h"
 #include "catalogue/LectureCatalogue.h"
 
+#include "catalogue/TextesPartages.h"
+
 #include <cstddef>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 class EmpreinteFichier;
 
 // The flavour catalogue. A record's index is its identity for the rest of the
 // program; the index passed to the accessors must lie in 0 <= i < taille().
+//
+// The records lie end to end, by value (a std::deque, which never copies
+// them to grow), and the makers and picture paths are kept once each in the
+// list's pools. A reference to a name holds until the list next loads or
+// removes a record, and changes with setNom; a reference to a maker or a
+// picture path holds as long as the list.
 class ListeAromes
 {
 public:
@@ -39,9 +46,6 @@ public:
 
     void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
                  float pourcentage, std::string image, int note);
-    // The same, with a picture path shared with other flavours.
-    void ajouter(int numero, std::string nom, bool epuise, bool commande, std::string fabricant,
-                 float pourcentage, Arome::Image image, int note);
     void retirer(int i);
     int taille() const;
 
@@ -71,7 +75,9 @@ public:
     void setMaturation(int i, int jours);
 
 private:
-    std::vector<std::unique_ptr<Arome>> liste;
+    std::deque<Arome> liste;
+    TextesPartages fabricants;
+    TextesPartages images;
 };
 
 #endif

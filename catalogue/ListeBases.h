@@ -6,10 +6,9 @@
 #include "catalogue/LectureCatalogue.h"
 
 #include <cstddef>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 class EmpreinteFichier;
 
@@ -61,7 +60,7 @@ public:
     void setSeuil(int i, qint64 centiemes);
 
 private:
-    std::vector<std::unique_ptr<Base>> liste;
+    std::deque<Base> liste;
 };
 
 #endif

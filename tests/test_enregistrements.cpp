@@ -7,13 +7,14 @@
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
+#include "catalogue/StockMl.h"
 #include "catalogue/TriParNom.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
-#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -32,6 +33,9 @@ private slots:
     void bornesAlcool();
     void bornesNumero_data();
     void bornesNumero();
+    void champsSerresArome_data();
+    void champsSerresArome();
+    void fabricantsEtImagesPartages();
 
     void ajouterNumeroteLesBasesParLaTaille();
     void retirerDecaleLaSuite();
@@ -68,11 +72,11 @@ void TestEnregistrements::bornesArome()
     QFETCH(int, note);
     QFETCH(int, noteGardee);
 
-    const Arome construit(1, "Fraise", false, false, "Verger", pourcentage, "img.png", note);
+    const Arome construit(1, "Fraise", false, false, 0, pourcentage, 0, note);
     QCOMPARE(construit.getPourcentage(), pourcentageGarde);
     QCOMPARE(construit.getNote(), noteGardee);
 
-    Arome modifie(1, "Fraise", false, false, "Verger", 50.0f, "img.png", 4);
+    Arome modifie(1, "Fraise", false, false, 0, 50.0f, 0, 4);
     modifie.setPourcentage(pourcentage);
     modifie.setNote(note);
     QCOMPARE(modifie.getPourcentage(), pourcentageGarde);
@@ -156,7 +160,7 @@ void TestEnregistrements::bornesNumero()
     QFETCH(int, numero);
     QFETCH(int, numeroGarde);
 
-    const Arome arome(numero, "Fraise", false, false, "Verger", 10.0f, "img.png", 0);
+    const Arome arome(numero, "Fraise", false, false, 0, 10.0f, 0, 0);
     const Base base(numero, "Base", false, false, 50, 0);
     QCOMPARE(arome.getNumero(), numeroGarde);
     QCOMPARE(base.getNumero(), numeroGarde);
@@ -169,6 +173,88 @@ void TestEnregistrements::bornesNumero()
     aromes.ajouter(12, "Fraise", false, false, "Verger", 10.0f, "img.png", 0);
     aromes.setNumero(0, numero);
     QCOMPARE(aromes.getNumero(0), numeroGarde);
+}
+
+// A flavour packs its stock, threshold and steeping time into a few bits
+// beside its note and flags: every value in range comes back as it went in,
+// the others as "none", and none of them spills on its neighbours.
+void TestEnregistrements::champsSerresArome_data()
+{
+    QTest::addColumn<qint64>("stock");
+    QTest::addColumn<qint64>("stockGarde");
+    QTest::addColumn<int>("jours");
+    QTest::addColumn<int>("joursGardes");
+
+    QTest::newRow("rien") << StockMl::nonSuivi << StockMl::nonSuivi << StockMl::sansMaturation
+                          << StockMl::sansMaturation;
+    QTest::newRow("zéro") << qint64(0) << qint64(0) << 0 << 0;
+    QTest::newRow("au plus haut") << StockMl::maximum << StockMl::maximum << StockMl::maturationMaximale
+                                  << StockMl::maturationMaximale;
+    QTest::newRow("au-delà") << StockMl::maximum + 1 << StockMl::nonSuivi << StockMl::maturationMaximale + 1
+                             << StockMl::sansMaturation;
+    QTest::newRow("négatif") << qint64(-5) << StockMl::nonSuivi << -5 << StockMl::sansMaturation;
+    QTest::newRow("hors des bits gardés") << (qint64(1) << 40) << StockMl::nonSuivi << (1 << 16)
+                                          << StockMl::sansMaturation;
+}
+
+void TestEnregistrements::champsSerresArome()
+{
+    QFETCH(qint64, stock);
+    QFETCH(qint64, stockGarde);
+    QFETCH(int, jours);
+    QFETCH(int, joursGardes);
+
+    for (const bool drapeaux : {false, true}) {
+        Arome arome(7, "Fraise", drapeaux, drapeaux, 3, 12.5f, 4, drapeaux ? 5 : 0);
+        arome.setStock(stock);
+        arome.setSeuil(stock);
+        arome.setMaturation(jours);
+        QCOMPARE(arome.getStock(), stockGarde);
+        QCOMPARE(arome.getSeuil(), stockGarde);
+        QCOMPARE(arome.getMaturation(), joursGardes);
+        QCOMPARE(arome.getEpuise(), drapeaux);
+        QCOMPARE(arome.getCommande(), drapeaux);
+        QCOMPARE(arome.getNote(), drapeaux ? 5 : 0);
+        QCOMPARE(arome.getNumero(), 7);
+        QCOMPARE(arome.getFabricant(), Arome::Texte(3));
+        QCOMPARE(arome.getImage(), Arome::Texte(4));
+        QCOMPARE(arome.getPourcentage(), 12.5f);
+
+        arome.setStock(StockMl::nonSuivi);
+        arome.setMaturation(StockMl::sansMaturation);
+        QCOMPARE(arome.getStock(), StockMl::nonSuivi);
+        QCOMPARE(arome.getSeuil(), stockGarde);
+        QCOMPARE(arome.getMaturation(), StockMl::sansMaturation);
+    }
+}
+
+// Flavours of the same maker or picture hold one text: changing one
+// flavour's leaves the others', and a text read before a change or a
+// removal still reads the same.
+void TestEnregistrements::fabricantsEtImagesPartages()
+{
+    ListeAromes aromes;
+    aromes.ajouter(1, "Fraise", false, false, "Verger", 10.0f, "/img/fruit.png", 0);
+    aromes.ajouter(2, "Pêche", false, false, "Verger", 10.0f, "/img/fruit.png", 0);
+    aromes.ajouter(3, "Tabac", false, false, "Atelier", 10.0f, "/img/tabac.png", 0);
+    const std::string& marque = aromes.getFabricant(0);
+    const std::string& image = aromes.getImage(0);
+
+    aromes.setFabricant(0, "Atelier");
+    aromes.setImage(0, "/img/autre.png");
+    QCOMPARE(aromes.getFabricant(0), std::string("Atelier"));
+    QCOMPARE(aromes.getImage(0), std::string("/img/autre.png"));
+    QCOMPARE(aromes.getFabricant(1), std::string("Verger"));
+    QCOMPARE(aromes.getImage(1), std::string("/img/fruit.png"));
+    QCOMPARE(aromes.getFabricant(2), std::string("Atelier"));
+    QCOMPARE(aromes.getImage(2), std::string("/img/tabac.png"));
+
+    aromes.retirer(1);
+    aromes.ajouter(4, "Menthe", false, false, "Verger", 10.0f, "/img/fruit.png", 0);
+    QCOMPARE(marque, std::string("Verger"));
+    QCOMPARE(image, std::string("/img/fruit.png"));
+    QCOMPARE(aromes.getFabricant(2), std::string("Verger"));
+    QCOMPARE(&aromes.getFabricant(2), &marque);
 }
 
 void TestEnregistrements::ajouterNumeroteLesBasesParLaTaille()
@@ -236,14 +322,14 @@ void TestEnregistrements::triParOctetsStable()
     // in their order (told apart by their number).
     const std::vector<std::pair<std::string, int>> depart = {
         {"\xC3\x89t\xC3\xA9", 0}, {"Zeste", 1}, {"abricot", 2}, {"Fraise des bois B", 3}, {"Fraise des bois A", 4}, {"Fraise", 5}, {std::string("Fraise\0", 7), 6}, {"Abricot", 7}, {"Fraise des bois A", 8}, {"Fraise des", 9}, {"Fraise dez", 10}};
-    std::vector<std::unique_ptr<Alcool>> liste;
+    std::deque<Alcool> liste;
     for (const auto& [nom, rang] : depart)
-        liste.push_back(std::make_unique<Alcool>(nom, float(rang), false, false));
+        liste.emplace_back(nom, float(rang), false, false);
     trierParNom(liste);
     const std::vector<int> attendu = {7, 5, 6, 9, 4, 8, 3, 10, 1, 2, 0};
     std::vector<int> obtenu;
     for (const auto& alcool : liste)
-        obtenu.push_back(int(alcool->getPourcentage()));
+        obtenu.push_back(int(alcool.getPourcentage()));
     QCOMPARE(obtenu, attendu);
 }
 
@@ -276,10 +362,10 @@ void TestEnregistrements::triGrandesListes()
         noms.push_back(nom);
     }
     // Each record told by its rank, kept as its stock.
-    std::vector<std::unique_ptr<Alcool>> liste;
+    std::deque<Alcool> liste;
     for (int i = 0; i < nombre; ++i) {
-        liste.push_back(std::make_unique<Alcool>(noms[std::size_t(i)], 1.0f, false, false));
-        liste.back()->setStock(i);
+        liste.emplace_back(noms[std::size_t(i)], 1.0f, false, false);
+        liste.back().setStock(i);
     }
     trierParNom(liste);
 
@@ -288,7 +374,7 @@ void TestEnregistrements::triGrandesListes()
     std::stable_sort(attendu.begin(), attendu.end(), [&noms](int a, int b) { return noms[std::size_t(a)] < noms[std::size_t(b)]; });
     std::vector<int> obtenu;
     for (const auto& alcool : liste)
-        obtenu.push_back(int(alcool->getStock()));
+        obtenu.push_back(int(alcool.getStock()));
     QCOMPARE(obtenu, attendu);
 }
 
