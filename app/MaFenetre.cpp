@@ -61,6 +61,10 @@ MaFenetre::MaFenetre()
         return;
     }
 
+    // A bottle being noted when the program stopped: the journal and the
+    // stocks agree again before they are read.
+    reprendreEcritureInterrompue();
+
     chargerParametres();
     if (interrompu)
         return;

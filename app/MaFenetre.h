@@ -71,7 +71,8 @@ struct RapportCopie;
 //                                               piedEtiquetteActuelle
 //   orders/MaFenetreListeCommande.cpp           getListeCommande
 //   journal/MaFenetreCarnet.cpp                 noterPreparation, afficherCarnet, refaireMelange,
-//                                               imprimerEtiquettesDuCarnet
+//                                               imprimerEtiquettesDuCarnet,
+//                                               reprendreEcritureInterrompue
 //   backup/MaFenetreSauvegardeDonnees.cpp       exporterBase, importerBase, exporterVers,
 //                                               restaurerDepuis, noterRestauration, copierDossier
 class MaFenetre : public QWidget
@@ -260,6 +261,11 @@ private:
     // settings as their file now holds them.
     bool noterPreparation(const FichePreparation& fiche, const EntreesPreparation& entrees, const QString& note,
                           QWidget* parent, std::optional<ReglagesBoosters>& boostersEcrits);
+
+    // At start, before the catalogues are read: finishes or undoes the
+    // noting of a bottle that the program was stopped in the middle of
+    // writing (journal/EcritureGroupee), and says which it did.
+    void reprendreEcritureInterrompue();
 
     // Smallest flavour number from 1 up that no flavour uses.
     int numeroAromeLibre() const;

@@ -38,7 +38,7 @@ QVector<EntreeCarnet> carnetGenere(int nombre)
         e.marqueArome = QString::fromUtf8(marques[i % 4]);
         e.numeroArome = i % 300;
         e.nomBase = QStringLiteral("Base 50/50 %1 mg").arg(i % 4 * 3);
-        e.quantite = 10 + i % 5 * 10;
+        e.quantiteCentiemes = (10 + i % 5 * 10) * 100;
         e.pourcentageArome = QStringLiteral("12.5");
         e.ratio = QStringLiteral("56/44");
         e.nicotine = QStringLiteral("5.3");
@@ -69,13 +69,13 @@ int main(int argc, char* argv[])
 
     QElapsedTimer chrono;
     chrono.start();
-    QVector<EntreeCarnet> entrees;
-    if (Carnet::lire(chemin, entrees) != EtatChargement::Charge || entrees.size() != nombre)
+    TexteCarnet carnet;
+    if (Carnet::lire(chemin, carnet) != EtatChargement::Charge || carnet.entrees().size() != nombre)
         qFatal("carnet mal relu");
     const qint64 lecture = chrono.nsecsElapsed();
 
     chrono.restart();
-    FenCarnet fenetre(entrees, chemin, nullptr);
+    FenCarnet fenetre(carnet, chemin, nullptr);
     fenetre.show();
     auto* table = fenetre.findChild<QTableView*>(QStringLiteral("tableCarnet"));
     table->viewport()->repaint();

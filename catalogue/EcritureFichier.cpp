@@ -10,6 +10,13 @@
 
 #include <array>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <qt_windows.h>
+#else
+#include <cstdio>
+#endif
+
 namespace EcritureFichier {
 
 namespace {
@@ -80,6 +87,19 @@ bool remplacer(const QString& chemin, const QByteArray& octets)
 {
     FichierRemplace fichier(chemin);
     return fichier.ouvrir() && fichier.ecrire(octets) && fichier.terminer();
+}
+
+bool remplacerPar(const QString& source, const QString& cible)
+{
+#ifdef Q_OS_WIN
+    const std::wstring de = QDir::toNativeSeparators(source).toStdWString();
+    const std::wstring vers = QDir::toNativeSeparators(cible).toStdWString();
+    return MoveFileExW(de.c_str(), vers.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    if (QFileInfo(cible).isDir())
+        return false;
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) == 0;
+#endif
 }
 
 bool copierNouveau(const QString& source, const QString& destination, QFileDevice::Permissions permissions)

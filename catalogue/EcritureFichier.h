@@ -63,6 +63,13 @@ private:
 // Replaces the file `chemin` by `octets`, whole or not at all.
 bool remplacer(const QString& chemin, const QByteArray& octets);
 
+// Puts the file `source`, already whole on the disk in the folder of
+// `cible`, in the place of `cible` in one step: a rename, which copies no
+// byte (a full disk cannot stop it) and replaces a file already there. On
+// failure (a folder at `cible`, on Windows a file another program holds
+// open) both stay as they were.
+bool remplacerPar(const QString& source, const QString& cible);
+
 // Copies the file `source` to `destination`, where nothing may be yet (an
 // existing file, or a link, is never replaced: the result is false). The copy
 // gets the permissions `permissions` (the source's own when none is given;

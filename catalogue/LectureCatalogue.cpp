@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -591,6 +592,44 @@ struct LectureCatalogue::Flux::Etat
 };
 
 namespace LectureCatalogue {
+
+bool octetParOctet(const char* octets, qsizetype taille)
+{
+    const Encodage encodage = encodageDe(reinterpret_cast<const unsigned char*>(octets), taille);
+    return encodage.genre == Encodage::Utf8;
+}
+
+QString decoderLigne(const char* octets, qsizetype taille)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(octets);
+    const unsigned char* fin = p + taille;
+    // The 8-bit encoding's characters are made only for a line that needs them.
+    std::optional<EncodageLocal::Octets> egares;
+    QString texte;
+    texte.reserve(static_cast<int>(taille));
+    char32_t point = 0;
+    while (p < fin) {
+        if (*p < 0x80) {
+            texte += QChar(*p++);
+            continue;
+        }
+        const int longueur = TexteUtf8::lirePoint(p, fin, point);
+        if (longueur > 0) {
+            if (QChar::requiresSurrogates(point)) {
+                texte += QChar(QChar::highSurrogate(point));
+                texte += QChar(QChar::lowSurrogate(point));
+            } else {
+                texte += QChar(static_cast<char16_t>(point));
+            }
+            p += longueur;
+            continue;
+        }
+        if (!egares)
+            egares = EncodageLocal::octetsSeuls();
+        texte += QChar((*egares)[static_cast<std::size_t>(*p++ - 0x80)]);
+    }
+    return texte;
+}
 
 QString decoderOctets(const QByteArray& octets)
 {

@@ -46,6 +46,18 @@ const qint64 tailleMaximale = qint64(32) * 1024 * 1024;
 // Zero-width no-break spaces (byte-order marks) at the start are dropped.
 QString decoderOctets(const QByteArray& octets);
 
+// True when the bytes are read as UTF-8 mixed with the 8-bit encoding (see
+// decoderOctets): no byte-order mark of UTF-16 or UTF-32, not UTF-16
+// without one, not a file in the multi-byte encoding of the locale. Such a
+// file can be cut into lines byte by byte: CR and LF are never part of a
+// character there.
+bool octetParOctet(const char* octets, qsizetype taille);
+
+// One line of such bytes (without its end) as text: each valid UTF-8
+// sequence read as UTF-8, each byte that is no part of one as its character
+// in the 8-bit encoding, as decoderOctets reads it.
+QString decoderLigne(const char* octets, qsizetype taille);
+
 // What a walk met.
 struct Bilan
 {

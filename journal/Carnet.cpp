@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 enum CleCarnet {
@@ -70,6 +73,207 @@ QString champCsv(const QString& texte)
     return QLatin1Char('"') + echappe + QLatin1Char('"');
 }
 
+// A CSV field of the user's text: one that a spreadsheet would take for a
+// formula (or, with a tab or a carriage return first, one that some of them
+// trim and then take so) starts with an apostrophe, which makes it text.
+QString texteCsv(const QString& texte)
+{
+    if (texte.isEmpty())
+        return texte;
+    const QChar premier = texte.at(0);
+    if (premier == QLatin1Char('=') || premier == QLatin1Char('+') || premier == QLatin1Char('-')
+        || premier == QLatin1Char('@') || premier == QLatin1Char('\t') || premier == QLatin1Char('\r'))
+        return QLatin1Char('\'') + texte;
+    return texte;
+}
+
+// ---- the lines of the file's bytes
+
+// One line of the bytes: its text runs from debut to finTexte, its end (if
+// any) from finTexte to fin.
+struct Ligne
+{
+    qsizetype debut = 0;
+    qsizetype finTexte = 0;
+    qsizetype fin = 0;
+};
+
+// Cuts bytes[debut, fin) into lines as the catalogue reader does
+// (LectureCatalogue::lireLignes): a run of CRs followed by an LF is one line
+// end, as is an LF followed by one CR, a lone LF and any other CR; the bytes
+// after the last end are one more line. CR and LF are never part of a
+// character in the bytes worked on (UTF-8, or its mix with the 8-bit
+// encoding).
+QVector<Ligne> lignesDe(const QByteArray& octets, qsizetype debut, qsizetype fin)
+{
+    QVector<Ligne> lignes;
+    const char* p = octets.constData();
+    qsizetype i = debut;
+    while (i < fin) {
+        Ligne ligne;
+        ligne.debut = i;
+        qsizetype j = i;
+        while (j < fin && p[j] != '\n' && p[j] != '\r')
+            ++j;
+        ligne.finTexte = j;
+        if (j == fin) {
+            ligne.fin = fin;
+        } else if (p[j] == '\n') {
+            ligne.fin = j + 1;
+            if (ligne.fin < fin && p[ligne.fin] == '\r')
+                ++ligne.fin;
+        } else {
+            qsizetype k = j;
+            while (k < fin && p[k] == '\r')
+                ++k;
+            ligne.fin = k < fin && p[k] == '\n' ? k + 1 : j + 1;
+        }
+        lignes << ligne;
+        i = ligne.fin;
+    }
+    return lignes;
+}
+
+// A line of blanks only (spaces, tabs, no-break spaces), or an empty one.
+bool estBlanche(const QString& texte)
+{
+    for (const QChar c : texte)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// The index in clesCarnet of the key that starts the line, followed by "=";
+// -1 for a line that starts with none.
+int cleDe(const QString& texte)
+{
+    const QStringList& cles = clesCarnet();
+    for (int i = 0; i < cles.size(); ++i) {
+        const QString& cle = cles[i];
+        if (texte.size() > cle.size() && texte.at(cle.size()) == QLatin1Char('=') && texte.startsWith(cle))
+            return i;
+    }
+    return -1;
+}
+
+// A record being read: the values of its key lines, in order.
+class LectureEntree
+{
+public:
+    void cle(int cle, const QString& valeur)
+    {
+        vues[cle] = true;
+        switch (cle) {
+        case CleDate:
+            e.date = QDateTime::fromString(valeur.trimmed(), formatDateCarnet);
+            illisibleSi(!e.date.isValid(), cle, valeur);
+            break;
+        case CleLot: e.lot = valeur; break;
+        case CleArome: e.nomArome = valeur; break;
+        case CleMarque: e.marqueArome = valeur; break;
+        case CleNumero: {
+            bool ok = false;
+            e.numeroArome = valeur.trimmed().toInt(&ok);
+            illisibleSi(!ok, cle, valeur);
+            break;
+        }
+        case CleBase: e.nomBase = valeur; break;
+        case CleAdditif: e.nomAlcool = valeur; break;
+        case CleQuantite: {
+            const qint64 centiemes = StockMl::lire(valeur);
+            e.quantiteCentiemes = centiemes == StockMl::nonSuivi ? 0 : centiemes;
+            illisibleSi(centiemes == StockMl::nonSuivi, cle, valeur);
+            break;
+        }
+        case ClePourcentageArome: e.pourcentageArome = valeur; break;
+        case ClePourcentageAdditif: e.pourcentageAlcool = valeur; break;
+        case ClePgVg: e.ratio = valeur; break;
+        case CleNicotine: e.nicotine = valeur; break;
+        case CleIngredient: {
+            const int barre = valeur.indexOf(QLatin1Char('|'));
+            IngredientNote ingredient;
+            const qint64 centiemes = StockMl::lire(barre < 0 ? QString() : valeur.left(barre));
+            ingredient.centiemes = centiemes == StockMl::nonSuivi ? 0 : centiemes;
+            ingredient.nom = valeur.mid(barre + 1);
+            e.ingredients << ingredient;
+            illisibleSi(centiemes == StockMl::nonSuivi, cle, valeur);
+            break;
+        }
+        case CleBoosters: e.boosters = valeur; break;
+        case CleNote: e.note = valeur; break;
+        case ClePrete:
+            // Empty: no ready date given.
+            e.pretLe = QDate::fromString(valeur.trimmed(), formatJourCarnet);
+            illisibleSi(!valeur.trimmed().isEmpty() && !e.pretLe.isValid(), cle, valeur);
+            break;
+        }
+    }
+
+    EntreeCarnet finir()
+    {
+        // A bottle is found by its date and made again from its quantity.
+        for (const int cle : {CleDate, CleQuantite})
+            if (!vues[cle])
+                e.illisible << clesCarnet().at(cle) + QStringLiteral(" absent");
+        EntreeCarnet fini = e;
+        *this = LectureEntree();
+        return fini;
+    }
+
+private:
+    void illisibleSi(bool illisible, int cle, const QString& valeur)
+    {
+        if (illisible)
+            e.illisible << clesCarnet().at(cle) + QLatin1Char('=') + valeur;
+    }
+
+    EntreeCarnet e;
+    bool vues[ClePrete + 1] = {};
+};
+
+// The text of a line of the bytes; the byte-order marks that may start the
+// file are no part of its first line's text.
+QString texteLigne(const QByteArray& octets, const Ligne& ligne)
+{
+    qsizetype debut = ligne.debut;
+    if (debut == 0)
+        while (ligne.finTexte - debut >= 3 && std::memcmp(octets.constData() + debut, "\xEF\xBB\xBF", 3) == 0)
+            debut += 3;
+    return LectureCatalogue::decoderLigne(octets.constData() + debut, ligne.finTexte - debut);
+}
+
+// The lines of one record as the program writes them, each ended by `fin`,
+// and the empty line that ends the record.
+QByteArray octetsEntree(const EntreeCarnet& e, const QByteArray& fin)
+{
+    QStringList lignes;
+    lignes << QStringLiteral("[DATE]=") + e.date.toString(formatDateCarnet);
+    lignes << QStringLiteral("[LOT]=") + valeurSurUneLigne(e.lot);
+    lignes << QStringLiteral("[AROME]=") + valeurSurUneLigne(e.nomArome);
+    lignes << QStringLiteral("[MARQUE]=") + valeurSurUneLigne(e.marqueArome);
+    lignes << QStringLiteral("[NUMERO]=") + QString::number(e.numeroArome);
+    lignes << QStringLiteral("[BASE]=") + valeurSurUneLigne(e.nomBase);
+    if (!e.nomAlcool.isEmpty())
+        lignes << QStringLiteral("[ADDITIF]=") + valeurSurUneLigne(e.nomAlcool);
+    lignes << QStringLiteral("[QUANTITE]=") + StockMl::texteFichier(e.quantiteCentiemes);
+    lignes << QStringLiteral("[POURCENTAGEAROME]=") + valeurSurUneLigne(e.pourcentageArome);
+    if (!e.nomAlcool.isEmpty())
+        lignes << QStringLiteral("[POURCENTAGEADDITIF]=") + valeurSurUneLigne(e.pourcentageAlcool);
+    lignes << QStringLiteral("[PGVG]=") + valeurSurUneLigne(e.ratio);
+    lignes << QStringLiteral("[NICOTINE]=") + valeurSurUneLigne(e.nicotine);
+    for (const IngredientNote& ingredient : e.ingredients)
+        lignes << QStringLiteral("[INGREDIENT]=") + StockMl::texteFichier(ingredient.centiemes) + QLatin1Char('|')
+                      + valeurSurUneLigne(ingredient.nom);
+    if (!e.boosters.isEmpty())
+        lignes << QStringLiteral("[BOOSTERS]=") + valeurSurUneLigne(e.boosters);
+    lignes << QStringLiteral("[NOTE]=") + valeurSurUneLigne(e.note);
+    lignes << QStringLiteral("[PRETE]=") + e.pretLe.toString(formatJourCarnet);
+    QByteArray octets;
+    for (const QString& ligne : lignes)
+        octets += ligne.toUtf8() + fin;
+    return octets + fin;
+}
+
 } // namespace
 
 bool EntreeCarnet::operator==(const EntreeCarnet& autre) const
@@ -81,9 +285,175 @@ bool EntreeCarnet::operator==(const EntreeCarnet& autre) const
             return false;
     return date == autre.date && lot == autre.lot && nomArome == autre.nomArome && marqueArome == autre.marqueArome
            && numeroArome == autre.numeroArome && nomBase == autre.nomBase && nomAlcool == autre.nomAlcool
-           && quantite == autre.quantite && pourcentageArome == autre.pourcentageArome
+           && quantiteCentiemes == autre.quantiteCentiemes && pourcentageArome == autre.pourcentageArome
            && pourcentageAlcool == autre.pourcentageAlcool && ratio == autre.ratio && nicotine == autre.nicotine
-           && boosters == autre.boosters && note == autre.note && pretLe == autre.pretLe;
+           && boosters == autre.boosters && note == autre.note && pretLe == autre.pretLe
+           && illisible == autre.illisible;
+}
+
+TexteCarnet::TexteCarnet(const QByteArray& octets)
+    : contenu(octets)
+{
+    if (!LectureCatalogue::octetParOctet(octets.constData(), octets.size())) {
+        contenu = LectureCatalogue::decoderOctets(octets).toUtf8();
+        recodage = true;
+    }
+    analyser();
+}
+
+void TexteCarnet::analyser()
+{
+    lues.clear();
+    plages.clear();
+    dernierOuvert = false;
+    texteNonBlanc = false;
+    const QVector<Ligne> lignes = lignesDe(contenu, 0, contenu.size());
+    LectureEntree entree;
+    Plage plage;
+    for (const Ligne& ligne : lignes) {
+        const QString texte = texteLigne(contenu, ligne);
+        const bool blanche = estBlanche(texte);
+        if (!blanche)
+            texteNonBlanc = true;
+        const int cle = blanche ? -1 : cleDe(texte);
+        if (cle >= 0) {
+            if (!dernierOuvert)
+                plage.debut = ligne.debut;
+            dernierOuvert = true;
+            entree.cle(cle, texte.mid(clesCarnet().at(cle).size() + 1));
+        } else if (blanche && dernierOuvert) {
+            plage.fin = ligne.fin;
+            plages << plage;
+            lues << entree.finir();
+            dernierOuvert = false;
+        }
+    }
+    if (dernierOuvert) {
+        plage.fin = contenu.size();
+        plages << plage;
+        lues << entree.finir();
+    }
+    // Records added take the line end of the file's last line, or of its
+    // first when the last has none (only the last line can lack one): CR
+    // LF, a lone CR (so that a blank line after a last CR is not read as CR
+    // LF), or LF.
+    finDeLigne = "\n";
+    if (!lignes.isEmpty()) {
+        const Ligne& ligne = lignes.last().fin > lignes.last().finTexte ? lignes.last() : lignes.first();
+        const QByteArray fin = contenu.mid(ligne.finTexte, ligne.fin - ligne.finTexte);
+        if (fin.contains("\r\n"))
+            finDeLigne = "\r\n";
+        else if (fin == "\r")
+            finDeLigne = "\r";
+    }
+}
+
+EntreeCarnet TexteCarnet::seule(const QByteArray& octets)
+{
+    TexteCarnet carnet;
+    carnet.contenu = octets;
+    carnet.analyser();
+    return carnet.lues.value(0);
+}
+
+int TexteCarnet::illisibles() const
+{
+    return static_cast<int>(std::count_if(lues.cbegin(), lues.cend(), [](const EntreeCarnet& e) { return !e.lisible(); }));
+}
+
+void TexteCarnet::ajouter(const EntreeCarnet& entree)
+{
+    QByteArray avant;
+    if (!contenu.isEmpty()) {
+        const char dernier = contenu.at(contenu.size() - 1);
+        if (dernier != '\n' && dernier != '\r')
+            avant += finDeLigne;
+        if (dernierOuvert)
+            avant += finDeLigne;
+    }
+    const QByteArray lignes = octetsEntree(entree, finDeLigne);
+    Plage plage;
+    plage.debut = contenu.size() + avant.size();
+    contenu += avant + lignes;
+    plage.fin = contenu.size();
+    plages << plage;
+    // What the file now says of it, line breaks in its texts made blanks.
+    lues << seule(lignes);
+    dernierOuvert = false;
+    texteNonBlanc = true;
+}
+
+void TexteCarnet::retirer(QVector<int> index)
+{
+    std::sort(index.begin(), index.end());
+    index.erase(std::unique(index.begin(), index.end()), index.end());
+    index.erase(std::remove_if(index.begin(), index.end(), [this](int i) { return i < 0 || i >= lues.size(); }),
+                index.end());
+    if (index.isEmpty())
+        return;
+    QByteArray reste;
+    reste.reserve(contenu.size());
+    QVector<EntreeCarnet> gardees;
+    QVector<Plage> plagesGardees;
+    qsizetype copie = 0;
+    int k = 0;
+    for (int i = 0; i < lues.size(); ++i) {
+        if (k < index.size() && index[k] == i) {
+            reste += contenu.mid(copie, plages[i].debut - copie);
+            copie = plages[i].fin;
+            ++k;
+            if (i == lues.size() - 1)
+                dernierOuvert = false;
+            continue;
+        }
+        // Offsets at or after `copie` move back by what was removed before.
+        const qsizetype decalage = copie - reste.size();
+        gardees << lues[i];
+        plagesGardees << Plage{plages[i].debut - decalage, plages[i].fin - decalage};
+    }
+    reste += contenu.mid(copie);
+    contenu = reste;
+    lues = gardees;
+    plages = plagesGardees;
+}
+
+void TexteCarnet::changerNote(int index, const QString& note)
+{
+    if (index < 0 || index >= lues.size())
+        return;
+    const Plage plage = plages[index];
+    const QVector<Ligne> lignes = lignesDe(contenu, plage.debut, plage.fin);
+    const QByteArray ligneNote = (QStringLiteral("[NOTE]=") + valeurSurUneLigne(note)).toUtf8();
+    qsizetype debut = -1;
+    qsizetype fin = -1;
+    QByteArray nouveau;
+    for (const Ligne& ligne : lignes) {
+        if (cleDe(texteLigne(contenu, ligne)) == CleNote) {
+            debut = ligne.debut;
+            fin = ligne.finTexte;
+        }
+    }
+    if (debut >= 0) {
+        nouveau = ligneNote;
+    } else if (!lignes.isEmpty() && !(index == lues.size() - 1 && dernierOuvert)) {
+        // Before the empty line that ends the record.
+        debut = fin = lignes.last().debut;
+        nouveau = ligneNote + finDeLigne;
+    } else {
+        // The last record, run to the end of the bytes.
+        debut = fin = plage.fin;
+        const bool termine = plage.fin > plage.debut
+                             && (contenu.at(plage.fin - 1) == '\n' || contenu.at(plage.fin - 1) == '\r');
+        nouveau = termine ? ligneNote + finDeLigne : finDeLigne + ligneNote;
+    }
+    contenu.replace(debut, fin - debut, nouveau);
+    const qsizetype decalage = nouveau.size() - (fin - debut);
+    plages[index].fin += decalage;
+    for (int i = index + 1; i < plages.size(); ++i) {
+        plages[i].debut += decalage;
+        plages[i].fin += decalage;
+    }
+    lues[index] = seule(contenu.mid(plages[index].debut, plages[index].fin - plages[index].debut));
 }
 
 namespace Carnet {
@@ -96,13 +466,17 @@ QString chemin()
 QString numeroLot(const QVector<EntreeCarnet>& entrees, const QDate& jour)
 {
     const QString prefixe = jour.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-');
-    int dernier = 0;
+    qint64 dernier = 0;
     for (const EntreeCarnet& entree : entrees) {
         if (!entree.lot.startsWith(prefixe))
             continue;
-        bool ok = false;
-        const int sequence = entree.lot.mid(prefixe.size()).toInt(&ok);
-        if (ok && sequence > dernier)
+        const QStringRef suite = entree.lot.midRef(prefixe.size());
+        // Digits alone, few enough to be counted.
+        if (suite.isEmpty() || suite.size() > 12
+            || !std::all_of(suite.cbegin(), suite.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+            continue;
+        const qint64 sequence = suite.toLongLong();
+        if (sequence <= sequenceMaximale && sequence > dernier)
             dernier = sequence;
     }
     return prefixe + QString::number(dernier + 1);
@@ -120,79 +494,23 @@ QString textePret(const QDate& pretLe, const QDate& aujourdhui)
     return QStringLiteral("prête le ") + pretLe.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString texte(const QVector<EntreeCarnet>& entrees)
+EtatChargement lireOctets(const QByteArray& octets, TexteCarnet& carnet)
 {
-    QString resultat;
-    for (const EntreeCarnet& e : entrees) {
-        resultat += QStringLiteral("[DATE]=") + e.date.toString(formatDateCarnet);
-        resultat += QStringLiteral("\n[LOT]=") + valeurSurUneLigne(e.lot);
-        resultat += QStringLiteral("\n[AROME]=") + valeurSurUneLigne(e.nomArome);
-        resultat += QStringLiteral("\n[MARQUE]=") + valeurSurUneLigne(e.marqueArome);
-        resultat += QStringLiteral("\n[NUMERO]=") + QString::number(e.numeroArome);
-        resultat += QStringLiteral("\n[BASE]=") + valeurSurUneLigne(e.nomBase);
-        if (!e.nomAlcool.isEmpty())
-            resultat += QStringLiteral("\n[ADDITIF]=") + valeurSurUneLigne(e.nomAlcool);
-        resultat += QStringLiteral("\n[QUANTITE]=") + QString::number(e.quantite);
-        resultat += QStringLiteral("\n[POURCENTAGEAROME]=") + valeurSurUneLigne(e.pourcentageArome);
-        if (!e.nomAlcool.isEmpty())
-            resultat += QStringLiteral("\n[POURCENTAGEADDITIF]=") + valeurSurUneLigne(e.pourcentageAlcool);
-        resultat += QStringLiteral("\n[PGVG]=") + valeurSurUneLigne(e.ratio);
-        resultat += QStringLiteral("\n[NICOTINE]=") + valeurSurUneLigne(e.nicotine);
-        for (const IngredientNote& ingredient : e.ingredients)
-            resultat += QStringLiteral("\n[INGREDIENT]=") + StockMl::texteFichier(ingredient.centiemes)
-                        + QLatin1Char('|') + valeurSurUneLigne(ingredient.nom);
-        if (!e.boosters.isEmpty())
-            resultat += QStringLiteral("\n[BOOSTERS]=") + valeurSurUneLigne(e.boosters);
-        resultat += QStringLiteral("\n[NOTE]=") + valeurSurUneLigne(e.note);
-        resultat += QStringLiteral("\n[PRETE]=") + e.pretLe.toString(formatJourCarnet);
-        resultat += QStringLiteral("\n\n");
-    }
-    return resultat;
+    carnet = TexteCarnet(octets);
+    return carnet.entrees().isEmpty() && carnet.nonBlanc() ? EtatChargement::Incompris : EtatChargement::Charge;
 }
 
 EtatChargement lireOctets(const QByteArray& octets, QVector<EntreeCarnet>& entrees)
 {
-    EntreeCarnet courante;
-    const auto surCle = [&](int cle, const QString& valeur) {
-        switch (cle) {
-        case CleDate: courante.date = QDateTime::fromString(valeur.trimmed(), formatDateCarnet); break;
-        case CleLot: courante.lot = valeur; break;
-        case CleArome: courante.nomArome = valeur; break;
-        case CleMarque: courante.marqueArome = valeur; break;
-        case CleNumero: courante.numeroArome = valeur.toInt(); break;
-        case CleBase: courante.nomBase = valeur; break;
-        case CleAdditif: courante.nomAlcool = valeur; break;
-        case CleQuantite: courante.quantite = valeur.toInt(); break;
-        case ClePourcentageArome: courante.pourcentageArome = valeur; break;
-        case ClePourcentageAdditif: courante.pourcentageAlcool = valeur; break;
-        case ClePgVg: courante.ratio = valeur; break;
-        case CleNicotine: courante.nicotine = valeur; break;
-        case CleIngredient: {
-            const int barre = valeur.indexOf(QLatin1Char('|'));
-            IngredientNote ingredient;
-            ingredient.centiemes = StockMl::lire(barre < 0 ? QString() : valeur.left(barre));
-            if (ingredient.centiemes < 0)
-                ingredient.centiemes = 0;
-            ingredient.nom = valeur.mid(barre + 1);
-            courante.ingredients << ingredient;
-            break;
-        }
-        case CleBoosters: courante.boosters = valeur; break;
-        case CleNote: courante.note = valeur; break;
-        case ClePrete: courante.pretLe = QDate::fromString(valeur.trimmed(), formatJourCarnet); break;
-        }
-    };
-    const auto surFin = [&]() {
-        entrees << courante;
-        courante = EntreeCarnet();
-    };
-    const LectureCatalogue::Bilan bilan = LectureCatalogue::lireEnregistrements(octets.constData(), octets.size(), clesCarnet(), surCle, surFin);
-    return bilan.enregistrements == 0 && bilan.nonBlanc ? EtatChargement::Incompris : EtatChargement::Charge;
+    TexteCarnet carnet;
+    const EtatChargement etat = lireOctets(octets, carnet);
+    entrees = carnet.entrees();
+    return etat;
 }
 
-EtatChargement lire(const QString& chemin, QVector<EntreeCarnet>& entrees)
+EtatChargement lire(const QString& chemin, TexteCarnet& carnet)
 {
-    entrees.clear();
+    carnet = TexteCarnet();
     QByteArray contenu;
     switch (LectureFichier::lire(chemin, tailleMaximale, contenu)) {
     case LectureFichier::Resultat::Lu: break;
@@ -201,12 +519,23 @@ EtatChargement lire(const QString& chemin, QVector<EntreeCarnet>& entrees)
     case LectureFichier::Resultat::Illisible: return EtatChargement::Illisible;
     case LectureFichier::Resultat::TropGrand: return EtatChargement::TropGrand;
     }
-    return lireOctets(contenu, entrees);
+    return lireOctets(contenu, carnet);
+}
+
+EtatChargement lire(const QString& chemin, QVector<EntreeCarnet>& entrees)
+{
+    TexteCarnet carnet;
+    const EtatChargement etat = lire(chemin, carnet);
+    entrees = carnet.entrees();
+    return etat;
 }
 
 QByteArray octets(const QVector<EntreeCarnet>& entrees)
 {
-    return texte(entrees).toUtf8();
+    QByteArray resultat;
+    for (const EntreeCarnet& e : entrees)
+        resultat += octetsEntree(e, "\n");
+    return resultat;
 }
 
 bool ecrire(const QString& chemin, const QVector<EntreeCarnet>& entrees)
@@ -249,21 +578,23 @@ QByteArray csv(const QVector<EntreeCarnet>& entrees)
         for (const IngredientNote& ingredient : e.ingredients)
             ingredients << ingredient.nom + QStringLiteral(" : ") + StockMl::texteAffiche(ingredient.centiemes)
                                + QStringLiteral(" ml");
+        // The dates and numbers the program makes; every other field holds
+        // text that came from the user or from the file as it was typed.
         const QStringList champs = {e.date.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                                    e.lot,
-                                    e.nomArome,
-                                    e.marqueArome,
+                                    texteCsv(e.lot),
+                                    texteCsv(e.nomArome),
+                                    texteCsv(e.marqueArome),
                                     QString::number(e.numeroArome),
-                                    e.nomBase,
-                                    e.nomAlcool,
-                                    QString::number(e.quantite),
-                                    virguleDecimale(e.pourcentageArome),
-                                    virguleDecimale(e.pourcentageAlcool),
-                                    e.ratio,
-                                    virguleDecimale(e.nicotine),
-                                    ingredients.join(QStringLiteral(", ")),
-                                    e.boosters,
-                                    e.note,
+                                    texteCsv(e.nomBase),
+                                    texteCsv(e.nomAlcool),
+                                    StockMl::texteAffiche(e.quantiteCentiemes),
+                                    texteCsv(virguleDecimale(e.pourcentageArome)),
+                                    texteCsv(virguleDecimale(e.pourcentageAlcool)),
+                                    texteCsv(e.ratio),
+                                    texteCsv(virguleDecimale(e.nicotine)),
+                                    texteCsv(ingredients.join(QStringLiteral(", "))),
+                                    texteCsv(e.boosters),
+                                    texteCsv(e.note),
                                     e.pretLe.toString(QStringLiteral("dd/MM/yyyy"))};
         QStringList sortie;
         for (const QString& champ : champs)

@@ -7,9 +7,11 @@
 #include "app/NomsWidgets.h"
 #include "app/Question.h"
 #include "catalogue/EcritureFichier.h"
+#include "catalogue/StockMl.h"
 #include "label/ExportEtiquette.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -86,14 +88,23 @@ public:
             return index.column() == carnetQuantite || index.column() == carnetNicotine
                        ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                        : QVariant();
+        if (role == Qt::ForegroundRole)
+            return e.lisible() ? QVariant() : QVariant(QColor(Qt::darkRed));
+        if (role == Qt::ToolTipRole && !e.lisible())
+            return QStringLiteral("Préparation illisible dans le carnet, gardée telle quelle. Ce qui ne se lit "
+                                  "pas :\n")
+                   + e.illisible.join(QLatin1Char('\n'));
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return QVariant();
         switch (index.column()) {
-        case carnetDate: return e.date.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        case carnetDate:
+            if (!e.date.isValid())
+                return QStringLiteral("illisible");
+            return e.date.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         case carnetLot: return e.lot;
         case carnetArome:
             return e.marqueArome.isEmpty() ? e.nomArome : e.nomArome + QStringLiteral(" (") + e.marqueArome + QLatin1Char(')');
-        case carnetQuantite: return QString::number(e.quantite) + QStringLiteral(" ml");
+        case carnetQuantite: return StockMl::texteAffiche(e.quantiteCentiemes) + QStringLiteral(" ml");
         case carnetNicotine:
             return QString(e.nicotine).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" mg/ml");
         case carnetPrete: return Carnet::textePret(e.pretLe, aujourdhui);
@@ -145,16 +156,17 @@ private:
     QString cle;
 };
 
-FenCarnet::FenCarnet(const QVector<EntreeCarnet>& entrees, const QString& chemin, QWidget* parent)
+FenCarnet::FenCarnet(const TexteCarnet& carnet, const QString& chemin, QWidget* parent)
     : QDialog(parent)
     , chemin(chemin)
+    , carnet(carnet)
 {
     setObjectName(QStringLiteral("FenCarnet"));
     setWindowTitle(QStringLiteral("Carnet de préparations"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     modele = new ModeleCarnet(this);
-    modele->remplacer(entrees);
+    modele->remplacer(carnet.entrees());
     filtre = new FiltreCarnet(this);
     filtre->setSourceModel(modele);
 
@@ -264,9 +276,14 @@ void FenCarnet::mettreAJourBoutons()
     boutonEtiquettes->setEnabled(choisies > 0);
     boutonExporterCsv->setEnabled(filtre->rowCount() > 0);
     const int montrees = filtre->rowCount();
-    texteNombre->setText(montrees == modele->carnet.size()
-                             ? QStringLiteral("%1 préparation(s)").arg(montrees)
-                             : QStringLiteral("%1 sur %2").arg(montrees).arg(modele->carnet.size()));
+    QString nombre = montrees == modele->carnet.size()
+                         ? QStringLiteral("%1 préparation(s)").arg(montrees)
+                         : QStringLiteral("%1 sur %2").arg(montrees).arg(modele->carnet.size());
+    const int illisibles = carnet.illisibles();
+    if (illisibles > 0)
+        nombre += illisibles == 1 ? QStringLiteral(", dont 1 illisible")
+                                  : QStringLiteral(", dont %1 illisibles").arg(illisibles);
+    texteNombre->setText(nombre);
 }
 
 void FenCarnet::filtrer(const QString& texte)
@@ -286,18 +303,19 @@ void FenCarnet::refaireSelection()
     accept();
 }
 
-bool FenCarnet::enregistrer(const QVector<EntreeCarnet>& nouveau)
+bool FenCarnet::enregistrer(const TexteCarnet& nouveau)
 {
     if (MessagesDossier::refuserEnLectureSeule(this, QStringLiteral("Le carnet n'a pas été modifié.")))
         return false;
-    if (!Carnet::ecrire(chemin, nouveau)) {
+    if (!EcritureFichier::remplacer(chemin, nouveau.octets())) {
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Carnet non modifié, vérifier l'accès au fichier ") + chemin,
                               QMessageBox::Ok);
         return false;
     }
     const QString cherche = rechercheCarnet->text();
-    modele->remplacer(nouveau);
+    carnet = nouveau;
+    modele->remplacer(carnet.entrees());
     filtre->chercher(cherche);
     return true;
 }
@@ -315,8 +333,8 @@ void FenCarnet::modifierNote()
                                                QLineEdit::Normal, entree.note, &ok);
     if (!ok || note == entree.note)
         return;
-    QVector<EntreeCarnet> nouveau = modele->carnet;
-    nouveau[i].note = note.simplified();
+    TexteCarnet nouveau = carnet;
+    nouveau.changerNote(i, note.simplified());
     if (enregistrer(nouveau)) {
         const int ligne = filtre->mapFromSource(modele->index(modele->ordre.indexOf(i), 0)).row();
         if (ligne >= 0)
@@ -338,10 +356,8 @@ void FenCarnet::supprimer()
                          {QMessageBox::Yes, QStringLiteral("Supprimer")}, {QMessageBox::Cancel, QStringLiteral("Annuler")},
                          false))
         return;
-    std::sort(index.begin(), index.end());
-    QVector<EntreeCarnet> nouveau = modele->carnet;
-    for (int k = index.size() - 1; k >= 0; --k)
-        nouveau.remove(index[k]);
+    TexteCarnet nouveau = carnet;
+    nouveau.retirer(index);
     enregistrer(nouveau);
     mettreAJourBoutons();
 }

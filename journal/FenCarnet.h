@@ -22,15 +22,17 @@ class QTableView;
 // "Exporter en CSV" (the bottles shown, for a French spreadsheet) and
 // "Imprimer les étiquettes" (imprimerEtiquettes, with the bottles
 // selected). A change of the journal is written to its file at once, whole
-// or not at all; a failure is reported, naming the file, and the journal
-// shown stays as the file is.
+// or not at all, changing the lines of the bottles concerned only; a failure
+// is reported, naming the file, and the journal shown stays as the file is.
+// A record the journal cannot read whole is shown with what was read of it,
+// marked, and counted apart.
 class FenCarnet : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `entrees`: the journal as read from `chemin`, in file order.
-    FenCarnet(const QVector<EntreeCarnet>& entrees, const QString& chemin, QWidget* parent);
+    // `carnet`: the journal as read from `chemin`.
+    FenCarnet(const TexteCarnet& carnet, const QString& chemin, QWidget* parent);
     ~FenCarnet() override;
 
     // The journal as it now is, in file order.
@@ -60,9 +62,10 @@ private:
     // Index in the journal of each selected row.
     QVector<int> indexSelectionnes() const;
     // Writes the journal `nouveau`; on success it becomes the one shown.
-    bool enregistrer(const QVector<EntreeCarnet>& nouveau);
+    bool enregistrer(const TexteCarnet& nouveau);
 
     QString chemin;
+    TexteCarnet carnet;
     ModeleCarnet* modele = nullptr;
     FiltreCarnet* filtre = nullptr;
     QLineEdit* rechercheCarnet = nullptr;

@@ -3,11 +3,14 @@
 // making a noted bottle again.
 //
 // Noting a bottle writes the journal and the catalogues whose stock it
-// lowers together (journal/EcritureGroupee): the catalogues first, then the
-// boosters' settings when their count of bottles kept goes down, then the
-// journal; when a write fails, those already written are put back and the
-// lists in memory get their stock back, so that journal and stock never
-// disagree without a word. The boosters' settings are written as the
+// lowers together (journal/EcritureGroupee): the catalogues, the boosters'
+// settings when their count of bottles kept goes down, and the journal, to
+// which the bottle's record is added as its bytes stand. When a write
+// fails, none of them changes (or those replaced are put back) and the
+// lists in memory get their stock back; when the program is killed
+// half-way, the next start finishes or undoes the write
+// (reprendreEcritureInterrompue). So journal and stock never disagree
+// without a word. The boosters' settings are written as the
 // sheet's fields give them, which the sheet would save as it closes anyway.
 // A catalogue is written whole, from its list: when the list holds other
 // changes not yet saved, the user is asked first whether to save them with
@@ -17,6 +20,7 @@
 
 #include "app/MaFenetre.h"
 
+#include "app/Emplacements.h"
 #include "app/MessagesDossier.h"
 #include "app/MyQSpinBox.h"
 #include "app/Question.h"
@@ -37,9 +41,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -48,14 +55,23 @@ using NotePreparation::Catalogue;
 
 const QString titreNoter = QStringLiteral("Noter la préparation");
 
-// The journal at `chemin` when it can be replaced: read, missing, or not
+// The journal at `chemin` when a bottle can be added to it: read, missing,
+// holding no record but kept as it is with the user's leave, or not
 // readable and the user agreed to replace it. False when it must be left.
-bool carnetRemplacable(const QString& chemin, QVector<EntreeCarnet>& carnet, QWidget* parent)
+bool carnetUtilisable(const QString& chemin, TexteCarnet& carnet, QWidget* parent)
 {
     const EtatChargement etat = Carnet::lire(chemin, carnet);
     if (etat == EtatChargement::Charge || etat == EtatChargement::Absent)
         return true;
-    carnet.clear();
+    if (etat == EtatChargement::Incompris)
+        return Question::poser(parent, QStringLiteral("Carnet illisible"),
+                               QStringLiteral("Le carnet de préparations %1 ne tient aucune préparation que Brumelle "
+                                              "sache lire.\n\nY ajouter cette préparation ? Ce qu'il contient déjà "
+                                              "est gardé tel quel.")
+                                   .arg(chemin),
+                               {QMessageBox::Yes, QStringLiteral("Ajouter au carnet")},
+                               {QMessageBox::Cancel, QStringLiteral("Annuler")}, false);
+    carnet = TexteCarnet();
     return Question::poser(parent, QStringLiteral("Carnet illisible"),
                            QStringLiteral("Le carnet de préparations %1 est là mais ne peut pas être lu.\n\n"
                                           "Le remplacer par un carnet qui ne tient que cette préparation ? "
@@ -75,8 +91,8 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
     if (MessagesDossier::refuserEnLectureSeule(parent, QStringLiteral("La préparation n'a pas été notée.")))
         return false;
     const QString cheminCarnet = Carnet::chemin();
-    QVector<EntreeCarnet> carnet;
-    if (!carnetRemplacable(cheminCarnet, carnet, parent))
+    TexteCarnet carnet;
+    if (!carnetUtilisable(cheminCarnet, carnet, parent))
         return false;
 
     NotePreparation::Selection selection;
@@ -208,8 +224,8 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
         fiche, entrees, aromeChoisi ? TexteUtf8::depuisUtf8(listeAromes.getFabricant(selection.arome)) : QString(),
         aromeChoisi ? listeAromes.getNumero(selection.arome) : 0,
         aromeChoisi ? listeAromes.getMaturation(selection.arome) : StockMl::sansMaturation,
-        QDateTime::currentDateTime(), carnet, note);
-    carnet << entree;
+        QDateTime::currentDateTime(), carnet.entrees(), note);
+    carnet.ajouter(entree);
 
     QVector<EcritureGroupee::Fichier> fichiers;
     for (const Cible& c : cibles) {
@@ -225,9 +241,9 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
     boostersApres.stockFlacons = boosters.reste();
     if (prendBoosters)
         fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(), octetsReglagesBoosters(boostersApres)};
-    fichiers << EcritureGroupee::Fichier{cheminCarnet, Carnet::octets(carnet)};
+    fichiers << EcritureGroupee::Fichier{cheminCarnet, carnet.octets()};
 
-    const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers);
+    const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers, EcritureGroupee::cheminMarque());
     if (!bilan.reussi()) {
         for (int k = 0; k < prelevements.size(); ++k)
             poser(prelevements[k], avant[k].stock, avant[k].epuise);
@@ -282,7 +298,7 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
 void MaFenetre::afficherCarnet()
 {
     const QString chemin = Carnet::chemin();
-    QVector<EntreeCarnet> carnet;
+    TexteCarnet carnet;
     const EtatChargement etat = Carnet::lire(chemin, carnet);
     if (etat != EtatChargement::Charge && etat != EtatChargement::Absent) {
         QMessageBox::critical(this, QStringLiteral("Carnet de préparations"),
@@ -301,13 +317,20 @@ void MaFenetre::afficherCarnet()
 // The label of each bottle as it was noted (its quantity and doses), with
 // the base and the flavour's picture as the catalogues hold them now, and a
 // footer with its batch, its mixing date and its ready date. A bottle whose
-// base is no longer in the catalogue cannot be labelled: it is left out, and
-// said.
+// base is no longer in the catalogue, or whose record cannot be read whole
+// or gives no whole number of millilitres, cannot be labelled: it is left
+// out, and said.
 void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
 {
     QVector<LignePlanche> lignes;
     QStringList sansBase;
+    QStringList illisibles;
     for (const EntreeCarnet& entree : entrees) {
+        if (!entree.lisible() || entree.quantiteCentiemes % 100 != 0
+            || entree.quantiteCentiemes / 100 > std::numeric_limits<int>::max()) {
+            illisibles << QStringLiteral("%1 (lot %2)").arg(entree.nomArome, entree.lot);
+            continue;
+        }
         int base = -1;
         for (int i = 0; i < listeBases.taille() && base < 0; ++i)
             if (listeBases.getNom(i) == TexteUtf8::enUtf8(entree.nomBase))
@@ -332,7 +355,7 @@ void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
         contenu.marqueArome = entree.marqueArome;
         contenu.additifActif = !entree.nomAlcool.isEmpty();
         contenu.nomAlcool = entree.nomAlcool;
-        contenu.melange.quantite = entree.quantite;
+        contenu.melange.quantite = static_cast<int>(entree.quantiteCentiemes / 100);
         contenu.melange.pourcentageArome = entree.pourcentageArome.toDouble();
         contenu.melange.pourcentageAlcool = entree.pourcentageAlcool.toDouble();
         contenu.melange.tauxPGBase = listeBases.getTauxPG(base);
@@ -344,12 +367,19 @@ void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
         ligne.pied.datePrete = entree.pretLe;
         lignes << ligne;
     }
+    QStringList nonFaites;
     if (!sansBase.isEmpty())
+        nonFaites << QStringLiteral("La base de ces préparations n'existe plus dans le catalogue : leur étiquette ne "
+                                    "peut pas être faite.\n%1")
+                         .arg(sansBase.join(QLatin1Char('\n')));
+    if (!illisibles.isEmpty())
+        nonFaites << QStringLiteral("Ces préparations ne peuvent pas être lues entières dans le carnet, ou leur "
+                                    "quantité n'est pas un nombre entier de ml : leur étiquette ne peut pas être "
+                                    "faite.\n%1")
+                         .arg(illisibles.join(QLatin1Char('\n')));
+    if (!nonFaites.isEmpty())
         QMessageBox::information(this, QStringLiteral("Imprimer les étiquettes"),
-                                 QStringLiteral("La base de ces préparations n'existe plus dans le catalogue : leur "
-                                                "étiquette ne peut pas être faite.\n%1")
-                                     .arg(sansBase.join(QLatin1Char('\n'))),
-                                 QMessageBox::Ok);
+                                 nonFaites.join(QStringLiteral("\n\n")), QMessageBox::Ok);
     if (!lignes.isEmpty())
         imprimerEtiquettes(lignes);
 }
@@ -388,12 +418,70 @@ void MaFenetre::refaireMelange(const EntreeCarnet& entree)
     if (alcool >= 0)
         choixAlcool->setCurrentIndex(alcool);
     activerAlcool->setChecked(alcool >= 0);
-    quantite->setValue(entree.quantite);
+    // The window's quantity is in whole ml: a hand-written 12.5 gives 13.
+    const qint64 ml = (entree.quantiteCentiemes + 50) / 100;
+    quantite->setValue(static_cast<int>(std::min<qint64>(ml, quantite->maximum())));
     creerEtiquette();
+    QStringList remarques;
     if (!absents.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Refaire ce mélange"),
-                                 QStringLiteral("N'existe plus dans les catalogues : %1. Le reste du mélange est "
-                                                "choisi.")
-                                     .arg(absents.join(QStringLiteral(", "))),
+        remarques << QStringLiteral("N'existe plus dans les catalogues : %1. Le reste du mélange est choisi.")
+                         .arg(absents.join(QStringLiteral(", ")));
+    if (qint64(quantite->value()) * 100 != entree.quantiteCentiemes)
+        remarques << QStringLiteral("La quantité notée, %1 ml, n'est pas un nombre entier de ml : la quantité "
+                                    "choisie est %2 ml.")
+                         .arg(StockMl::texteAffiche(entree.quantiteCentiemes))
+                         .arg(quantite->value());
+    if (!remarques.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Refaire ce mélange"), remarques.join(QStringLiteral("\n\n")),
                                  QMessageBox::Ok);
+}
+
+void MaFenetre::reprendreEcritureInterrompue()
+{
+    const QString marque = EcritureGroupee::cheminMarque();
+    if (!QFileInfo::exists(marque))
+        return;
+    const QString titre = QStringLiteral("Préparation interrompue");
+    // Read-only data: nothing can be finished nor undone now.
+    if (Emplacements::lectureSeule()) {
+        QMessageBox::warning(this, titre,
+                             QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, et le "
+                                            "dossier de données est ouvert en lecture seule : le carnet et le stock "
+                                            "peuvent ne pas s'accorder. L'écriture sera terminée au prochain "
+                                            "démarrage où le dossier peut être écrit (%1).")
+                                 .arg(marque),
+                             QMessageBox::Ok);
+        return;
+    }
+    const EcritureGroupee::Reprise reprise = EcritureGroupee::reprendre(marque);
+    const QString fichiers = reprise.fichiers.join(QLatin1Char('\n'));
+    switch (reprise.etat) {
+    case EcritureGroupee::Reprise::Etat::Rien: break;
+    case EcritureGroupee::Reprise::Etat::Terminee:
+        QMessageBox::information(this, titre,
+                                 QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, après "
+                                                "l'avoir décidée. Elle est maintenant notée : le carnet et le stock "
+                                                "en tiennent compte tous les deux.\n\nFichiers mis à jour :\n%1")
+                                     .arg(fichiers),
+                                 QMessageBox::Ok);
+        break;
+    case EcritureGroupee::Reprise::Etat::Abandonnee:
+        QMessageBox::information(this, titre,
+                                 QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, avant "
+                                                "de l'écrire. Elle n'a pas été notée : le carnet et le stock sont "
+                                                "restés tels qu'ils étaient. Notez-la de nouveau depuis la fiche de "
+                                                "préparation si besoin.\n\nFichiers concernés :\n%1")
+                                     .arg(fichiers),
+                                 QMessageBox::Ok);
+        break;
+    case EcritureGroupee::Reprise::Etat::Echec:
+        QMessageBox::critical(this, titre,
+                              QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, et "
+                                             "l'écriture ne peut pas être terminée : vérifier l'accès au fichier "
+                                             "%1\n\nLe carnet et le stock peuvent ne pas s'accorder. Brumelle "
+                                             "réessaiera au prochain démarrage.")
+                                  .arg(reprise.echec),
+                              QMessageBox::Ok);
+        break;
+    }
 }

@@ -93,7 +93,7 @@ EntreeCarnet entree(const FichePreparation& fiche, const EntreesPreparation& ent
     e.marqueArome = marque;
     e.numeroArome = numero;
     e.nomBase = entrees.nomBase;
-    e.quantite = melange.quantite;
+    e.quantiteCentiemes = qint64(melange.quantite) * 100;
     e.pourcentageArome = pourcentageArome(melange).texteCourt(Fraction::decimalesSaisies);
     if (entrees.additifActif) {
         e.nomAlcool = entrees.nomAlcool.isEmpty() ? QStringLiteral("Additif") : entrees.nomAlcool;

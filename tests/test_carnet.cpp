@@ -15,12 +15,15 @@
 #include "label/ReglagesBoosters.h"
 #include "label/StockBoosters.h"
 #include "orders/ListeCommande.h"
+#include "support/Enfant.h"
 #include "support/Fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -45,7 +48,7 @@ EntreeCarnet entreeType()
     e.numeroArome = 12;
     e.nomBase = QStringLiteral("Base 50/50");
     e.nomAlcool = QStringLiteral("Menthol");
-    e.quantite = 30;
+    e.quantiteCentiemes = 3000;
     e.pourcentageArome = QStringLiteral("12.5");
     e.pourcentageAlcool = QStringLiteral("1");
     e.ratio = QStringLiteral("56/44");
@@ -80,14 +83,26 @@ private slots:
     void datePrete_data();
     void datePrete();
     void numeroLot();
+    void numeroLotAuxBornes_data();
+    void numeroLotAuxBornes();
     void entreeDuFlacon();
 
     void fichierAllerRetour();
     void fichierIllisible();
+    void carnetTenuTelQuel_data();
+    void carnetTenuTelQuel();
+    void carnetRecode();
     void ecritureGroupee_data();
     void ecritureGroupee();
+    void remplacementRefuse_data();
+    void remplacementRefuse();
+    void ecritureGroupeeInterrompue_data();
+    void ecritureGroupeeInterrompue();
+    void repriseDUneMarqueAbimee();
     void recherche();
     void csv();
+    void csvSansFormule_data();
+    void csvSansFormule();
 
     void listeCommande();
     void listeCommandeBoosters_data();
@@ -478,6 +493,42 @@ void TestCarnet::numeroLot()
     QCOMPARE(Carnet::numeroLot(entrees, QDate(2027, 1, 1)), QStringLiteral("20270101-1"));
 }
 
+void TestCarnet::numeroLotAuxBornes_data()
+{
+    // The batches already in the journal, ";" between them, and the next.
+    QTest::addColumn<QString>("lots");
+    QTest::addColumn<QString>("suivant");
+    QTest::newRow("plus grand entier sur 32 bits") << "20261218-2147483647"
+                                                   << "20261218-2147483648";
+    QTest::newRow("plus grand compte") << "20261218-999999999999"
+                                       << "20261218-1000000000000";
+    QTest::newRow("au-dela du compte, ignore") << "20261218-3;20261218-1000000000000"
+                                               << "20261218-4";
+    QTest::newRow("au-dela de 64 bits") << "20261218-99999999999999999999999"
+                                        << "20261218-1";
+    QTest::newRow("signe ou blanc, ignores") << "20261218-+7;20261218- 8;20261218--9;20261218-2"
+                                             << "20261218-3";
+    QTest::newRow("zeros en tete") << "20261218-0007"
+                                   << "20261218-8";
+    QTest::newRow("chiffres puis lettres") << "20261218-5x;20261218-x5"
+                                           << "20261218-1";
+    QTest::newRow("zero") << "20261218-0"
+                          << "20261218-1";
+}
+
+void TestCarnet::numeroLotAuxBornes()
+{
+    QFETCH(QString, lots);
+    QFETCH(QString, suivant);
+    QVector<EntreeCarnet> entrees;
+    for (const QString& lot : lots.split(QLatin1Char(';'))) {
+        EntreeCarnet e;
+        e.lot = lot;
+        entrees << e;
+    }
+    QCOMPARE(Carnet::numeroLot(entrees, QDate(2026, 12, 18)), suivant);
+}
+
 void TestCarnet::entreeDuFlacon()
 {
     EntreesPreparation entrees;
@@ -562,6 +613,173 @@ void TestCarnet::fichierIllisible()
     QCOMPARE(Carnet::lire(dossier.filePath(QStringLiteral("autre.txt")), entrees), EtatChargement::Incompris);
 }
 
+namespace {
+
+// A journal kept by hand beside the program: a comment, a record with a key
+// the program does not know and a quantity with decimals, a damaged stretch
+// (a Windows-1252 byte, control bytes), a record it cannot read (a date that
+// does not exist, a quantity that is not one) ended by a line of blanks, and
+// a last record without a note, run to the end of the file.
+const QByteArray carnetAMain = "# Carnet de Lucie, tenu aussi à la main\n"
+                               "\n"
+                               "[DATE]=2026-03-01T10:00:00\n"
+                               "[LOT]=20260301-1\n"
+                               "[AROME]=Fraise des bois\n"
+                               "[MARQUE]=Maison Lune\n"
+                               "[NUMERO]=12\n"
+                               "[BASE]=Base 50/50\n"
+                               "[QUANTITE]=12.5\n"
+                               "[POURCENTAGEAROME]=10\n"
+                               "[PGVG]=55/45\n"
+                               "[NICOTINE]=5.4\n"
+                               "[PRIX]=4,50\n"
+                               "[NOTE]=très bon\n"
+                               "[PRETE]=2026-03-08\n"
+                               "\n"
+                               "ceci n'est pas une pr\xE9paration\n"
+                               "\x01\x02 binaire \xFF\xFE\x7F\n"
+                               "\n"
+                               "[DATE]=2026-02-31T10:00:00\n"
+                               "[LOT]=20260231-1\n"
+                               "[AROME]=Citron\n"
+                               "[QUANTITE]=beaucoup\n"
+                               "[NOTE]=\n"
+                               "  \t\n"
+                               "[DATE]=2026-03-02T09:00:00\n"
+                               "[LOT]=20260302-1\n"
+                               "[AROME]=Menthe\n"
+                               "[QUANTITE]=30\n"
+                               "[PRETE]=2026-03-02";
+
+// `octets` with its "\n" line ends made `fin`.
+QByteArray finsDeLigne(QByteArray octets, const QByteArray& fin)
+{
+    return octets.replace("\n", fin);
+}
+
+} // namespace
+
+void TestCarnet::carnetTenuTelQuel_data()
+{
+    QTest::addColumn<QByteArray>("fin");
+    QTest::addColumn<QByteArray>("debut");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("LF") << QByteArray("\n") << QByteArray() << QByteArray();
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray() << QByteArray();
+    QTest::newRow("CR") << QByteArray("\r") << QByteArray() << QByteArray();
+    QTest::newRow("marque d'ordre des octets") << QByteArray("\n") << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    QTest::newRow("derniere fiche close") << QByteArray("\r\n") << QByteArray() << QByteArray("\r\n\r\n");
+    QTest::newRow("derniere ligne sans fin") << QByteArray("\n") << QByteArray() << QByteArray("\n\nfin du carnet");
+}
+
+// Noting a bottle adds its record to the bytes as they stand, deleting one
+// and changing a note change that record's lines only: everything else of a
+// journal kept by hand stays byte for byte, in its own line ends.
+void TestCarnet::carnetTenuTelQuel()
+{
+    QFETCH(QByteArray, fin);
+    QFETCH(QByteArray, debut);
+    QFETCH(QByteArray, apres);
+    const QByteArray octets = debut + finsDeLigne(carnetAMain, fin) + apres;
+    const bool derniereOuverte = apres.isEmpty();
+
+    TexteCarnet carnet;
+    QCOMPARE(Carnet::lireOctets(octets, carnet), EtatChargement::Charge);
+    QCOMPARE(carnet.octets(), octets);
+    QCOMPARE(carnet.entrees().size(), 3);
+    const EntreeCarnet fraise = carnet.entrees()[0];
+    QVERIFY(fraise.lisible());
+    QCOMPARE(fraise.quantiteCentiemes, qint64(1250));
+    QCOMPARE(fraise.note, QStringLiteral("très bon"));
+    const EntreeCarnet citron = carnet.entrees()[1];
+    QCOMPARE(citron.illisible,
+             QStringList({QStringLiteral("[DATE]=2026-02-31T10:00:00"), QStringLiteral("[QUANTITE]=beaucoup")}));
+    QCOMPARE(citron.nomArome, QStringLiteral("Citron"));
+    QCOMPARE(carnet.illisibles(), 1);
+    QVERIFY(carnet.entrees()[2].lisible());
+    QCOMPARE(carnet.entrees()[2].quantiteCentiemes, qint64(3000));
+
+    // A bottle noted: the bytes before it stay, and it reads back.
+    EntreeCarnet noteeAujourdhui = entreeType();
+    noteeAujourdhui.note = QStringLiteral("deux\nlignes");
+    TexteCarnet ajoute = carnet;
+    ajoute.ajouter(noteeAujourdhui);
+    QVERIFY(ajoute.octets().startsWith(octets));
+    const QByteArray ajout = ajoute.octets().mid(octets.size());
+    const QByteArray separation = (octets.endsWith(fin) ? QByteArray() : fin) + (derniereOuverte ? fin : QByteArray());
+    QVERIFY2(ajout.startsWith(separation + "[DATE]=2026-12-17T19:30:05" + fin + "[LOT]=20261217-2" + fin), ajout.constData());
+    QVERIFY(ajout.endsWith("[PRETE]=2026-12-31" + fin + fin));
+    TexteCarnet relu(ajoute.octets());
+    QCOMPARE(relu.entrees().size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(relu.entrees()[i], carnet.entrees()[i]);
+    EntreeCarnet attendue = noteeAujourdhui;
+    attendue.note = QStringLiteral("deux lignes");
+    QCOMPARE(relu.entrees()[3], attendue);
+    QCOMPARE(ajoute.entrees(), relu.entrees());
+
+    // A bottle deleted: its lines go, up to the blank line that ended it.
+    TexteCarnet retire = carnet;
+    retire.retirer({1});
+    QByteArray sansCitron = octets;
+    const QByteArray lignesCitron = finsDeLigne("[DATE]=2026-02-31T10:00:00\n[LOT]=20260231-1\n[AROME]=Citron\n"
+                                                "[QUANTITE]=beaucoup\n[NOTE]=\n  \t\n",
+                                                fin);
+    QVERIFY(sansCitron.contains(lignesCitron));
+    sansCitron.replace(lignesCitron, "");
+    QCOMPARE(retire.octets(), sansCitron);
+    QCOMPARE(retire.entrees(), QVector<EntreeCarnet>({carnet.entrees()[0], carnet.entrees()[2]}));
+    QCOMPARE(TexteCarnet(retire.octets()).entrees(), retire.entrees());
+
+    // A note changed: that line only; a record without one gets one.
+    TexteCarnet note = carnet;
+    note.changerNote(0, QStringLiteral("=1+1 parfait"));
+    note.changerNote(2, QStringLiteral("à refaire"));
+    QByteArray notes = octets;
+    notes.replace("[NOTE]=très bon", "[NOTE]==1+1 parfait");
+    if (derniereOuverte)
+        notes += fin + "[NOTE]=à refaire";
+    else
+        notes.replace("[PRETE]=2026-03-02" + fin + fin, "[PRETE]=2026-03-02" + fin + "[NOTE]=à refaire" + fin + fin);
+    QCOMPARE(note.octets(), notes);
+    QCOMPARE(note.entrees()[0].note, QStringLiteral("=1+1 parfait"));
+    QCOMPARE(note.entrees()[2].note, QStringLiteral("à refaire"));
+    QCOMPARE(TexteCarnet(note.octets()).entrees(), note.entrees());
+
+    // All three one after the other, and the first bottle deleted: what was
+    // not a record is still there, byte for byte.
+    TexteCarnet tout = carnet;
+    tout.ajouter(entreeType());
+    tout.changerNote(3, QStringLiteral("refaite"));
+    tout.retirer({0, 1});
+    const QByteArray reste = tout.octets();
+    QVERIFY(reste.startsWith(debut + finsDeLigne("# Carnet de Lucie, tenu aussi à la main\n\nceci n'est pas une "
+                                                 "pr\xE9paration\n\x01\x02 binaire \xFF\xFE\x7F\n\n[DATE]=2026-03-02",
+                                                 fin)));
+    QCOMPARE(TexteCarnet(reste).entrees(), tout.entrees());
+    QCOMPARE(tout.entrees().size(), 2);
+    QCOMPARE(tout.entrees()[1].note, QStringLiteral("refaite"));
+}
+
+// A journal in UTF-16 (saved so by a text editor) reads as any other; the
+// bottle added makes it UTF-8, its text kept whole.
+void TestCarnet::carnetRecode()
+{
+    const QString texte = QString::fromUtf8(finsDeLigne(carnetAMain, "\r\n")).remove(QChar(0xFFFD));
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : texte) {
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+        utf16 += static_cast<char>(c.unicode() >> 8);
+    }
+    TexteCarnet carnet;
+    QCOMPARE(Carnet::lireOctets(utf16, carnet), EtatChargement::Charge);
+    QVERIFY(carnet.recode());
+    QCOMPARE(carnet.entrees().size(), 3);
+    carnet.ajouter(entreeType());
+    QVERIFY(carnet.octets().startsWith(texte.toUtf8()));
+    QCOMPARE(TexteCarnet(carnet.octets()).entrees().size(), 4);
+}
+
 void TestCarnet::ecritureGroupee_data()
 {
     QTest::addColumn<bool>("premierExistait");
@@ -604,7 +822,8 @@ void TestCarnet::ecritureGroupee()
 
     // All written.
     poserAnciens();
-    EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers());
+    const QString marque = dossier.filePath(QStringLiteral("ecriture-en-cours.json"));
+    EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers(), marque);
     QVERIFY(bilan.reussi());
     for (int i = 0; i < chemins.size(); ++i)
         QCOMPARE(lireFichier(chemins[i]), nouveaux[i]);
@@ -619,7 +838,7 @@ void TestCarnet::ecritureGroupee()
     } else {
         chemins[enPanne] = dossier.filePath(QStringLiteral("absent/") + nom);
     }
-    bilan = EcritureGroupee::ecrire(fichiers());
+    bilan = EcritureGroupee::ecrire(fichiers(), marque);
     QVERIFY(!bilan.reussi());
     QCOMPARE(bilan.echec, chemins[enPanne]);
     QVERIFY(bilan.nonRetablis.isEmpty());
@@ -631,6 +850,206 @@ void TestCarnet::ecritureGroupee()
         else
             QCOMPARE(lireFichier(chemins[i]), anciens[i]);
     }
+    // Nothing left behind: no new file, no marker.
+    QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("*.brumelle-nouveau"), QStringLiteral("*.json")}, QDir::Files),
+             QStringList());
+    QCOMPARE(EcritureGroupee::reprendre(marque).etat, EcritureGroupee::Reprise::Etat::Rien);
+}
+
+namespace {
+
+// Three files as noting a bottle writes them: a catalogue, the boosters'
+// settings, the journal.
+struct TroisFichiers
+{
+    explicit TroisFichiers(const QString& dossier)
+        : chemins({dossier + QStringLiteral("/bases/aromes.txt"), dossier + QStringLiteral("/boosters.ini"),
+                   dossier + QStringLiteral("/carnet.txt")})
+        , marque(dossier + QStringLiteral("/ecriture-en-cours.json"))
+    {
+    }
+
+    void poserAnciens() const
+    {
+        QDir().mkpath(QFileInfo(chemins[0]).path());
+        for (int i = 0; i < chemins.size(); ++i)
+            ecrireFichier(chemins[i], anciens[i]);
+    }
+
+    QVector<EcritureGroupee::Fichier> fichiers() const
+    {
+        QVector<EcritureGroupee::Fichier> liste;
+        for (int i = 0; i < chemins.size(); ++i)
+            liste << EcritureGroupee::Fichier{chemins[i], nouveaux[i]};
+        return liste;
+    }
+
+    // "anciens", "nouveaux", or what the files hold when they disagree.
+    QString etat() const
+    {
+        QStringList vus;
+        for (int i = 0; i < chemins.size(); ++i) {
+            const QByteArray octets = lireFichier(chemins[i]);
+            vus << (octets == anciens[i]    ? QStringLiteral("anciens")
+                    : octets == nouveaux[i] ? QStringLiteral("nouveaux")
+                                            : QString::fromUtf8(octets));
+        }
+        vus.removeDuplicates();
+        return vus.join(QLatin1Char('|'));
+    }
+
+    // The files of the folder that are not the three.
+    QStringList restes() const
+    {
+        QStringList autres;
+        for (const QString& dossier : {QFileInfo(chemins[0]).path(), QFileInfo(chemins[1]).path()})
+            for (const QFileInfo& info : QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden))
+                if (!chemins.contains(info.filePath()))
+                    autres << info.fileName();
+        return autres;
+    }
+
+    QStringList chemins;
+    QString marque;
+    QList<QByteArray> anciens = {"[NOM]=Fraise\n[STOCKML]=12\n", "stock_flacons=3\n", "[DATE]=ancien\n"};
+    QList<QByteArray> nouveaux = {"[NOM]=Fraise\n[STOCKML]=9\n", "stock_flacons=2.5\n", "[DATE]=ancien\n\n[DATE]=nouveau\n"};
+};
+
+} // namespace
+
+void TestCarnet::remplacementRefuse_data()
+{
+    // When the journal, last, cannot take its new file's place, whether the
+    // catalogue replaced before it can get its former bytes back.
+    QTest::addColumn<bool>("catalogueRemis");
+    QTest::newRow("catalogue remis") << true;
+    QTest::newRow("catalogue non remis") << false;
+}
+
+// A target that refuses its new file (a file another program holds open on
+// Windows; here a folder laid at its name just before) undoes the write: the
+// files replaced before get their former bytes back, and one that cannot is
+// named.
+void TestCarnet::remplacementRefuse()
+{
+    QFETCH(bool, catalogueRemis);
+    QTemporaryDir dossier;
+    const TroisFichiers trois(dossier.path());
+    trois.poserAnciens();
+    const int etapesAvantRemplacement = 1 + 3 + 1;
+    EcritureGroupee::surveillerEtapes([&](int etape) {
+        if (etape == etapesAvantRemplacement + 1) {
+            // The catalogue has just been replaced.
+            QVERIFY(QFile::remove(trois.chemins[2]));
+            QVERIFY(QDir().mkdir(trois.chemins[2]));
+            if (!catalogueRemis) {
+                QVERIFY(QFile::remove(trois.chemins[0]));
+                QVERIFY(QDir().mkdir(trois.chemins[0]));
+            }
+        }
+    });
+    const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(trois.fichiers(), trois.marque);
+    EcritureGroupee::surveillerEtapes({});
+    QCOMPARE(bilan.echec, trois.chemins[2]);
+    QCOMPARE(bilan.nonRetablis, catalogueRemis ? QStringList() : QStringList(trois.chemins[0]));
+    if (catalogueRemis)
+        QCOMPARE(lireFichier(trois.chemins[0]), trois.anciens[0]);
+    QCOMPARE(lireFichier(trois.chemins[1]), trois.anciens[1]);
+    QVERIFY(!QFile::exists(trois.marque));
+    QVERIFY(!QFile::exists(EcritureGroupee::cheminNouveau(trois.chemins[2])));
+}
+
+void TestCarnet::ecritureGroupeeInterrompue_data()
+{
+    // The step after which the program dies: 1, the marker in preparation;
+    // 2 to 4, each new file; 5, the marker validated; 6 to 8, each file
+    // replaced; 9, the marker removed.
+    QTest::addColumn<int>("etape");
+    QTest::addColumn<QString>("attendus");
+    QTest::addColumn<int>("reprise");
+    for (int etape = 1; etape <= 9; ++etape)
+        QTest::addRow("etape %d", etape)
+            << etape << (etape <= 4 ? QStringLiteral("anciens") : QStringLiteral("nouveaux"))
+            << static_cast<int>(etape <= 4  ? EcritureGroupee::Reprise::Etat::Abandonnee
+                                : etape < 9 ? EcritureGroupee::Reprise::Etat::Terminee
+                                            : EcritureGroupee::Reprise::Etat::Rien);
+}
+
+// Killed after any step of the write, the program leaves files that the
+// next start brings back into agreement: all former, or all new, and nothing
+// left behind.
+void TestCarnet::ecritureGroupeeInterrompue()
+{
+    QFETCH(int, etape);
+    QFETCH(QString, attendus);
+    QFETCH(int, reprise);
+    const int codeArrete = 42;
+    const QString racineEnfant = Enfant::dossierEnfant();
+    if (!racineEnfant.isEmpty()) {
+        const TroisFichiers trois(racineEnfant);
+        EcritureGroupee::surveillerEtapes([etape, codeArrete](int vue) {
+            // Dies on the spot: no destructor, no buffer flushed.
+            if (vue == etape)
+                std::_Exit(codeArrete);
+        });
+        EcritureGroupee::ecrire(trois.fichiers(), trois.marque);
+        std::_Exit(Enfant::codeEchec);
+    }
+
+    QTemporaryDir dossier;
+    const TroisFichiers trois(dossier.path());
+    trois.poserAnciens();
+    const Enfant::Fin fin = Enfant::executer(
+        {QStringLiteral("ecritureGroupeeInterrompue:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.path(),
+        Enfant::Limites());
+    QVERIFY2(fin.code == codeArrete, qPrintable(fin.sortie));
+    const EcritureGroupee::Reprise repris = EcritureGroupee::reprendre(trois.marque);
+    QCOMPARE(static_cast<int>(repris.etat), reprise);
+    if (repris.etat != EcritureGroupee::Reprise::Etat::Rien)
+        QCOMPARE(repris.fichiers, trois.chemins);
+    QCOMPARE(trois.etat(), attendus);
+    QCOMPARE(trois.restes(), QStringList());
+    QCOMPARE(EcritureGroupee::reprendre(trois.marque).etat, EcritureGroupee::Reprise::Etat::Rien);
+}
+
+// A marker that cannot be read, or whose new file is not the one it names,
+// is left as it is, and nothing is replaced.
+void TestCarnet::repriseDUneMarqueAbimee()
+{
+    QTemporaryDir dossier;
+    const TroisFichiers trois(dossier.path());
+    trois.poserAnciens();
+    ecrireFichier(trois.marque, "{ coupé");
+    EcritureGroupee::Reprise reprise = EcritureGroupee::reprendre(trois.marque);
+    QCOMPARE(reprise.etat, EcritureGroupee::Reprise::Etat::Echec);
+    QCOMPARE(reprise.echec, trois.marque);
+    QVERIFY(QFile::exists(trois.marque));
+
+    // A validated marker whose new journal was changed since.
+    const int marqueValidee = 1 + 3 + 1;
+    QByteArray marque;
+    EcritureGroupee::surveillerEtapes([&](int etape) {
+        if (etape == marqueValidee)
+            marque = lireFichier(trois.marque);
+    });
+    QVERIFY(EcritureGroupee::ecrire(trois.fichiers(), trois.marque).reussi());
+    EcritureGroupee::surveillerEtapes({});
+    trois.poserAnciens();
+    ecrireFichier(trois.marque, marque);
+    for (int i = 0; i < 3; ++i)
+        ecrireFichier(EcritureGroupee::cheminNouveau(trois.chemins[i]), trois.nouveaux[i]);
+    ecrireFichier(EcritureGroupee::cheminNouveau(trois.chemins[2]), "[DATE]=autre\n");
+    reprise = EcritureGroupee::reprendre(trois.marque);
+    QCOMPARE(reprise.etat, EcritureGroupee::Reprise::Etat::Echec);
+    QCOMPARE(reprise.echec, EcritureGroupee::cheminNouveau(trois.chemins[2]));
+    QVERIFY(QFile::exists(trois.marque));
+    // The journal is left as it was; the files before it took their new
+    // bytes, and a second start with the right new file finishes.
+    QCOMPARE(lireFichier(trois.chemins[2]), trois.anciens[2]);
+    ecrireFichier(EcritureGroupee::cheminNouveau(trois.chemins[2]), trois.nouveaux[2]);
+    QCOMPARE(EcritureGroupee::reprendre(trois.marque).etat, EcritureGroupee::Reprise::Etat::Terminee);
+    QCOMPARE(trois.etat(), QStringLiteral("nouveaux"));
+    QCOMPARE(trois.restes(), QStringList());
 }
 
 void TestCarnet::recherche()
@@ -657,6 +1076,102 @@ void TestCarnet::csv()
                             "\"un peu fort; à revoir\";31/12/2026\r")
                  .toUtf8());
     QCOMPARE(lignes[2], QByteArray());
+}
+
+void TestCarnet::csvSansFormule_data()
+{
+    // A field of the entry, what is typed into it, and its cell as written.
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QByteArray>("cellule");
+    QTest::newRow("note, somme") << "note"
+                                 << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("note, telephone") << "note"
+                                     << "+33612345678" << QByteArray("'+33612345678");
+    QTest::newRow("note, fonction") << "note"
+                                    << "@SUM(A1:A9)" << QByteArray("'@SUM(A1:A9)");
+    QTest::newRow("note, commande") << "note"
+                                    << "=cmd|' /C calc'!A0" << QByteArray("'=cmd|' /C calc'!A0");
+    QTest::newRow("note, moins") << "note"
+                                 << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("note, tabulation") << "note"
+                                      << "\t=1+1" << QByteArray("'\t=1+1");
+    QTest::newRow("note, retour chariot") << "note"
+                                          << "\r=1+1" << QByteArray("\"'\r=1+1\"");
+    QTest::newRow("note, point-virgule") << "note"
+                                         << "=A1;B2" << QByteArray("\"'=A1;B2\"");
+    QTest::newRow("note, guillemet") << "note"
+                                     << "=\"x\"" << QByteArray("\"'=\"\"x\"\"\"");
+    QTest::newRow("note, egal plus loin") << "note"
+                                          << "dose 1=2" << QByteArray("dose 1=2");
+    QTest::newRow("arome") << "arome"
+                           << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("marque") << "marque"
+                            << "@Lune" << QByteArray("'@Lune");
+    QTest::newRow("base") << "base"
+                          << "+Base" << QByteArray("'+Base");
+    QTest::newRow("additif") << "additif"
+                             << "-Menthol" << QByteArray("'-Menthol");
+    QTest::newRow("lot") << "lot"
+                         << "=2+5" << QByteArray("'=2+5");
+    QTest::newRow("boosters") << "boosters"
+                              << "=B1" << QByteArray("'=B1");
+    QTest::newRow("ingredient") << "ingredient"
+                                << "=B1" << QByteArray("'=B1 : 3,75 ml");
+    QTest::newRow("pourcentage lu du fichier") << "pourcentage"
+                                               << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("nicotine lue du fichier") << "nicotine"
+                                             << "-1" << QByteArray("'-1");
+}
+
+// No cell the program writes from the user's text is taken for a formula by
+// a spreadsheet; the dates and numbers it writes stay as they were.
+void TestCarnet::csvSansFormule()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(QByteArray, cellule);
+    EntreeCarnet e = entreeType();
+    e.ingredients = {{QStringLiteral("Arôme : Crème brûlée"), 375}};
+    const QMap<QString, int> colonnes = {{"lot", 1}, {"arome", 2}, {"marque", 3}, {"base", 5}, {"additif", 6}, {"pourcentage", 8}, {"nicotine", 11}, {"ingredient", 12}, {"boosters", 13}, {"note", 14}};
+    if (champ == QLatin1String("note"))
+        e.note = texte;
+    else if (champ == QLatin1String("arome"))
+        e.nomArome = texte;
+    else if (champ == QLatin1String("marque"))
+        e.marqueArome = texte;
+    else if (champ == QLatin1String("base"))
+        e.nomBase = texte;
+    else if (champ == QLatin1String("additif"))
+        e.nomAlcool = texte;
+    else if (champ == QLatin1String("lot"))
+        e.lot = texte;
+    else if (champ == QLatin1String("boosters"))
+        e.boosters = texte;
+    else if (champ == QLatin1String("ingredient"))
+        e.ingredients[0].nom = texte;
+    else if (champ == QLatin1String("pourcentage"))
+        e.pourcentageArome = texte;
+    else if (champ == QLatin1String("nicotine"))
+        e.nicotine = texte;
+    const QByteArray octets = Carnet::csv({e});
+    const QByteArray ligne = octets.mid(octets.indexOf("\r\n") + 2).chopped(2);
+    // The cells before the one tested are the program's own, unquoted.
+    QByteArray attendue = "17/12/2026 19:30;20261217-2;Crème brûlée;Maison Lune;12;Base 50/50;Menthol;30;12,5;1;"
+                          "56/44;5,3;Arôme : Crème brûlée : 3,75 ml;;\"un peu fort; à revoir\";31/12/2026";
+    QList<QByteArray> cellules = attendue.split(';');
+    // The note's own ";" split it in two: put it back together.
+    cellules[14] = cellules[14] + ';' + cellules[15];
+    cellules.removeAt(15);
+    cellules[colonnes.value(champ)] = cellule;
+    attendue = cellules.join(';');
+    QCOMPARE(ligne, attendue);
+
+    // A number the program writes stays a number, a negative one included.
+    EntreeCarnet nombres = entreeType();
+    nombres.numeroArome = -3;
+    QVERIFY(Carnet::csv({nombres}).contains(";Menthol;30;12,5;1;56/44;5,3;"));
+    QVERIFY(Carnet::csv({nombres}).contains(";Maison Lune;-3;Base 50/50;"));
 }
 
 void TestCarnet::listeCommande()

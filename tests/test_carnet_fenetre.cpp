@@ -8,6 +8,7 @@
 #include "catalogue/StockMl.h"
 #include "editing/ChampStock.h"
 #include "journal/Carnet.h"
+#include "journal/EcritureGroupee.h"
 #include "journal/FenCarnet.h"
 #include "label/FenPreparation.h"
 #include "label/ReglagesBoosters.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +34,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -123,7 +127,7 @@ EntreeCarnet entree(const QString& lot, const QDateTime& date, const QString& ar
     e.nomArome = arome;
     e.marqueArome = QStringLiteral("Maison Lune");
     e.nomBase = base;
-    e.quantite = 20;
+    e.quantiteCentiemes = 2000;
     e.pourcentageArome = QStringLiteral("10");
     e.ratio = QStringLiteral("55/45");
     e.nicotine = QStringLiteral("5.4");
@@ -166,13 +170,16 @@ private slots:
     void boosters_data();
     void boosters();
     void reglagesBoostersIllisibles();
-    void panneEntreLesEcritures_data();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
     void carnetIllisible();
 
+    void noterInterrompu_data();
+    void noterInterrompu();
+
     void fenetreCarnet();
     void supprimerEtModifierNote();
+    void preparationIllisible();
     void ecrituresRefusees();
     void refaireCeMelange();
 };
@@ -301,7 +308,7 @@ void TestCarnetFenetre::noterLaPreparation()
     QCOMPARE(e.numeroArome, 12);
     QCOMPARE(e.nomBase, QStringLiteral("Base 50/50"));
     QVERIFY(e.nomAlcool.isEmpty());
-    QCOMPARE(e.quantite, 30);
+    QCOMPARE(e.quantiteCentiemes, qint64(3000));
     QCOMPARE(e.pourcentageArome, QStringLiteral("10"));
     QCOMPARE(e.ratio, QStringLiteral("55/45"));
     QCOMPARE(e.nicotine, QStringLiteral("5.4"));
@@ -595,26 +602,16 @@ void TestCarnetFenetre::reglagesBoostersIllisibles()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
 }
 
-void TestCarnetFenetre::panneEntreLesEcritures_data()
-{
-    // Whether the flavours' file, once replaced, can get its former bytes
-    // back: no when they are above the limit (lines the reader skips, that
-    // the list does not write again, make them so).
-    QTest::addColumn<bool>("aromesRemis");
-    QTest::newRow("catalogues remis") << true;
-    QTest::newRow("aromes non remis") << false;
-}
-
-// The journal is written after the catalogues and the boosters' settings; a
-// disk that fills up between them puts the catalogues and the settings back
-// as they were, and the lists in memory keep their stock. A catalogue that
-// cannot be put back is named to the user.
+// A disk that fills up while noting changes none of the files: the new
+// journal, written beside the old one before anything is replaced, does not
+// fit, and the catalogues, the boosters' settings and the journal stay as
+// they were, the lists in memory with their stock. This holds even for a
+// catalogue holding lines the list does not write again.
 void TestCarnetFenetre::panneEntreLesEcritures()
 {
 #ifndef Q_OS_UNIX
     QSKIP("The file-size limit of a child process needs a POSIX shell.");
 #else
-    QFETCH(bool, aromesRemis);
     const QString racineEnfant = Enfant::dossierEnfant();
     if (!racineEnfant.isEmpty()) {
         Emplacements::redirigerDossierApplication(racineEnfant);
@@ -622,15 +619,11 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
         RepondeurDialogues repondeur;
         attendreNote(repondeur, QString());
-        repondeur.attendreBoite(
-            QStringLiteral("Noter la préparation"),
-            QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ") + Carnet::chemin()
-                + (aromesRemis ? QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient.")
-                               : QStringLiteral("\n\nAttention : ces fichiers n'ont pas pu être remis tels qu'ils "
-                                                "étaient et tiennent déjà le stock de cette préparation, que le "
-                                                "carnet ne tient pas :\n")
-                                     + Emplacements::dossierCatalogues() + QStringLiteral("aromes.txt")),
-            QMessageBox::Critical);
+        repondeur.attendreBoite(QStringLiteral("Noter la préparation"),
+                                QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ")
+                                    + Carnet::chemin()
+                                    + QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient."),
+                                QMessageBox::Critical);
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
@@ -640,12 +633,10 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
     dossier.ecrire(boostersIni, reglagesBoosters("stock_flacons=3\n"));
-    if (!aromesRemis) {
-        QByteArray sansCle;
-        for (int i = 0; i < 1200; ++i)
-            sansCle += "remarque sans clé, laissée là par un autre programme\n";
-        dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
-    }
+    QByteArray sansCle;
+    for (int i = 0; i < 1200; ++i)
+        sansCle += "remarque sans clé, laissée là par un autre programme\n";
+    dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
     // A journal of some 120 kB, above the limit; the catalogues' new bytes
     // far below.
     QVector<EntreeCarnet> anciennes;
@@ -657,40 +648,36 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     const QByteArray carnetAvant = dossier.lire(carnetTxt);
     QVERIFY(carnetAvant.size() > 100 * 1024);
     const QByteArray aromesAvant = dossier.lire(aromesTxt);
-    QCOMPARE(aromesAvant.size() > 50 * 1024, !aromesRemis);
+    QVERIFY(aromesAvant.size() > 50 * 1024);
     const QByteArray basesAvant = dossier.lire(basesTxt);
 
     Enfant::Limites limites;
     limites.blocsFichier = 100; // 50 kB
-    const QString erreur = Enfant::lancer(
-        {QStringLiteral("panneEntreLesEcritures:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.chemin(),
-        limites);
+    const QString erreur = Enfant::lancer({QStringLiteral("panneEntreLesEcritures")}, dossier.chemin(), limites);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    if (aromesRemis) {
-        QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
-    } else {
-        // The new stock stayed, as the user was told.
-        QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=9\n")));
-    }
+    QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
     QCOMPARE(dossier.lire(basesTxt), basesAvant);
     QCOMPARE(dossier.lire(boostersIni), reglagesBoosters("stock_flacons=3\n"));
     QCOMPARE(dossier.lire(carnetTxt), carnetAvant);
     QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources/bases"))).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(dossier.cheminDe(QStringLiteral("ressources"))).entryList({QStringLiteral("*brumelle-nouveau"), QStringLiteral("*.json")}, QDir::Files),
+             QStringList());
 #endif
 }
 
 void TestCarnetFenetre::carnetIllisible_data()
 {
-    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<bool>("ajouter");
     QTest::newRow("annuler") << false;
-    QTest::newRow("remplacer") << true;
+    QTest::newRow("ajouter") << true;
 }
 
-// A journal that is there but holds no record it can read is never replaced
-// without asking; its window does not open on it.
+// A journal that is there but holds no record it can read is never written
+// to without asking, and what it holds is kept; its window does not open on
+// it.
 void TestCarnetFenetre::carnetIllisible()
 {
-    QFETCH(bool, remplacer);
+    QFETCH(bool, ajouter);
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
     const QByteArray illisible = "des notes prises à la main, sans une seule clé\n";
@@ -707,23 +694,94 @@ void TestCarnetFenetre::carnetIllisible()
     trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
     attendreNote(repondeur, QString());
     repondeur.attendreBoite(QStringLiteral("Carnet illisible"),
-                            QStringLiteral("Le carnet de préparations %1 est là mais ne peut pas être lu.\n\n"
-                                           "Le remplacer par un carnet qui ne tient que cette préparation ? Ce "
-                                           "qu'il contient serait perdu.")
+                            QStringLiteral("Le carnet de préparations %1 ne tient aucune préparation que Brumelle "
+                                           "sache lire.\n\nY ajouter cette préparation ? Ce qu'il contient déjà est "
+                                           "gardé tel quel.")
                                 .arg(Carnet::chemin()),
-                            QMessageBox::Warning, remplacer ? QMessageBox::Yes : QMessageBox::Cancel);
-    if (remplacer)
+                            QMessageBox::Warning, ajouter ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (ajouter)
         repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
                                           QStringLiteral("Préparation notée au carnet, lot ") + lotDuJour(1),
                                           QMessageBox::Information);
     ouvrirFiche(fenetre);
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
-    if (remplacer) {
+    if (ajouter) {
         QCOMPARE(carnetSurDisque().size(), 1);
+        QVERIFY(dossier.lire(carnetTxt).startsWith(illisible + "[DATE]="));
     } else {
         QCOMPARE(dossier.lire(carnetTxt), illisible);
         QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
     }
+}
+
+void TestCarnetFenetre::noterInterrompu_data()
+{
+    // Noting writes three files: the flavours and the bases whose stock goes
+    // down, and the journal. The step after which the program dies: 1, the
+    // marker in preparation; 2 to 4, each new file beside its target; 5, the
+    // marker validated; 6 to 8, each file put in place; 9, the marker
+    // removed.
+    QTest::addColumn<int>("etape");
+    for (int etape = 1; etape <= 9; ++etape)
+        QTest::addRow("etape %d", etape) << etape;
+}
+
+// The program killed at any moment of noting a bottle: the next start finds
+// the journal and every stock agreeing (the bottle noted and the stocks
+// lowered, or neither) and says which.
+void TestCarnetFenetre::noterInterrompu()
+{
+    QFETCH(int, etape);
+    const int codeArrete = 42;
+    const QString racineEnfant = Enfant::dossierEnfant();
+    if (!racineEnfant.isEmpty()) {
+        Emplacements::redirigerDossierApplication(racineEnfant);
+        MaFenetre fenetre;
+        trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+        EcritureGroupee::surveillerEtapes([etape, codeArrete](int vue) {
+            if (vue == etape)
+                std::_Exit(codeArrete);
+        });
+        RepondeurDialogues repondeur;
+        attendreNote(repondeur, QStringLiteral("interrompue"));
+        ouvrirFiche(fenetre);
+        std::_Exit(Enfant::codeEchec);
+    }
+
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const Enfant::Fin fin = Enfant::executer(
+        {QStringLiteral("noterInterrompu:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.chemin(),
+        Enfant::Limites());
+    QVERIFY2(fin.code == codeArrete, qPrintable(fin.sortie));
+
+    const bool notee = etape >= 5;
+    RepondeurDialogues repondeur;
+    if (etape < 9)
+        repondeur.attendreBoiteCommencant(
+            QStringLiteral("Préparation interrompue"),
+            notee ? QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, après l'avoir "
+                                   "décidée. Elle est maintenant notée : le carnet et le stock en tiennent compte "
+                                   "tous les deux.")
+                  : QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, avant de l'écrire. "
+                                   "Elle n'a pas été notée : le carnet et le stock sont restés tels qu'ils étaient."),
+            QMessageBox::Information);
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    // 30 ml at 10 %: 3 ml of flavour, 27 ml of base.
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), notee ? 9.0 : 12.0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockBase")->value(), notee ? 73.0 : 100.0);
+    const QVector<EntreeCarnet> carnet = carnetSurDisque();
+    QCOMPARE(carnet.size(), notee ? 1 : 0);
+    if (notee)
+        QCOMPARE(carnet[0].note, QStringLiteral("interrompue"));
+    // Nothing left behind but the lock of the window open now.
+    QStringList restes;
+    for (const QString& relatif : {QStringLiteral("ressources"), QStringLiteral("ressources/bases")})
+        for (const QString& nom : QDir(dossier.cheminDe(relatif)).entryList(QDir::Files | QDir::Hidden))
+            if (nom.contains(QLatin1String("brumelle-nouveau")) || nom.contains(QLatin1String("en-cours")))
+                restes << nom;
+    QCOMPARE(restes, QStringList());
 }
 
 void TestCarnetFenetre::fenetreCarnet()
@@ -801,6 +859,9 @@ void TestCarnetFenetre::fenetreCarnet()
     QCOMPARE(etiquettes[1], entrees[0]);
 }
 
+// Changing a note and deleting a bottle change that bottle's lines only: a
+// journal also kept by hand (a comment, a key the program does not know,
+// Windows line ends) keeps the rest byte for byte.
 void TestCarnetFenetre::supprimerEtModifierNote()
 {
     DossierApplicationTemporaire dossier;
@@ -808,15 +869,21 @@ void TestCarnetFenetre::supprimerEtModifierNote()
     const QVector<EntreeCarnet> entrees = {
         entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", "douce"),
         entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Menthe", "Base 50/50", "")};
-    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), entrees));
+    const QByteArray fraise = Carnet::octets({entrees[0]}).replace("[NOTE]=", "[PRIX]=4,50\n[NOTE]=");
+    const QByteArray menthe = Carnet::octets({entrees[1]});
+    const QByteArray aLaMain = QByteArray("# tenu aussi à la main\n\n" + fraise + "ligne sans clé\n" + menthe)
+                                   .replace("\n", "\r\n");
+    dossier.ecrire(carnetTxt, aLaMain);
     const QByteArray aromesAvant = dossier.lire(aromesTxt);
 
     MaFenetre fenetre;
     RepondeurDialogues repondeur;
+    QByteArray apresNote;
     attendreCarnet(repondeur, [&](FenCarnet& carnet) {
         // The newest is selected at first.
-        QTimer::singleShot(0, &carnet, [&carnet] {
+        QTimer::singleShot(0, &carnet, [&] {
             trouver<QPushButton>(&carnet, "boutonModifierNote")->click();
+            apresNote = dossier.lire(carnetTxt);
             trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
             trouver<QPushButton>(&carnet, "boutonSupprimer")->click();
             carnet.accept();
@@ -842,10 +909,60 @@ void TestCarnetFenetre::supprimerEtModifierNote()
     trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 
+    QByteArray noteChangee = aLaMain;
+    const qsizetype debutMenthe = aLaMain.indexOf("[DATE]=2026-01-02");
+    noteChangee.replace(aLaMain.indexOf("[NOTE]=\r\n", debutMenthe), 9, "[NOTE]=trop sucrée\r\n");
+    QCOMPARE(apresNote, noteChangee);
+    QCOMPARE(dossier.lire(carnetTxt), aLaMain.left(debutMenthe));
     const QVector<EntreeCarnet> restantes = carnetSurDisque();
     QCOMPARE(restantes.size(), 1);
-    QCOMPARE(restantes[0], entrees[0]);
+    QCOMPARE(restantes[0].note, entrees[0].note);
+    QCOMPARE(restantes[0].lot, entrees[0].lot);
     QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
+}
+
+// A bottle the journal cannot read whole is shown with what was read of it,
+// marked and counted apart, and its label is not made.
+void TestCarnetFenetre::preparationIllisible()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QVector<EntreeCarnet> entrees = {
+        entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", "")};
+    dossier.ecrire(carnetTxt, Carnet::octets(entrees)
+                                  + "[DATE]=2026-02-31T10:00:00\n[LOT]=20260231-1\n[AROME]=Citron\n"
+                                    "[BASE]=Base 50/50\n[QUANTITE]=12.5\n\n");
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    attendreCarnet(repondeur, [&](FenCarnet& carnet) {
+        auto* modele = trouver<QTableView>(&carnet, "tableCarnet")->model();
+        QCOMPARE(trouver<QLabel>(&carnet, "texteNombre")->text(), QStringLiteral("2 préparation(s), dont 1 illisible"));
+        // The date cannot be read: last, marked.
+        QCOMPARE(modele->index(1, 0).data().toString(), QStringLiteral("illisible"));
+        QCOMPARE(modele->index(1, 1).data().toString(), QStringLiteral("20260231-1"));
+        QCOMPARE(modele->index(1, 3).data().toString(), QStringLiteral("12,5 ml"));
+        QVERIFY(modele->index(1, 2).data(Qt::ToolTipRole).toString().contains(QStringLiteral("[DATE]=2026-02-31T10:00:00")));
+        QVERIFY(modele->index(0, 2).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Fraise des bois")));
+        carnet.accept();
+    });
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+
+    // Its label cannot be made; the other one's can.
+    repondeur.attendreBoite(QStringLiteral("Imprimer les étiquettes"),
+                            QStringLiteral("Ces préparations ne peuvent pas être lues entières dans le carnet, ou "
+                                           "leur quantité n'est pas un nombre entier de ml : leur étiquette ne peut "
+                                           "pas être faite.\nCitron (lot 20260231-1)"),
+                            QMessageBox::Information);
+    int lignes = -1;
+    repondeur.attendreDialogue([&lignes](QWidget* w) {
+        if (auto* planche = qobject_cast<FenPlanche*>(w))
+            lignes = planche->planche().lignes.size();
+        w->close();
+    });
+    fenetre.imprimerEtiquettesDuCarnet(carnetSurDisque());
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(lignes, 1);
 }
 
 // A CSV export or a deletion whose file cannot be written says so, naming
@@ -896,7 +1013,7 @@ void TestCarnetFenetre::refaireCeMelange()
     EntreeCarnet disparue = entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Fraise des bois",
                                    "Base disparue", "");
     disparue.nomAlcool = QStringLiteral("Menthol");
-    disparue.quantite = 50;
+    disparue.quantiteCentiemes = 5000;
     QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), {disparue}));
 
     MaFenetre fenetre;

@@ -345,7 +345,7 @@ void TestPlanche::bouteillesNoteesAuCarnet()
     notee.marqueArome = QStringLiteral("Verger d'Odile");
     notee.numeroArome = 12;
     notee.nomBase = QStringLiteral("Base 50/50");
-    notee.quantite = 50;
+    notee.quantiteCentiemes = 5000;
     notee.pourcentageArome = QStringLiteral("12.5");
     notee.pretLe = QDate(2026, 12, 15);
     EntreeCarnet sansBase = notee;
