@@ -156,6 +156,50 @@ int cleDe(const QString& texte)
     return -1;
 }
 
+// The whole number of the `longueur` digits of `texte` from `debut`, or -1.
+int chiffres(const QString& texte, int debut, int longueur)
+{
+    int nombre = 0;
+    for (int i = debut; i < debut + longueur; ++i) {
+        const QChar c = texte.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        nombre = nombre * 10 + (c.unicode() - '0');
+    }
+    return nombre;
+}
+
+// A day as the journal writes it, "2026-12-31"; invalid for anything else.
+// QDate::fromString says the same, many times slower: a journal of 10,000
+// bottles holds 20,000 dates.
+QDate jour(const QString& texte)
+{
+    if (texte.size() != 10 || texte.at(4) != QLatin1Char('-') || texte.at(7) != QLatin1Char('-'))
+        return QDate::fromString(texte, formatJourCarnet);
+    const int annee = chiffres(texte, 0, 4);
+    const int mois = chiffres(texte, 5, 2);
+    const int quantieme = chiffres(texte, 8, 2);
+    if (annee < 0 || mois < 0 || quantieme < 0)
+        return QDate::fromString(texte, formatJourCarnet);
+    return QDate(annee, mois, quantieme);
+}
+
+// A moment as the journal writes it, "2026-12-17T19:30:00", local time.
+QDateTime dateHeure(const QString& texte)
+{
+    if (texte.size() != 19 || texte.at(10) != QLatin1Char('T') || texte.at(13) != QLatin1Char(':')
+        || texte.at(16) != QLatin1Char(':'))
+        return QDateTime::fromString(texte, formatDateCarnet);
+    const QDate date = jour(texte.left(10));
+    const int heures = chiffres(texte, 11, 2);
+    const int minutes = chiffres(texte, 14, 2);
+    const int secondes = chiffres(texte, 17, 2);
+    if (!date.isValid() || heures < 0 || minutes < 0 || secondes < 0)
+        return QDateTime::fromString(texte, formatDateCarnet);
+    const QTime heure(heures, minutes, secondes);
+    return heure.isValid() ? QDateTime(date, heure) : QDateTime();
+}
+
 // A record being read: the values of its key lines, in order.
 class LectureEntree
 {
@@ -165,7 +209,7 @@ public:
         vues[cle] = true;
         switch (cle) {
         case CleDate:
-            e.date = QDateTime::fromString(valeur.trimmed(), formatDateCarnet);
+            e.date = dateHeure(valeur.trimmed());
             illisibleSi(!e.date.isValid(), cle, valeur);
             break;
         case CleLot: e.lot = valeur; break;
@@ -203,7 +247,7 @@ public:
         case CleNote: e.note = valeur; break;
         case ClePrete:
             // Empty: no ready date given.
-            e.pretLe = QDate::fromString(valeur.trimmed(), formatJourCarnet);
+            e.pretLe = jour(valeur.trimmed());
             illisibleSi(!valeur.trimmed().isEmpty() && !e.pretLe.isValid(), cle, valeur);
             break;
         }
