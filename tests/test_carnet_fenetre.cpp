@@ -158,6 +158,7 @@ private slots:
     void ajoutAvecStock();
 
     void noterLaPreparation();
+    void valeursGardees();
     void stockInsuffisant_data();
     void stockInsuffisant();
     void modificationsNonEnregistrees_data();
@@ -337,6 +338,48 @@ void TestCarnetFenetre::noterLaPreparation()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(carnetSurDisque().size(), 2);
     QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=6\n")));
+}
+
+void TestCarnetFenetre::valeursGardees()
+{
+    // Noting a bottle rewrites aromes.txt: what the flavour cannot hold as
+    // written goes back as it was, but for the stock taken from, written as
+    // the flavour holds it, to the hundredth: 12.345 ml is held as 12.35,
+    // less 3 ml is 9.35. The ready date takes the steeping time the flavour
+    // holds: a hundred years at most.
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin(), "[STOCKML]=12.345\n[SEUILML]=0,125\n[MATURATION]=999999999\n");
+    MaFenetre fenetre;
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.35);
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "maturationArome")->value(), StockMl::maturationMaximale);
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                      QStringLiteral("Préparation notée au carnet, lot %1, prête le %2.")
+                                          .arg(lotDuJour(1), QDate::currentDate()
+                                                                 .addDays(StockMl::maturationMaximale)
+                                                                 .toString(QStringLiteral("dd/MM/yyyy"))),
+                                      QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY2(dossier.lire(aromesTxt).endsWith(
+                 texteSurDisque("[NOTE]=0\n[STOCKML]=9.35\n[SEUILML]=0,125\n[MATURATION]=999999999\n\n")),
+             dossier.lire(aromesTxt).constData());
+
+    // Applied with the steeping time changed, and saved: that one is
+    // written as typed, the threshold left alone still as it was.
+    trouver<QSpinBox>(&fenetre, "maturationArome")->setValue(10);
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonModifierArome")->click();
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY2(dossier.lire(aromesTxt).endsWith(texteSurDisque("[STOCKML]=9.35\n[SEUILML]=0,125\n[MATURATION]=10\n\n")),
+             dossier.lire(aromesTxt).constData());
 }
 
 void TestCarnetFenetre::stockInsuffisant_data()
