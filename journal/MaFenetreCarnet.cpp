@@ -227,7 +227,8 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
     ReglagesBoosters boostersApres = entrees.boosters;
     boostersApres.stockFlacons = boosters.reste();
     if (prendBoosters)
-        fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(), octetsReglagesBoosters(boostersApres)};
+        fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(),
+                                             octetsReglagesBoosters(boostersApres, cheminReglagesBoosters())};
     fichiers << EcritureGroupee::Fichier{cheminCarnet, Carnet::octets(carnet)};
 
     const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers);

@@ -2,15 +2,21 @@
 // written (a steeping time beyond a hundred years or with decimals, a stock
 // with more decimals than hundredths or beyond a million litres, a text that
 // is no number) goes back to the file as it was until the user changes that
-// field.
+// field; and the settings files keep the lines the program does not own
+// through a rewrite.
 
+#include "app/FichierReglages.h"
 #include "catalogue/EcritureCatalogue.h"
 #include "catalogue/ListeAlcools.h"
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
+#include "label/ReglagesBoosters.h"
+#include "planche/ReglagesPlanche.h"
+#include "support/DossierApplicationTemporaire.h"
 #include "support/EntreesCatalogue.h"
+#include "support/Fichiers.h"
 
 #include <QtTest>
 
@@ -56,6 +62,10 @@ private slots:
     void lecture();
     void enregistrementALOctetPres();
     void champChange();
+
+    void reglagesRecouverts_data();
+    void reglagesRecouverts();
+    void reglagesSurDisque();
 };
 
 void TestValeursGardees::lecture_data()
@@ -219,6 +229,86 @@ void TestValeursGardees::champChange()
     alcools.chargerDepuisOctets(entree(QStringLiteral("alcools"), QStringLiteral("Menthol"), "[STOCKML]=-1\n").toStdString());
     alcools.setStock(0, StockMl::nonSuivi);
     QVERIFY(!texteAlcools(alcools).contains(QStringLiteral("[STOCKML]")));
+}
+
+void TestValeursGardees::reglagesRecouverts_data()
+{
+    QTest::addColumn<QByteArray>("actuel");
+    QTest::addColumn<QByteArray>("attendu");
+
+    // Written over: force=12, taux_pg=50 (and the comment "Essai"), and
+    // "ancienne" retired. A file of these lines alone, in any order, is laid
+    // out as a new one.
+    const QByteArray neuf = "# Essai\nforce=12\ntaux_pg=50\n";
+    QTest::newRow("nouveau") << QByteArray() << neuf;
+    QTest::newRow("les siennes seules") << QByteArray("taux_pg=30\nancienne=1\n# Essai\nforce=20") << neuf;
+    QTest::newRow("commentaire de l'utilisateur")
+        << QByteArray("# Essai\n# mes boosters du mardi\nforce=20\ntaux_pg=50\n")
+        << QByteArray("# Essai\n# mes boosters du mardi\nforce=12\ntaux_pg=50\n");
+    QTest::newRow("cle inconnue et ligne vide")
+        << QByteArray("force=20\n\ncouleur = bleu \ntaux_pg=50\n")
+        << QByteArray("force=12\n\ncouleur = bleu \ntaux_pg=50\n");
+    QTest::newRow("valeur remplacee sur place") << QByteArray("#\n  force =\t20  \n")
+                                                << QByteArray("#\n  force =\t12  \ntaux_pg=50\n");
+    QTest::newRow("ligne intacte quand la valeur reste") << QByteArray("x\ntaux_pg = 50\n")
+                                                         << QByteArray("x\ntaux_pg = 50\nforce=12\n");
+    QTest::newRow("cle retiree") << QByteArray("x\nancienne=3\nforce=12\n") << QByteArray("x\nforce=12\ntaux_pg=50\n");
+    QTest::newRow("fins CR LF") << QByteArray("# à moi\r\nforce=20\r\n") << QByteArray("# à moi\r\nforce=12\r\ntaux_pg=50\r\n");
+    QTest::newRow("sans fin de ligne") << QByteArray("# à moi\nforce=20") << QByteArray("# à moi\nforce=12\ntaux_pg=50\n");
+    QTest::newRow("cle donnee deux fois") << QByteArray("force=1\n;\nforce=2\n")
+                                          << QByteArray("force=12\n;\nforce=12\ntaux_pg=50\n");
+    QTest::newRow("octets qui ne sont pas de l'UTF-8") << QByteArray("# caf\xe9\nforce=20\n")
+                                                       << QByteArray("# caf\xe9\nforce=12\ntaux_pg=50\n");
+    QTest::newRow("cle commentee") << QByteArray("#force=3\n") << QByteArray("#force=3\nforce=12\ntaux_pg=50\n");
+}
+
+void TestValeursGardees::reglagesRecouverts()
+{
+    QFETCH(QByteArray, actuel);
+    QFETCH(QByteArray, attendu);
+    QMap<QString, QString> reglages;
+    reglages.insert(QStringLiteral("force"), QStringLiteral("12"));
+    reglages.insert(QStringLiteral("taux_pg"), QStringLiteral("50"));
+    const QByteArray octets = FichierReglages::octets(reglages, QStringLiteral("Essai"), actuel, {QStringLiteral("ancienne")});
+    QCOMPARE(octets, attendu);
+    // Written again with the same settings, it stays as it is.
+    QCOMPARE(FichierReglages::octets(reglages, QStringLiteral("Essai"), octets, {QStringLiteral("ancienne")}), octets);
+}
+
+void TestValeursGardees::reglagesSurDisque()
+{
+    // boosters.ini and planche.ini written by the program over the user's
+    // own lines keep them, and read back to what was written.
+    DossierApplicationTemporaire dossier;
+    const QString boosters = cheminReglagesBoosters();
+    const QByteArray notes = "# Boosters de nicotine de Brumelle\n# pris chez Vapote, 3,90 € le flacon\n"
+                             "actifs=1\nflacon=10\nforce=20\npg_vg_separes=0\nstock_flacons=2\ntaux_pg=50\n"
+                             "teinte=ambre\n";
+    ecrireFichier(boosters, notes);
+    ReglagesBoosters reglages = lireReglagesBoosters(boosters);
+    QCOMPARE(reglages.stockFlacons, qint64(200));
+    reglages.force = 18;
+    reglages.stockFlacons = StockMl::nonSuivi;
+    reglages.seuilFlacons = 150;
+    QVERIFY(ecrireReglagesBoosters(boosters, reglages));
+    QCOMPARE(lireFichier(boosters), QByteArray("# Boosters de nicotine de Brumelle\n# pris chez Vapote, 3,90 € le flacon\n"
+                                               "actifs=1\nflacon=10\nforce=18\npg_vg_separes=0\ntaux_pg=50\n"
+                                               "teinte=ambre\nseuil_flacons=1.5\n"));
+    QCOMPARE(lireReglagesBoosters(boosters), reglages);
+    // The same through the bytes that noting a bottle writes.
+    QCOMPARE(octetsReglagesBoosters(reglages, boosters), lireFichier(boosters));
+
+    const QString planche = cheminReglagesPlanche();
+    ecrireFichier(planche, "# Planche d'étiquettes de Brumelle\n; réglée pour l'imprimante du bureau\nmarge_cotes=7\n"
+                           "nombre=3\n");
+    ReglagesPlanche surPlanche = lireReglagesPlanche(planche);
+    surPlanche.nombre = 5;
+    QVERIFY(ecrireReglagesPlanche(planche, surPlanche));
+    const QByteArray ecrite = lireFichier(planche);
+    QVERIFY2(ecrite.startsWith("# Planche d'étiquettes de Brumelle\n; réglée pour l'imprimante du bureau\nnombre=5\n"),
+             ecrite.constData());
+    QVERIFY(!ecrite.contains("marge_cotes"));
+    QCOMPARE(lireReglagesPlanche(planche), surPlanche);
 }
 
 QTEST_GUILESS_MAIN(TestValeursGardees)
