@@ -644,8 +644,13 @@ void TestCarnetFenetre::panneEntreLesEcritures_data()
     // back: no when they are above the limit (lines the reader skips, that
     // the list does not write again, make them so).
     QTest::addColumn<bool>("aromesRemis");
-    QTest::newRow("catalogues remis") << true;
-    QTest::newRow("aromes non remis") << false;
+    // The flavour's stock lines; a stock held to the hundredth but written
+    // with more decimals gets its text back with its value.
+    QTest::addColumn<QByteArray>("stockArome");
+    const QByteArray stock = "[STOCKML]=12\n[SEUILML]=5\n[MATURATION]=7\n";
+    QTest::newRow("catalogues remis") << true << stock;
+    QTest::newRow("aromes non remis") << false << stock;
+    QTest::newRow("stock tel qu'il était écrit") << true << QByteArray("[STOCKML]=12.001\n[SEUILML]=5\n[MATURATION]=7\n");
 }
 
 // The journal is written after the catalogues and the boosters' settings; a
@@ -658,6 +663,7 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     QSKIP("The file-size limit of a child process needs a POSIX shell.");
 #else
     QFETCH(bool, aromesRemis);
+    QFETCH(QByteArray, stockArome);
     const QString racineEnfant = Enfant::dossierEnfant();
     if (!racineEnfant.isEmpty()) {
         Emplacements::redirigerDossierApplication(racineEnfant);
@@ -677,11 +683,19 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+        if (!aromesRemis)
+            return;
+        // Saved now, the list writes what it read: its stock as it was
+        // written too.
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         return;
     }
 
     DossierApplicationTemporaire dossier;
-    preparer(dossier.chemin());
+    preparer(dossier.chemin(), stockArome);
     dossier.ecrire(boostersIni, reglagesBoosters("stock_flacons=3\n"));
     if (!aromesRemis) {
         QByteArray sansCle;
