@@ -352,6 +352,9 @@ void TestCarnetFenetre::valeursGardees()
     MaFenetre fenetre;
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.35);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "maturationArome")->value(), StockMl::maturationMaximale);
+    // The fields say what the file keeps.
+    QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->toolTip().endsWith(ChampStock::texteGarde("12.345")));
+    QVERIFY(trouver<QSpinBox>(&fenetre, "maturationArome")->toolTip().endsWith(ChampStock::texteGarde("999999999")));
     trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
     RepondeurDialogues repondeur;
     attendreNote(repondeur, QString());
@@ -380,6 +383,8 @@ void TestCarnetFenetre::valeursGardees()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QVERIFY2(dossier.lire(aromesTxt).endsWith(texteSurDisque("[STOCKML]=9.35\n[SEUILML]=0,125\n[MATURATION]=10\n\n")),
              dossier.lire(aromesTxt).constData());
+    QVERIFY(!trouver<QSpinBox>(&fenetre, "maturationArome")->toolTip().contains(QStringLiteral("Dans le fichier")));
+    QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "seuilArome")->toolTip().endsWith(ChampStock::texteGarde("0,125")));
 }
 
 void TestCarnetFenetre::stockInsuffisant_data()
