@@ -2,9 +2,10 @@
 
 #include "catalogue/EcritureFichier.h"
 
-bool copierRessource(const QString& ressource, const QString& destination)
+bool copierRessource(const QString& ressource, const QString& destination, QString* cause)
 {
     return EcritureFichier::copierNouveau(ressource, destination,
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+                                          cause);
 }

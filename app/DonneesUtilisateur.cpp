@@ -20,11 +20,11 @@ const QString nomParametres = QStringLiteral("PARAM.INI");
 // keeping whatever is already there: an existing file is never replaced, an
 // existing folder gets what it lacks. What cannot be made, read or copied is
 // skipped, the rest still copied, and its path, `relatif` below, is added to
-// `nonCopies` (a folder's ending with "/"). Only the installation's files and
+// `nonCopies` (a folder's ending with "/"), with why in `causes`. Only the installation's files and
 // folders are copied: links to folders, broken links, named pipes and the
 // like are none of the user's data, and are left out without a word.
 void copierManquants(const QString& source, const QString& destination, const QString& relatif,
-                     QStringList& nonCopies)
+                     QStringList& nonCopies, QMap<QString, QString>& causes)
 {
     OptionsCopie options;
     options.garderExistants = true;
@@ -33,10 +33,12 @@ void copierManquants(const QString& source, const QString& destination, const QS
     for (const EchecCopie& echec : rapport.echecs) {
         const QString chemin = echec.relatif.isEmpty() ? relatif : relatif + QLatin1Char('/') + echec.relatif;
         nonCopies << (echec.dossier ? chemin + QLatin1Char('/') : chemin);
+        causes.insert(nonCopies.last(), echec.raison);
     }
 }
 
-QStringList preparerDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur)
+QStringList preparerDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur,
+                            QMap<QString, QString>& causes)
 {
     const QFileInfo installees(dossierProgramme + QLatin1Char('/') + nomDonnees);
     const QString cible = dossierUtilisateur + QLatin1Char('/') + nomDonnees;
@@ -48,7 +50,7 @@ QStringList preparerDonnees(const QString& dossierProgramme, const QString& doss
     if (!provisoire.isValid())
         return toutLeDossier;
     QStringList nonCopies;
-    copierManquants(installees.filePath(), provisoire.path(), nomDonnees, nonCopies);
+    copierManquants(installees.filePath(), provisoire.path(), nomDonnees, nonCopies, causes);
     if (!QDir().rename(provisoire.path(), cible)) {
         // Another start of the program may have been quicker: its copy is as
         // good, and it tells about its own.
@@ -58,7 +60,8 @@ QStringList preparerDonnees(const QString& dossierProgramme, const QString& doss
     return nonCopies;
 }
 
-QStringList preparerParametres(const QString& dossierProgramme, const QString& dossierUtilisateur)
+QStringList preparerParametres(const QString& dossierProgramme, const QString& dossierUtilisateur,
+                               QMap<QString, QString>& causes)
 {
     const QString installe = dossierProgramme + QLatin1Char('/') + nomParametres;
     const QString cible = dossierUtilisateur + QLatin1Char('/') + nomParametres;
@@ -66,7 +69,7 @@ QStringList preparerParametres(const QString& dossierProgramme, const QString& d
         return {};
     // The copy appears whole or not at all.
     QStringList nonCopies;
-    copierManquants(installe, cible, nomParametres, nonCopies);
+    copierManquants(installe, cible, nomParametres, nonCopies, causes);
     // Another start of the program may have been quicker.
     return QFileInfo::exists(cible) ? QStringList() : nonCopies;
 }
@@ -119,7 +122,7 @@ bool ecrireCopieIncomplete(const QString& chemin, const QStringList& chemins)
 // in a folder that is still there, is copied now; one the installation no
 // longer has is forgotten. Returns those that still cannot be copied.
 QStringList reprendreCopie(const QString& dossierProgramme, const QString& dossierUtilisateur,
-                           const QStringList& chemins)
+                           const QStringList& chemins, QMap<QString, QString>& causes)
 {
     QStringList nonCopies;
     for (const QString& chemin : chemins) {
@@ -131,7 +134,7 @@ QStringList reprendreCopie(const QString& dossierProgramme, const QString& dossi
         // A folder the user removed stays removed, with what it would hold.
         if (!source.exists() || !QFileInfo(QFileInfo(destination).path()).isDir())
             continue;
-        copierManquants(source.filePath(), destination, relatif, nonCopies);
+        copierManquants(source.filePath(), destination, relatif, nonCopies, causes);
     }
     return nonCopies;
 }
@@ -151,9 +154,9 @@ CopieDepart preparerDossierUtilisateur(const QString& dossierProgramme, const QS
 
     const QString liste = dossierUtilisateur + QLatin1Char('/') + nomCopieDepartIncomplete;
     if (QFileInfo::exists(liste))
-        copie.nonCopies = reprendreCopie(dossierProgramme, dossierUtilisateur, lireCopieIncomplete(liste));
-    copie.nonCopies += preparerDonnees(dossierProgramme, dossierUtilisateur);
-    copie.nonCopies += preparerParametres(dossierProgramme, dossierUtilisateur);
+        copie.nonCopies = reprendreCopie(dossierProgramme, dossierUtilisateur, lireCopieIncomplete(liste), copie.causes);
+    copie.nonCopies += preparerDonnees(dossierProgramme, dossierUtilisateur, copie.causes);
+    copie.nonCopies += preparerParametres(dossierProgramme, dossierUtilisateur, copie.causes);
     copie.nonCopies.removeDuplicates();
     copie.nonCopies.sort();
 

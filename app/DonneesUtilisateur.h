@@ -1,6 +1,7 @@
 #ifndef DONNEESUTILISATEUR_H
 #define DONNEESUTILISATEUR_H
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@ struct CopieDepart
     // made or read ends with "/" ("ressources/img/vignettes/"). Empty when
     // everything is there.
     QStringList nonCopies;
+    // Why, for those the copy said it of, by path: "écriture interrompue
+    // (disque plein)", "lecture impossible (accès refusé)".
+    QMap<QString, QString> causes;
     // True when they are written down to be copied at the next start.
     bool repriseAuProchainDemarrage = false;
 };

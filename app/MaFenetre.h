@@ -324,6 +324,8 @@ private:
     // The flavours (name, NUL, picture path) whose unreadable picture was
     // reported, so that it is reported once.
     QSet<QString> imagesSignalees;
+    // The default picture, when the start could not lay it and said so.
+    QString imageParDefautNonCreee;
     // True while the label is composed after a keystroke in a field.
     bool saisieEnCours = false;
 

@@ -11,8 +11,10 @@ const int fichiersNommes = 20;
 QString texteCopieDepartIncomplete(const QString& dossierUtilisateur, const CopieDepart& copie)
 {
     QStringList lignes;
-    for (const QString& chemin : copie.nonCopies.mid(0, fichiersNommes))
-        lignes << QDir::toNativeSeparators(chemin);
+    for (const QString& chemin : copie.nonCopies.mid(0, fichiersNommes)) {
+        const QString cause = copie.causes.value(chemin);
+        lignes << QDir::toNativeSeparators(chemin) + (cause.isEmpty() ? QString() : QStringLiteral(" : ") + cause);
+    }
     const int autres = copie.nonCopies.size() - fichiersNommes;
     if (autres > 0)
         lignes << QStringLiteral("… et %1 autre(s)").arg(autres);

@@ -26,3 +26,5 @@ qint64 Alcool::getStock() const { return stock; }
 void Alcool::setStock(qint64 valeur) { stock = StockMl::borne(valeur); }
 qint64 Alcool::getSeuil() const { return seuil; }
 void Alcool::setSeuil(qint64 valeur) { seuil = StockMl::borne(valeur); }
+ValeursGardees::Indice Alcool::getGardees() const { return gardees; }
+void Alcool::setGardees(ValeursGardees::Indice valeur) { gardees = valeur; }

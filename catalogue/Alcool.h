@@ -1,6 +1,8 @@
 #ifndef ALCOOL_H
 #define ALCOOL_H
 
+#include "catalogue/ValeursGardees.h"
+
 #include <QtGlobal>
 
 #include <string>
@@ -24,10 +26,15 @@ public:
     void setStock(qint64 centiemes);
     qint64 getSeuil() const;
     void setSeuil(qint64 centiemes);
+    // The number of the values its list keeps as the file wrote them
+    // (catalogue/ValeursGardees.h), or ValeursGardees::aucune.
+    ValeursGardees::Indice getGardees() const;
+    void setGardees(ValeursGardees::Indice indice);
 
 private:
     std::string nom;
     float pourcentage;
+    ValeursGardees::Indice gardees = ValeursGardees::aucune;
     bool epuise;
     bool commande;
     qint64 stock = -1;

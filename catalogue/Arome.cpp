@@ -29,6 +29,7 @@ Arome::Arome(int numero, std::string nom, bool epuise, bool commande, Texte fabr
     , epuise(epuise)
     , commande(commande)
     , seuilPlusUn(plusUn(StockMl::nonSuivi))
+    , gardees(ValeursGardees::aucune)
 {
 }
 
@@ -54,3 +55,5 @@ qint64 Arome::getSeuil() const { return static_cast<qint64>(seuilPlusUn) - 1; }
 void Arome::setSeuil(qint64 valeur) { seuilPlusUn = plusUn(StockMl::borne(valeur)); }
 int Arome::getMaturation() const { return static_cast<int>(maturationPlusUn) - 1; }
 void Arome::setMaturation(int valeur) { maturationPlusUn = plusUn(StockMl::borneJours(valeur)); }
+ValeursGardees::Indice Arome::getGardees() const { return static_cast<ValeursGardees::Indice>(gardees); }
+void Arome::setGardees(ValeursGardees::Indice valeur) { gardees = valeur & gardeesMaximum; }

@@ -2,6 +2,7 @@
 #define AROME_H
 
 #include "catalogue/TextesPartages.h"
+#include "catalogue/ValeursGardees.h"
 
 #include <QtGlobal>
 
@@ -45,6 +46,12 @@ public:
     // Steeping time in days, or StockMl::sansMaturation.
     int getMaturation() const;
     void setMaturation(int jours);
+    // The number of the values its list keeps as the file wrote them
+    // (catalogue/ValeursGardees.h), or ValeursGardees::aucune; at most
+    // gardeesMaximum.
+    ValeursGardees::Indice getGardees() const;
+    void setGardees(ValeursGardees::Indice indice);
+    static constexpr ValeursGardees::Indice gardeesMaximum = (1u << 24) - 1;
 
 private:
     std::string nom;
@@ -62,6 +69,7 @@ private:
     quint64 epuise : 1;
     quint64 commande : 1;
     quint64 seuilPlusUn : 40;
+    quint64 gardees : 24;
 };
 
 #endif

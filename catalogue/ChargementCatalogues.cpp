@@ -6,7 +6,8 @@
 // that field from the record before it (or the start value for the first).
 // The stock, the threshold and the steeping time are the exception: they are
 // written only for the entries that have them, so a record without them has
-// none, whatever the record before it had.
+// none, whatever the record before it had. Those an entry cannot hold as
+// written are kept as the file gave them (catalogue/ValeursGardees.h).
 
 #include "app/Emplacements.h"
 #include "catalogue/CheminImageCatalogue.h"
@@ -209,11 +210,49 @@ public:
             return NombreLu::decimal(texte(valeur));
         return static_cast<float>(static_cast<double>(chiffres) / puissances[decimales]);
     }
-    qint64 stock(std::string_view valeur) { return StockMl::lire(texte(valeur)); }
-    int jours(std::string_view valeur) { return StockMl::lireJours(texte(valeur)); }
+    StockMl::Lu stock(std::string_view valeur) { return StockMl::lireQuantite(texte(valeur)); }
+    StockMl::Lu jours(std::string_view valeur) { return StockMl::lireDuree(texte(valeur)); }
 
 private:
     QString tampon;
+};
+
+// A stock, a threshold or a steeping time being read: its value, and its
+// text as the file gave it when the entry cannot hold it as written
+// (catalogue/ValeursGardees.h). An entry without the line has none.
+class ValeurGardee
+{
+public:
+    explicit ValeurGardee(qint64 aucune)
+        : aucune(aucune)
+        , valeur(aucune)
+    {
+    }
+
+    void lire(StockMl::Lu lu, std::string_view texteFichier)
+    {
+        valeur = lu.valeur;
+        if (lu.exact)
+            texte.clear();
+        else
+            texte.assign(texteFichier);
+    }
+
+    // Gives the value to entry `i` of `liste` with `poser`, and its text,
+    // then forgets both for the next entry.
+    template <typename Liste, typename Poser>
+    void donner(Liste& liste, int i, ValeursGardees::Cle cle, Poser poser)
+    {
+        poser(valeur);
+        liste.garderTexte(i, cle, texte);
+        valeur = aucune;
+        texte.clear();
+    }
+
+private:
+    qint64 aucune;
+    qint64 valeur;
+    std::string texte;
 };
 
 void texteLu(std::string_view valeur, std::string& sortie)
@@ -350,9 +389,9 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
     bool commande = false;
     int note = 0;
     ImageLue imageLue(images);
-    qint64 stock = StockMl::nonSuivi;
-    qint64 seuil = StockMl::nonSuivi;
-    int maturation = StockMl::sansMaturation;
+    ValeurGardee stock(StockMl::nonSuivi);
+    ValeurGardee seuil(StockMl::nonSuivi);
+    ValeurGardee maturation(StockMl::sansMaturation);
 
     Nombres nombres;
     const auto surCle = [&](int cle, std::string_view valeur) {
@@ -365,19 +404,19 @@ std::optional<EtatChargement> ListeAromes::lire(const LectureCatalogue::Parcours
         case Stock: epuise = nombres.drapeau(valeur); break;
         case Commande: commande = nombres.drapeau(valeur); break;
         case Note: note = nombres.entier(valeur); break;
-        case StockEnMl: stock = nombres.stock(valeur); break;
-        case SeuilEnMl: seuil = nombres.stock(valeur); break;
-        case JoursMaturation: maturation = nombres.jours(valeur); break;
+        case StockEnMl: stock.lire(nombres.stock(valeur), valeur); break;
+        case SeuilEnMl: seuil.lire(nombres.stock(valeur), valeur); break;
+        case JoursMaturation: maturation.lire(nombres.jours(valeur), valeur); break;
         }
     };
     const auto surFin = [&]() {
         Arome& arome = liste.emplace_back(numero, nom, epuise, commande, fabricants.indice(fabricant),
                                           pourcentage, image, note);
-        arome.setStock(stock);
-        arome.setSeuil(seuil);
-        arome.setMaturation(maturation);
-        stock = seuil = StockMl::nonSuivi;
-        maturation = StockMl::sansMaturation;
+        const int dernier = taille() - 1;
+        stock.donner(*this, dernier, ValeursGardees::Stock, [&](qint64 v) { arome.setStock(v); });
+        seuil.donner(*this, dernier, ValeursGardees::Seuil, [&](qint64 v) { arome.setSeuil(v); });
+        maturation.donner(*this, dernier, ValeursGardees::Maturation,
+                          [&](qint64 v) { arome.setMaturation(static_cast<int>(v)); });
     };
 
     const std::size_t avant = liste.size();
@@ -404,8 +443,8 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
     int tauxNico = 0;
     bool epuise = false;
     bool commande = false;
-    qint64 stock = StockMl::nonSuivi;
-    qint64 seuil = StockMl::nonSuivi;
+    ValeurGardee stock(StockMl::nonSuivi);
+    ValeurGardee seuil(StockMl::nonSuivi);
 
     Nombres nombres;
     const auto surCle = [&](int cle, std::string_view valeur) {
@@ -415,16 +454,15 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
         case TauxNico: tauxNico = nombres.entier(valeur); break;
         case Stock: epuise = nombres.drapeau(valeur); break;
         case Commande: commande = nombres.drapeau(valeur); break;
-        case StockEnMl: stock = nombres.stock(valeur); break;
-        case SeuilEnMl: seuil = nombres.stock(valeur); break;
+        case StockEnMl: stock.lire(nombres.stock(valeur), valeur); break;
+        case SeuilEnMl: seuil.lire(nombres.stock(valeur), valeur); break;
         }
     };
     const auto surFin = [&]() {
         ajouter(nom, epuise, commande, tauxPG, tauxNico);
         const int dernier = static_cast<int>(liste.size()) - 1;
-        setStock(dernier, stock);
-        setSeuil(dernier, seuil);
-        stock = seuil = StockMl::nonSuivi;
+        stock.donner(*this, dernier, ValeursGardees::Stock, [&](qint64 v) { setStock(dernier, v); });
+        seuil.donner(*this, dernier, ValeursGardees::Seuil, [&](qint64 v) { setSeuil(dernier, v); });
     };
 
     const std::size_t avant = liste.size();
@@ -447,8 +485,8 @@ std::optional<EtatChargement> ListeAlcools::lire(const LectureCatalogue::Parcour
     float pourcentage = 0.0f;
     bool epuise = false;
     bool commande = false;
-    qint64 stock = StockMl::nonSuivi;
-    qint64 seuil = StockMl::nonSuivi;
+    ValeurGardee stock(StockMl::nonSuivi);
+    ValeurGardee seuil(StockMl::nonSuivi);
 
     Nombres nombres;
     const auto surCle = [&](int cle, std::string_view valeur) {
@@ -457,16 +495,15 @@ std::optional<EtatChargement> ListeAlcools::lire(const LectureCatalogue::Parcour
         case Pourcentage: pourcentage = nombres.decimal(valeur); break;
         case Stock: epuise = nombres.drapeau(valeur); break;
         case Commande: commande = nombres.drapeau(valeur); break;
-        case StockEnMl: stock = nombres.stock(valeur); break;
-        case SeuilEnMl: seuil = nombres.stock(valeur); break;
+        case StockEnMl: stock.lire(nombres.stock(valeur), valeur); break;
+        case SeuilEnMl: seuil.lire(nombres.stock(valeur), valeur); break;
         }
     };
     const auto surFin = [&]() {
         ajouter(nom, pourcentage, epuise, commande);
         const int dernier = static_cast<int>(liste.size()) - 1;
-        setStock(dernier, stock);
-        setSeuil(dernier, seuil);
-        stock = seuil = StockMl::nonSuivi;
+        stock.donner(*this, dernier, ValeursGardees::Stock, [&](qint64 v) { setStock(dernier, v); });
+        seuil.donner(*this, dernier, ValeursGardees::Seuil, [&](qint64 v) { setSeuil(dernier, v); });
     };
 
     const std::size_t avant = liste.size();

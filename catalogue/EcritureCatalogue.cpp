@@ -45,16 +45,35 @@ int drapeau(bool valeur)
     return valeur ? 1 : 0;
 }
 
-// The stock lines of an entry, after its other lines: only those it has, so
+// The line of `cle` with the text the file gave, kept because the entry
+// cannot hold it as written: true when there is one, and it is written.
+bool ligneGardee(QTextStream& flux, const char* cle, const std::string& gardee)
+{
+    if (gardee.empty())
+        return false;
+    flux << "\n"
+         << cle << TexteUtf8::depuisUtf8(gardee);
+    return true;
+}
+
+// The line of a quantity: as the file gave it, or as the entry holds it, or
+// none for an untracked one.
+void ligneQuantite(QTextStream& flux, const char* cle, const std::string& gardee, qint64 centiemes)
+{
+    if (!ligneGardee(flux, cle, gardee) && centiemes != StockMl::nonSuivi)
+        flux << "\n"
+             << cle << StockMl::texteFichier(centiemes);
+}
+
+// The stock lines of entry `i`, after its other lines: only those it has, so
 // that a catalogue that tracks no stock is written as it always was. None of
 // the keys of the catalogues occurs in them, so older copies of the program,
 // which look for their keys anywhere in a line, skip them.
-void lignesStock(QTextStream& flux, qint64 stock, qint64 seuil)
+template <typename Liste>
+void lignesStock(QTextStream& flux, const Liste& liste, int i)
 {
-    if (stock != StockMl::nonSuivi)
-        flux << "\n[STOCKML]=" << StockMl::texteFichier(stock);
-    if (seuil != StockMl::nonSuivi)
-        flux << "\n[SEUILML]=" << StockMl::texteFichier(seuil);
+    ligneQuantite(flux, "[STOCKML]=", liste.getTexteGarde(i, ValeursGardees::Stock), liste.getStock(i));
+    ligneQuantite(flux, "[SEUILML]=", liste.getTexteGarde(i, ValeursGardees::Seuil), liste.getSeuil(i));
 }
 
 } // namespace
@@ -85,8 +104,9 @@ QString texteAromes(const ListeAromes& liste, const QString& dossierImages)
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i))
              << "\n[NOTE]=" << liste.getNote(i);
-        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
-        if (liste.getMaturation(i) != StockMl::sansMaturation)
+        lignesStock(flux, liste, i);
+        if (!ligneGardee(flux, "[MATURATION]=", liste.getTexteGarde(i, ValeursGardees::Maturation))
+            && liste.getMaturation(i) != StockMl::sansMaturation)
             flux << "\n[MATURATION]=" << liste.getMaturation(i);
         flux << "\n\n";
     }
@@ -105,7 +125,7 @@ QString texteBases(const ListeBases& liste)
              << "\n[TAUXNICO]=" << liste.getTauxNico(i)
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i));
-        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
+        lignesStock(flux, liste, i);
         flux << "\n\n";
     }
     flux.flush();
@@ -121,7 +141,7 @@ QString texteAlcools(const ListeAlcools& liste)
              << "\n[POURCENTAGE]=" << textePourcentage(liste.getPourcentage(i))
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i));
-        lignesStock(flux, liste.getStock(i), liste.getSeuil(i));
+        lignesStock(flux, liste, i);
         flux << "\n\n";
     }
     flux.flush();

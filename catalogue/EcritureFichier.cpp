@@ -1,5 +1,6 @@
 #include "catalogue/EcritureFichier.h"
 
+#include "backup/CauseErreur.h"
 #include "catalogue/LectureCatalogue.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cerrno>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -102,21 +104,55 @@ bool remplacerPar(const QString& source, const QString& cible)
 #endif
 }
 
-bool copierNouveau(const QString& source, const QString& destination, QFileDevice::Permissions permissions)
+namespace {
+
+// What stopped a write on `fichier`, read at once after the call that
+// failed: the system's error number on Unix (errno, cleared before each
+// step), the file's own error elsewhere.
+QString causeDe(const QFileDevice& fichier)
+{
+#ifdef Q_OS_UNIX
+    if (errno != 0)
+        return causeSysteme(errno);
+#endif
+    return causeFichier(fichier);
+}
+
+bool echec(QString* cause, const QString& texte)
+{
+    if (cause)
+        *cause = texte;
+    return false;
+}
+
+} // namespace
+
+bool copierNouveau(const QString& source, const QString& destination, QFileDevice::Permissions permissions,
+                   QString* cause)
 {
     const QFileInfo cible(destination);
     if (cible.exists() || cible.isSymLink())
-        return false;
+        return echec(cause, causeSysteme(EEXIST));
     QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly))
-        return false;
+        return echec(cause, QStringLiteral("lecture impossible : ") + causeFichier(entree));
     FichierRemplace sortie(destination);
-    if (!sortie.ouvrir() || sortie.copier(entree) != Panne::Aucune)
-        return false;
+    errno = 0;
+    if (!sortie.ouvrir())
+        return echec(cause, causeDe(sortie.fichier()));
+    errno = 0;
+    switch (sortie.copier(entree)) {
+    case Panne::Lecture: return echec(cause, QStringLiteral("lecture impossible : ") + causeFichier(entree));
+    case Panne::Ecriture: return echec(cause, causeDe(sortie.fichier()));
+    case Panne::Aucune: break;
+    }
     // A file system that cannot keep permissions (FAT) refuses this: the copy
     // is still good.
     sortie.fichier().setPermissions(permissions ? permissions : entree.permissions());
-    return sortie.terminer();
+    errno = 0;
+    if (!sortie.terminer())
+        return echec(cause, causeDe(sortie.fichier()));
+    return true;
 }
 
 QByteArray octetsTexte(const QString& texte)

@@ -74,9 +74,12 @@ bool remplacerPar(const QString& source, const QString& cible);
 // existing file, or a link, is never replaced: the result is false). The copy
 // gets the permissions `permissions` (the source's own when none is given;
 // a file system that keeps none, such as FAT, still gets the copy) and
-// appears whole or not at all. `source` may be an embedded resource.
-bool copierNouveau(const QString& source, const QString& destination,
-                   QFileDevice::Permissions permissions = {});
+// appears whole or not at all. `source` may be an embedded resource. On
+// failure, `cause`, when given, receives why, in a few French words
+// (backup/CauseErreur.h: "disque plein", "accès refusé", "le nom est déjà
+// pris"...).
+bool copierNouveau(const QString& source, const QString& destination, QFileDevice::Permissions permissions = {},
+                   QString* cause = nullptr);
 
 // The bytes of `texte` as the program writes its text files: in the
 // platform's locale encoding (Windows-1252 on a French Windows) and line end;

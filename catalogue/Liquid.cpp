@@ -25,3 +25,5 @@ qint64 Liquid::getStock() const { return stock; }
 void Liquid::setStock(qint64 valeur) { stock = StockMl::borne(valeur); }
 qint64 Liquid::getSeuil() const { return seuil; }
 void Liquid::setSeuil(qint64 valeur) { seuil = StockMl::borne(valeur); }
+ValeursGardees::Indice Liquid::getGardees() const { return gardees; }
+void Liquid::setGardees(ValeursGardees::Indice valeur) { gardees = valeur; }

@@ -1,6 +1,8 @@
 #ifndef LIQUID_H
 #define LIQUID_H
 
+#include "catalogue/ValeursGardees.h"
+
 #include <QtGlobal>
 
 #include <string>
@@ -28,12 +30,17 @@ public:
     void setStock(qint64 centiemes);
     qint64 getSeuil() const;
     void setSeuil(qint64 centiemes);
+    // The number of the values its list keeps as the file wrote them
+    // (catalogue/ValeursGardees.h), or ValeursGardees::aucune.
+    ValeursGardees::Indice getGardees() const;
+    void setGardees(ValeursGardees::Indice indice);
 
 private:
     std::string nom;
     qint64 stock = -1;
     qint64 seuil = -1;
     int numero;
+    ValeursGardees::Indice gardees = ValeursGardees::aucune;
     bool epuise;
     bool commande;
 };

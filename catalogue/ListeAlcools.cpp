@@ -23,5 +23,15 @@ void ListeAlcools::setEpuise(int i, bool v) { liste[i].setEpuise(v); }
 void ListeAlcools::setCommande(int i, bool v) { liste[i].setCommande(v); }
 qint64 ListeAlcools::getStock(int i) const { return liste[i].getStock(); }
 qint64 ListeAlcools::getSeuil(int i) const { return liste[i].getSeuil(); }
-void ListeAlcools::setStock(int i, qint64 v) { liste[i].setStock(v); }
-void ListeAlcools::setSeuil(int i, qint64 v) { liste[i].setSeuil(v); }
+void ListeAlcools::setStock(int i, qint64 v)
+{
+    liste[i].setStock(v);
+    garderTexte(i, ValeursGardees::Stock, {});
+}
+void ListeAlcools::setSeuil(int i, qint64 v)
+{
+    liste[i].setSeuil(v);
+    garderTexte(i, ValeursGardees::Seuil, {});
+}
+const std::string& ListeAlcools::getTexteGarde(int i, ValeursGardees::Cle cle) const { return gardees.texte(liste[i], cle); }
+void ListeAlcools::garderTexte(int i, ValeursGardees::Cle cle, std::string_view texte) { gardees.garder(liste[i], cle, texte); }

@@ -6,9 +6,11 @@
 #include "catalogue/LectureCatalogue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class EmpreinteFichier;
 
@@ -54,8 +56,16 @@ public:
     void setStock(int i, qint64 centiemes);
     void setSeuil(int i, qint64 centiemes);
 
+    // The text of `cle` as the file wrote it, kept because the entry cannot
+    // hold it as written (catalogue/ValeursGardees.h), and written back in
+    // its place; empty when the entry holds the file's value. Setting the
+    // field (setStock...) forgets it.
+    const std::string& getTexteGarde(int i, ValeursGardees::Cle cle) const;
+    void garderTexte(int i, ValeursGardees::Cle cle, std::string_view texte);
+
 private:
     std::deque<Alcool> liste;
+    ValeursGardees gardees{UINT32_MAX};
 };
 
 #endif

@@ -33,7 +33,21 @@ void ListeAromes::setCommande(int i, bool v) { liste[i].setCommande(v); }
 void ListeAromes::setNote(int i, int v) { liste[i].setNote(v); }
 qint64 ListeAromes::getStock(int i) const { return liste[i].getStock(); }
 qint64 ListeAromes::getSeuil(int i) const { return liste[i].getSeuil(); }
-void ListeAromes::setStock(int i, qint64 v) { liste[i].setStock(v); }
-void ListeAromes::setSeuil(int i, qint64 v) { liste[i].setSeuil(v); }
+void ListeAromes::setStock(int i, qint64 v)
+{
+    liste[i].setStock(v);
+    garderTexte(i, ValeursGardees::Stock, {});
+}
+void ListeAromes::setSeuil(int i, qint64 v)
+{
+    liste[i].setSeuil(v);
+    garderTexte(i, ValeursGardees::Seuil, {});
+}
 int ListeAromes::getMaturation(int i) const { return liste[i].getMaturation(); }
-void ListeAromes::setMaturation(int i, int v) { liste[i].setMaturation(v); }
+void ListeAromes::setMaturation(int i, int v)
+{
+    liste[i].setMaturation(v);
+    garderTexte(i, ValeursGardees::Maturation, {});
+}
+const std::string& ListeAromes::getTexteGarde(int i, ValeursGardees::Cle cle) const { return gardees.texte(liste[i], cle); }
+void ListeAromes::garderTexte(int i, ValeursGardees::Cle cle, std::string_view texte) { gardees.garder(liste[i], cle, texte); }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class EmpreinteFichier;
 
@@ -74,8 +75,16 @@ public:
     int getMaturation(int i) const;
     void setMaturation(int i, int jours);
 
+    // The text of `cle` as the file wrote it, kept because the entry cannot
+    // hold it as written (catalogue/ValeursGardees.h), and written back in
+    // its place; empty when the entry holds the file's value. Setting the
+    // field (setStock...) forgets it.
+    const std::string& getTexteGarde(int i, ValeursGardees::Cle cle) const;
+    void garderTexte(int i, ValeursGardees::Cle cle, std::string_view texte);
+
 private:
     std::deque<Arome> liste;
+    ValeursGardees gardees{Arome::gardeesMaximum};
     TextesPartages fabricants;
     TextesPartages images;
 };

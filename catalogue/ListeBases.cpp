@@ -27,5 +27,15 @@ void ListeBases::setEpuise(int i, bool v) { liste[i].setEpuise(v); }
 void ListeBases::setCommande(int i, bool v) { liste[i].setCommande(v); }
 qint64 ListeBases::getStock(int i) const { return liste[i].getStock(); }
 qint64 ListeBases::getSeuil(int i) const { return liste[i].getSeuil(); }
-void ListeBases::setStock(int i, qint64 v) { liste[i].setStock(v); }
-void ListeBases::setSeuil(int i, qint64 v) { liste[i].setSeuil(v); }
+void ListeBases::setStock(int i, qint64 v)
+{
+    liste[i].setStock(v);
+    garderTexte(i, ValeursGardees::Stock, {});
+}
+void ListeBases::setSeuil(int i, qint64 v)
+{
+    liste[i].setSeuil(v);
+    garderTexte(i, ValeursGardees::Seuil, {});
+}
+const std::string& ListeBases::getTexteGarde(int i, ValeursGardees::Cle cle) const { return gardees.texte(liste[i], cle); }
+void ListeBases::garderTexte(int i, ValeursGardees::Cle cle, std::string_view texte) { gardees.garder(liste[i], cle, texte); }

@@ -15,7 +15,10 @@
 // ("[MATURATION]=14"); the lines are written only for the entries that have
 // them. They are read as the other numbers are ("," or "." as decimal mark):
 // a text that is not a number, a negative or infinite one, or one beyond
-// the largest quantity leaves the entry untracked.
+// the largest quantity leaves the entry untracked. A value that the entry
+// cannot hold as written (more decimals than hundredths, a steeping time
+// with decimals or beyond a hundred years, a text that is no quantity) is
+// kept as the file gave it and written back so (catalogue/ValeursGardees.h).
 namespace StockMl {
 
 constexpr qint64 nonSuivi = -1;
@@ -37,12 +40,29 @@ inline int borneJours(int jours)
     return jours >= 0 && jours <= maturationMaximale ? jours : sansMaturation;
 }
 
+// A file's value as the program holds it, and whether it holds it exactly:
+// written back, `valeur` says what the text said, so the text need not be
+// kept. A blank text is exact: it says no more than a missing line.
+struct Lu
+{
+    qint64 valeur;
+    bool exact;
+};
+
 // The quantity of a file's value, in hundredths of a millilitre, brought to
-// the nearest hundredth; `nonSuivi` for what is not a quantity.
+// the nearest hundredth (halves up, worked out on the decimals written, not
+// on a binary number); `nonSuivi` for what is not a quantity. Exact for a
+// plain decimal ("8", "12.5", "12,50") with nothing beyond the hundredths,
+// within the largest quantity.
+Lu lireQuantite(const QString& valeur);
 qint64 lire(const QString& valeur);
 
-// The steeping time of a file's value, in whole days (rounded);
-// `sansMaturation` for what is not one.
+// The steeping time of a file's value, in whole days. A part of a day counts
+// as a whole day, so that a bottle is never said ready before its time
+// ("12,5" gives 13); a time beyond `maturationMaximale` is that maximum (the
+// bottle still never ready in practice); `sansMaturation` for what is not a
+// number or is negative. Exact for a plain whole number of days within range.
+Lu lireDuree(const QString& valeur);
 int lireJours(const QString& valeur);
 
 // A quantity as the files hold it: "12.5", "8", "0.05".

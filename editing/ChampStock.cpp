@@ -4,6 +4,7 @@
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
 #include "catalogue/StockMl.h"
+#include "catalogue/TexteUtf8.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,7 +18,26 @@ namespace ChampStock {
 namespace {
 // One hundredth below 0: the only value below 0, which reads "Non suivi".
 constexpr double horsSuivi = -0.01;
+
+// The field's own tooltip, then what it adds for a text the file keeps.
+void direGarde(QWidget* champ, const std::string& ecrit)
+{
+    const char* const propre = "bulleDuChamp";
+    if (!champ->property(propre).isValid())
+        champ->setProperty(propre, champ->toolTip());
+    const QString bulle = champ->property(propre).toString();
+    if (ecrit.empty())
+        champ->setToolTip(bulle);
+    else
+        champ->setToolTip(bulle.isEmpty() ? texteGarde(ecrit) : bulle + QLatin1Char('\n') + texteGarde(ecrit));
+}
 } // namespace
+
+QString texteGarde(const std::string& ecrit)
+{
+    return QStringLiteral("Dans le fichier : « %1 », gardé tel quel tant que ce champ n'est pas modifié.")
+        .arg(TexteUtf8::depuisUtf8(ecrit));
+}
 
 SaisieDecimale* creer(const char* nom)
 {
@@ -39,9 +59,10 @@ qint64 valeur(const QDoubleSpinBox* champ)
     return StockMl::borne(static_cast<qint64>(std::llround(ml * 100)));
 }
 
-void montrer(QDoubleSpinBox* champ, qint64 centiemes)
+void montrer(QDoubleSpinBox* champ, qint64 centiemes, const std::string& ecrit)
 {
     champ->setValue(centiemes == StockMl::nonSuivi ? horsSuivi : static_cast<double>(centiemes) / 100);
+    direGarde(champ, ecrit);
 }
 
 QSpinBox* creerMaturation(const char* nom)
@@ -59,9 +80,10 @@ int jours(const QSpinBox* champ)
     return StockMl::borneJours(champ->value());
 }
 
-void montrerJours(QSpinBox* champ, int jours)
+void montrerJours(QSpinBox* champ, int jours, const std::string& ecrit)
 {
     champ->setValue(jours);
+    direGarde(champ, ecrit);
 }
 
 void ajouterLigne(QFormLayout* formulaire, QDoubleSpinBox* stock, QDoubleSpinBox* seuil, const QString& libelle)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
+
 class QDoubleSpinBox;
 class QFormLayout;
 class QSpinBox;
@@ -19,14 +21,21 @@ namespace ChampStock {
 SaisieDecimale* creer(const char* nom);
 // The field's quantity in hundredths of a ml, or StockMl::nonSuivi.
 qint64 valeur(const QDoubleSpinBox* champ);
-// Shows `centiemes` (StockMl::nonSuivi shows "Non suivi").
-void montrer(QDoubleSpinBox* champ, qint64 centiemes);
+// Shows `centiemes` (StockMl::nonSuivi shows "Non suivi"). `ecrit`, the
+// text of the file that the entry keeps because it cannot hold it as
+// written (catalogue/ValeursGardees.h), is said in the field's tooltip: the
+// field shows the nearest value, and the file keeps its own until the field
+// is changed.
+void montrer(QDoubleSpinBox* champ, qint64 centiemes, const std::string& ecrit = std::string());
 
 // A steeping time field named `nom`, "Aucune" at first.
 QSpinBox* creerMaturation(const char* nom);
 // Its days, or StockMl::sansMaturation.
 int jours(const QSpinBox* champ);
-void montrerJours(QSpinBox* champ, int jours);
+void montrerJours(QSpinBox* champ, int jours, const std::string& ecrit = std::string());
+
+// What a field's tooltip adds for the text `ecrit` the file keeps.
+QString texteGarde(const std::string& ecrit);
 
 // The row "Stock : [stock]  Seuil : [seuil]" of `formulaire`; `libelle`
 // names the stock field in place of "Stock".

@@ -98,9 +98,10 @@ void MaFenetre::afficherArome(int index)
     noteArome->setValue(listeAromes.getNote(index));
     epuiseArome->setChecked(listeAromes.getEpuise(index));
     commanderArome->setChecked(listeAromes.getCommande(index));
-    ChampStock::montrer(stockArome, listeAromes.getStock(index));
-    ChampStock::montrer(seuilArome, listeAromes.getSeuil(index));
-    ChampStock::montrerJours(maturationArome, listeAromes.getMaturation(index));
+    ChampStock::montrer(stockArome, listeAromes.getStock(index), listeAromes.getTexteGarde(index, ValeursGardees::Stock));
+    ChampStock::montrer(seuilArome, listeAromes.getSeuil(index), listeAromes.getTexteGarde(index, ValeursGardees::Seuil));
+    ChampStock::montrerJours(maturationArome, listeAromes.getMaturation(index),
+                             listeAromes.getTexteGarde(index, ValeursGardees::Maturation));
     noterAffichageArome();
 }
 
@@ -126,8 +127,8 @@ void MaFenetre::afficherBase(int index)
     nicotineBase->setValue(listeBases.getTauxNico(index));
     epuiseBase->setChecked(listeBases.getEpuise(index));
     commanderBase->setChecked(listeBases.getCommande(index));
-    ChampStock::montrer(stockBase, listeBases.getStock(index));
-    ChampStock::montrer(seuilBase, listeBases.getSeuil(index));
+    ChampStock::montrer(stockBase, listeBases.getStock(index), listeBases.getTexteGarde(index, ValeursGardees::Stock));
+    ChampStock::montrer(seuilBase, listeBases.getSeuil(index), listeBases.getTexteGarde(index, ValeursGardees::Seuil));
     noterAffichageBase();
 }
 
@@ -148,8 +149,8 @@ void MaFenetre::afficherAlcool(int index)
     montrerPourcentage(pourcentageAlcool, listeAlcools.getPourcentage(index));
     epuiseAlcool->setChecked(listeAlcools.getEpuise(index));
     commanderAlcool->setChecked(listeAlcools.getCommande(index));
-    ChampStock::montrer(stockAlcool, listeAlcools.getStock(index));
-    ChampStock::montrer(seuilAlcool, listeAlcools.getSeuil(index));
+    ChampStock::montrer(stockAlcool, listeAlcools.getStock(index), listeAlcools.getTexteGarde(index, ValeursGardees::Stock));
+    ChampStock::montrer(seuilAlcool, listeAlcools.getSeuil(index), listeAlcools.getTexteGarde(index, ValeursGardees::Seuil));
     noterAffichageAlcool();
 }
 

@@ -53,11 +53,11 @@ bool change(const T& saisie, const T& affichee)
 }
 
 // Applies the stock fields to entry `i` of `liste`: each one the user
-// changed. A stock that reaches 0 ticks "Épuisé", one raised above 0
+// changed, then shows what the entry holds. A stock that reaches 0 ticks "Épuisé", one raised above 0
 // unticks it, whatever the box shows.
 template <typename Liste>
-void appliquerStock(Liste& liste, int i, const QDoubleSpinBox* stock, double stockAffiche,
-                    const QDoubleSpinBox* seuil, double seuilAffiche)
+void appliquerStock(Liste& liste, int i, QDoubleSpinBox* stock, double stockAffiche, QDoubleSpinBox* seuil,
+                    double seuilAffiche)
 {
     if (change(stock->value(), stockAffiche)) {
         const qint64 avant = liste.getStock(i);
@@ -66,6 +66,11 @@ void appliquerStock(Liste& liste, int i, const QDoubleSpinBox* stock, double sto
     }
     if (change(seuil->value(), seuilAffiche))
         liste.setSeuil(i, ChampStock::valeur(seuil));
+    // A text of the file that a change let go is no longer said.
+    ChampStock::montrer(stock, liste.getStock(i),
+                        liste.getTexteGarde(i, ValeursGardees::Stock));
+    ChampStock::montrer(seuil, liste.getSeuil(i),
+                        liste.getTexteGarde(i, ValeursGardees::Seuil));
 }
 
 } // namespace
@@ -95,6 +100,8 @@ void MaFenetre::modifierArome()
     appliquerStock(listeAromes, i, stockArome, affichees.stockArome, seuilArome, affichees.seuilArome);
     if (change(maturationArome->value(), affichees.maturationArome))
         listeAromes.setMaturation(i, ChampStock::jours(maturationArome));
+    ChampStock::montrerJours(maturationArome, listeAromes.getMaturation(i),
+                             listeAromes.getTexteGarde(i, ValeursGardees::Maturation));
     epuiseArome->setChecked(listeAromes.getEpuise(i));
     modeleAromes->modifiee(i);
     noterAffichageArome();

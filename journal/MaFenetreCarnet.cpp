@@ -185,38 +185,41 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
             return false;
     }
 
-    // The stock taken in memory, the old values kept to be put back.
+    // The stock taken in memory, the old values kept to be put back: with
+    // the stock's text as the file wrote it, when the entry kept one
+    // (catalogue/ValeursGardees.h). A stock taken from is written as the
+    // entry holds it, to the hundredth.
     struct Avant
     {
         qint64 stock;
         bool epuise;
+        std::string texte;
     };
     QVector<Avant> avant;
-    const auto poser = [this](const NotePreparation::Prelevement& p, qint64 stock, bool epuise) {
+    const auto poser = [this](const NotePreparation::Prelevement& p, const Avant& valeurs) {
+        const auto dans = [&](auto& liste) {
+            liste.setStock(p.index, valeurs.stock);
+            liste.garderTexte(p.index, ValeursGardees::Stock, valeurs.texte);
+            liste.setEpuise(p.index, valeurs.epuise);
+        };
         switch (p.catalogue) {
-        case Catalogue::Aromes:
-            listeAromes.setStock(p.index, stock);
-            listeAromes.setEpuise(p.index, epuise);
-            break;
-        case Catalogue::Bases:
-            listeBases.setStock(p.index, stock);
-            listeBases.setEpuise(p.index, epuise);
-            break;
-        case Catalogue::Alcools:
-            listeAlcools.setStock(p.index, stock);
-            listeAlcools.setEpuise(p.index, epuise);
-            break;
+        case Catalogue::Aromes: dans(listeAromes); break;
+        case Catalogue::Bases: dans(listeBases); break;
+        case Catalogue::Alcools: dans(listeAlcools); break;
         }
     };
     for (const NotePreparation::Prelevement& p : prelevements) {
-        bool epuise = false;
+        const auto depuis = [&](const auto& liste) {
+            return Avant{p.stock, liste.getEpuise(p.index), liste.getTexteGarde(p.index, ValeursGardees::Stock)};
+        };
         switch (p.catalogue) {
-        case Catalogue::Aromes: epuise = listeAromes.getEpuise(p.index); break;
-        case Catalogue::Bases: epuise = listeBases.getEpuise(p.index); break;
-        case Catalogue::Alcools: epuise = listeAlcools.getEpuise(p.index); break;
+        case Catalogue::Aromes: avant << depuis(listeAromes); break;
+        case Catalogue::Bases: avant << depuis(listeBases); break;
+        case Catalogue::Alcools: avant << depuis(listeAlcools); break;
         }
-        avant << Avant{p.stock, epuise};
-        poser(p, p.reste(), StockMl::epuiseApres(p.stock, p.reste(), epuise));
+        // A stock that nothing was taken from keeps its text.
+        poser(p, Avant{p.reste(), StockMl::epuiseApres(p.stock, p.reste(), avant.last().epuise),
+                       p.reste() == p.stock ? avant.last().texte : std::string()});
     }
 
     const bool aromeChoisi = selection.arome >= 0;
@@ -240,13 +243,14 @@ bool MaFenetre::noterPreparation(const FichePreparation& fiche, const EntreesPre
     ReglagesBoosters boostersApres = entrees.boosters;
     boostersApres.stockFlacons = boosters.reste();
     if (prendBoosters)
-        fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(), octetsReglagesBoosters(boostersApres)};
+        fichiers << EcritureGroupee::Fichier{cheminReglagesBoosters(),
+                                             octetsReglagesBoosters(boostersApres, cheminReglagesBoosters())};
     fichiers << EcritureGroupee::Fichier{cheminCarnet, carnet.octets()};
 
     const EcritureGroupee::Bilan bilan = EcritureGroupee::ecrire(fichiers, EcritureGroupee::cheminMarque());
     if (!bilan.reussi()) {
         for (int k = 0; k < prelevements.size(); ++k)
-            poser(prelevements[k], avant[k].stock, avant[k].epuise);
+            poser(prelevements[k], avant[k]);
         QString texte = QStringLiteral("La préparation n'a pas été notée, vérifier l'accès au fichier ") + bilan.echec;
         if (bilan.nonRetablis.isEmpty())
             texte += QStringLiteral("\n\nLe carnet et le stock sont restés tels qu'ils étaient.");

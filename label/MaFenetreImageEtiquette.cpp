@@ -38,7 +38,8 @@ QString MaFenetre::imageDeSecours(const QString& chemin, int index)
 {
     const QString nom = QString::fromUtf8(listeAromes.getNom(index).c_str());
     const QString cle = nom + QChar(0) + chemin;
-    if (!saisieEnCours && !imagesSignalees.contains(cle)) {
+    // The default picture that the start could not lay was named then.
+    if (!saisieEnCours && !imagesSignalees.contains(cle) && chemin != imageParDefautNonCreee) {
         imagesSignalees.insert(cle);
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Le fichier image ") + chemin + QStringLiteral(" de l'arôme ") + nom

@@ -45,9 +45,10 @@ ReglagesBoosters lireReglagesBoosters(const QString& chemin)
     return reglages;
 }
 
-QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages)
+QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages, const QString& chemin)
 {
     QMap<QString, QString> valeurs;
+    QStringList retirees;
     valeurs.insert(cleActifs, reglages.actifs ? QStringLiteral("1") : QStringLiteral("0"));
     valeurs.insert(cleForce, QString::number(reglages.force));
     valeurs.insert(cleTauxPG, QString::number(reglages.tauxPG));
@@ -55,12 +56,17 @@ QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages)
     valeurs.insert(clePGVGSepares, reglages.pgVgSepares ? QStringLiteral("1") : QStringLiteral("0"));
     if (reglages.stockFlacons != StockMl::nonSuivi)
         valeurs.insert(cleStock, StockMl::texteFichier(reglages.stockFlacons));
+    else
+        retirees << cleStock;
     if (reglages.seuilFlacons != StockMl::nonSuivi)
         valeurs.insert(cleSeuil, StockMl::texteFichier(reglages.seuilFlacons));
-    return FichierReglages::octets(valeurs, commentaire);
+    else
+        retirees << cleSeuil;
+    const QByteArray actuel = chemin.isEmpty() ? QByteArray() : FichierReglages::octetsActuels(chemin);
+    return FichierReglages::octets(valeurs, commentaire, actuel, retirees);
 }
 
 bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& reglages)
 {
-    return EcritureFichier::remplacer(chemin, octetsReglagesBoosters(reglages));
+    return EcritureFichier::remplacer(chemin, octetsReglagesBoosters(reglages, chemin));
 }

@@ -25,7 +25,8 @@
 // existed reads as it did, with the nicotine-free base in one row. The count
 // of bottles kept and its threshold follow the rules of a stock
 // (label/StockBoosters.h): a file without them counts nothing, and is
-// written again as it was.
+// written again as it was. Lines the program does not own (comments, keys it
+// does not know) stay as they are when the file is written again.
 struct ReglagesBoosters
 {
     bool actifs = false;                     // the nicotine is made from boosters
@@ -54,11 +55,15 @@ QString cheminReglagesBoosters();
 // give (all of them when it is missing, unreadable or not a file).
 ReglagesBoosters lireReglagesBoosters(const QString& chemin);
 
-// The bytes of a settings file holding `reglages`.
-QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages);
+// The bytes of a settings file holding `reglages`, laid over the file
+// `chemin` as it is now when one is given: its lines that are not settings
+// of these (comments, keys of another version) kept as they are
+// (FichierReglages::octets).
+QByteArray octetsReglagesBoosters(const ReglagesBoosters& reglages, const QString& chemin = QString());
 
-// Replaces the file `chemin` with `reglages`, whole or not at all; false when
-// it cannot be written.
+// Replaces the file `chemin` with `reglages`, laid over it as
+// octetsReglagesBoosters does, whole or not at all; false when it cannot be
+// written.
 bool ecrireReglagesBoosters(const QString& chemin, const ReglagesBoosters& reglages);
 
 #endif

@@ -155,5 +155,8 @@ bool ecrireReglagesPlanche(const QString& chemin, const ReglagesPlanche& reglage
     valeurs.insert(clePiedLot, texte(reglages.pied.lot));
     valeurs.insert(clePiedPrete, texte(reglages.pied.prete));
     valeurs.insert(clePiedAvertissement, texte(reglages.pied.avertissement));
-    return FichierReglages::ecrire(chemin, valeurs, QStringLiteral("Planche d'étiquettes de Brumelle"));
+    // An earlier version's keys are the program's own: the settings written
+    // now take their place.
+    return FichierReglages::ecrire(chemin, valeurs, QStringLiteral("Planche d'étiquettes de Brumelle"),
+                                   {cleMargeCotes, cleMargeHautBas, cleEcartColonnes, cleEcartLignes});
 }

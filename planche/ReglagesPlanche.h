@@ -39,7 +39,10 @@
 // decimals to the hundredth (the tenth), so that the file can never make a
 // sheet the dialog could not. A file of an earlier version, with margins on
 // both sides and gaps ("marge_haut_bas", "marge_cotes", "ecart_colonnes",
-// "ecart_lignes") and no "modele", gives the same sheet measured by hand.
+// "ecart_lignes") and no "modele", gives the same sheet measured by hand,
+// and is written again with the keys of this one in their place. Lines the
+// program does not own (comments, keys it does not know) stay as they are
+// when the file is written again (FichierReglages::octets).
 struct ReglagesPlanche
 {
     QString modele;                 // empty: the sheet measured by hand
@@ -76,8 +79,8 @@ QString cheminReglagesPlanche();
 // give (all of them when it is missing or unreadable).
 ReglagesPlanche lireReglagesPlanche(const QString& chemin);
 
-// Replaces the file `chemin` with `reglages`, whole or not at all; false when
-// it cannot be written.
+// Replaces the file `chemin` with `reglages`, laid over it as it is now,
+// whole or not at all; false when it cannot be written.
 bool ecrireReglagesPlanche(const QString& chemin, const ReglagesPlanche& reglages);
 
 #endif

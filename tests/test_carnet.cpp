@@ -166,8 +166,10 @@ void TestCarnet::stockParEntree()
                                + aromeAvec("C", "[MATURATION]=jamais") + aromeAvec("D", "[MATURATION]=1e9"))
                                   .toStdString());
     QCOMPARE(jours.getMaturation(0), 7);
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < 3; ++i)
         QCOMPARE(jours.getMaturation(i), StockMl::sansMaturation);
+    // Beyond a hundred years, still never ready (test_valeurs_gardees).
+    QCOMPARE(jours.getMaturation(3), StockMl::maturationMaximale);
 
     ListeBases bases;
     bases.chargerDepuisOctets(QByteArrayLiteral("[NOM]=B1\n[TAUXPG]=50\n[TAUXNICO]=6\n[0STOCK]=0\n[COMMANDE]=0\n"

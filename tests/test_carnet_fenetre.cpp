@@ -162,6 +162,7 @@ private slots:
     void ajoutAvecStock();
 
     void noterLaPreparation();
+    void valeursGardees();
     void stockInsuffisant_data();
     void stockInsuffisant();
     void modificationsNonEnregistrees_data();
@@ -170,6 +171,7 @@ private slots:
     void boosters_data();
     void boosters();
     void reglagesBoostersIllisibles();
+    void panneEntreLesEcritures_data();
     void panneEntreLesEcritures();
     void carnetIllisible_data();
     void carnetIllisible();
@@ -344,6 +346,53 @@ void TestCarnetFenetre::noterLaPreparation()
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(carnetSurDisque().size(), 2);
     QVERIFY(dossier.lire(aromesTxt).contains(texteSurDisque("[STOCKML]=6\n")));
+}
+
+void TestCarnetFenetre::valeursGardees()
+{
+    // Noting a bottle rewrites aromes.txt: what the flavour cannot hold as
+    // written goes back as it was, but for the stock taken from, written as
+    // the flavour holds it, to the hundredth: 12.345 ml is held as 12.35,
+    // less 3 ml is 9.35. The ready date takes the steeping time the flavour
+    // holds: a hundred years at most.
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin(), "[STOCKML]=12.345\n[SEUILML]=0,125\n[MATURATION]=999999999\n");
+    MaFenetre fenetre;
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.35);
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "maturationArome")->value(), StockMl::maturationMaximale);
+    // The fields say what the file keeps.
+    QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->toolTip().endsWith(ChampStock::texteGarde("12.345")));
+    QVERIFY(trouver<QSpinBox>(&fenetre, "maturationArome")->toolTip().endsWith(ChampStock::texteGarde("999999999")));
+    trouver<QSpinBox>(&fenetre, "quantite")->setValue(30);
+    RepondeurDialogues repondeur;
+    attendreNote(repondeur, QString());
+    repondeur.attendreBoiteCommencant(QStringLiteral("Noter la préparation"),
+                                      QStringLiteral("Préparation notée au carnet, lot %1, prête le %2.")
+                                          .arg(lotDuJour(1), QDate::currentDate()
+                                                                 .addDays(StockMl::maturationMaximale)
+                                                                 .toString(QStringLiteral("dd/MM/yyyy"))),
+                                      QMessageBox::Information);
+    ouvrirFiche(fenetre);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY2(dossier.lire(aromesTxt).endsWith(
+                 texteSurDisque("[NOTE]=0\n[STOCKML]=9.35\n[SEUILML]=0,125\n[MATURATION]=999999999\n\n")),
+             dossier.lire(aromesTxt).constData());
+
+    // Applied with the steeping time changed, and saved: that one is
+    // written as typed, the threshold left alone still as it was.
+    trouver<QSpinBox>(&fenetre, "maturationArome")->setValue(10);
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Enregistrez la liste pour conserver les modifications."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonModifierArome")->click();
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"), QStringLiteral("Liste d'arômes enregistrée."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY2(dossier.lire(aromesTxt).endsWith(texteSurDisque("[STOCKML]=9.35\n[SEUILML]=0,125\n[MATURATION]=10\n\n")),
+             dossier.lire(aromesTxt).constData());
+    QVERIFY(!trouver<QSpinBox>(&fenetre, "maturationArome")->toolTip().contains(QStringLiteral("Dans le fichier")));
+    QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "seuilArome")->toolTip().endsWith(ChampStock::texteGarde("0,125")));
 }
 
 void TestCarnetFenetre::stockInsuffisant_data()
@@ -602,16 +651,31 @@ void TestCarnetFenetre::reglagesBoostersIllisibles()
     QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
 }
 
+void TestCarnetFenetre::panneEntreLesEcritures_data()
+{
+    // The flavour's stock lines, and whether the list is saved after the
+    // failure: a stock held to the hundredth but written with more decimals
+    // gets its text back with its value, and is saved as it was written.
+    // Without saving, the flavours' file holds lines the list does not write
+    // again.
+    QTest::addColumn<QByteArray>("stockArome");
+    QTest::addColumn<bool>("enregistrerApres");
+    QTest::newRow("lignes sans cle") << QByteArray("[STOCKML]=12\n[SEUILML]=5\n[MATURATION]=7\n") << false;
+    QTest::newRow("stock tel qu'il était écrit")
+        << QByteArray("[STOCKML]=12.001\n[SEUILML]=5\n[MATURATION]=7\n") << true;
+}
+
 // A disk that fills up while noting changes none of the files: the new
 // journal, written beside the old one before anything is replaced, does not
 // fit, and the catalogues, the boosters' settings and the journal stay as
-// they were, the lists in memory with their stock. This holds even for a
-// catalogue holding lines the list does not write again.
+// they were, the lists in memory with their stock.
 void TestCarnetFenetre::panneEntreLesEcritures()
 {
 #ifndef Q_OS_UNIX
     QSKIP("The file-size limit of a child process needs a POSIX shell.");
 #else
+    QFETCH(QByteArray, stockArome);
+    QFETCH(bool, enregistrerApres);
     const QString racineEnfant = Enfant::dossierEnfant();
     if (!racineEnfant.isEmpty()) {
         Emplacements::redirigerDossierApplication(racineEnfant);
@@ -627,11 +691,19 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
+        if (!aromesRemis)
+            return;
+        // Saved now, the list writes what it read: its stock as it was
+        // written too.
+        repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                                QStringLiteral("Liste d'arômes enregistrée."), QMessageBox::Information);
+        trouver<QPushButton>(&fenetre, "boutonSauverAromes")->click();
+        QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         return;
     }
 
     DossierApplicationTemporaire dossier;
-    preparer(dossier.chemin());
+    preparer(dossier.chemin(), stockArome);
     dossier.ecrire(boostersIni, reglagesBoosters("stock_flacons=3\n"));
     QByteArray sansCle;
     for (int i = 0; i < 1200; ++i)
@@ -648,12 +720,14 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     const QByteArray carnetAvant = dossier.lire(carnetTxt);
     QVERIFY(carnetAvant.size() > 100 * 1024);
     const QByteArray aromesAvant = dossier.lire(aromesTxt);
-    QVERIFY(aromesAvant.size() > 50 * 1024);
+    QCOMPARE(aromesAvant.size() > 50 * 1024, !enregistrerApres);
     const QByteArray basesAvant = dossier.lire(basesTxt);
 
     Enfant::Limites limites;
     limites.blocsFichier = 100; // 50 kB
-    const QString erreur = Enfant::lancer({QStringLiteral("panneEntreLesEcritures")}, dossier.chemin(), limites);
+    const QString erreur = Enfant::lancer(
+        {QStringLiteral("panneEntreLesEcritures:") + QString::fromUtf8(QTest::currentDataTag())}, dossier.chemin(),
+        limites);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QCOMPARE(dossier.lire(aromesTxt), aromesAvant);
     QCOMPARE(dossier.lire(basesTxt), basesAvant);

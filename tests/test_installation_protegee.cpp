@@ -389,6 +389,8 @@ void TestInstallationProtegee::copieIncompleteReprise()
     // First start: everything but the large picture, and it is said.
     CopieDepart copie = preparerSousLimite();
     QCOMPARE(copie.nonCopies, QStringList{"ressources/img/vignettes/grande.png"});
+    QCOMPARE(copie.causes.value(copie.nonCopies.value(0)),
+             QStringLiteral("écriture interrompue (fichier trop grand pour ce disque)"));
     QVERIFY(copie.repriseAuProchainDemarrage);
     QVERIFY(!QFileInfo::exists(grandeChezLUtilisateur));
     QCOMPARE(lireFichier(utilisateur + "/ressources/img/vignettes/petite.png"), QByteArray("petite"));
@@ -732,7 +734,8 @@ void TestInstallationProtegee::installationReelle()
                 QStringLiteral("Données de départ incomplètes"),
                 QStringLiteral("Ces fichiers de départ n'ont pas pu être copiés dans votre dossier de données ")
                     + utilisateur
-                    + QStringLiteral(" :\nressources/img/prive/\nressources/img/secret.png\n"
+                    + QStringLiteral(" :\nressources/img/prive/ : contenu illisible (accès refusé)\n"
+                                     "ressources/img/secret.png : lecture impossible (accès refusé)\n"
                                      "Brumelle essaiera de les copier au prochain démarrage,"
                                      " sans remplacer aucun de vos fichiers."),
                 QMessageBox::Critical);

@@ -24,6 +24,7 @@
 #include "app/Emplacements.h"
 #include "app/FenOptions.h"
 #include "app/MaFenetre.h"
+#include "app/MessagesParametres.h"
 #include "catalogue/SuiviCatalogue.h"
 #include "editing/FenAddArome.h"
 #include "support/Enfant.h"
@@ -169,6 +170,10 @@ QString exports(const QString& racine) { return racine + QStringLiteral("/profil
 QString etiquette(const QString& racine) { return exports(racine) + QLatin1Char('/') + nomArome + QStringLiteral(".jpg"); }
 QString choisi(const QString& racine) { return racine + QStringLiteral("/choisi"); }
 QString sauvegarde(const QString& racine) { return choisi(racine) + QStringLiteral("/Brumelle_save"); }
+
+// The files the first start lays in the program's folder.
+QString parametres(const QString& racine) { return application(racine) + QStringLiteral("/PARAM.INI"); }
+QString imageParDefaut(const QString& racine) { return dossierImages(racine) + QStringLiteral("eliquid.png"); }
 
 // The options file, in a folder that is not there for `dossierAbsent`.
 QString dossierParametres(const QString& racine, const QString& panne)
@@ -431,6 +436,30 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
         const QString imageAttendue = echec ? imageAvant : dossierImages(racine) + QStringLiteral("fraise.png");
         if (image != imageAttendue)
             return QStringLiteral("image de l'arôme : %1 au lieu de %2").arg(image, imageAttendue);
+    } else if (ecriture == QLatin1String("premier demarrage")) {
+        // Everything is said before the window shows, each file named with
+        // its cause in a box of its own; the default picture is not then
+        // reported again as missing when the flavours that use it show.
+        repondeur.attendreBoite(QStringLiteral("Fichier introuvable"),
+                                QStringLiteral("Le fichier ") + parametres(racine)
+                                    + QStringLiteral(" n'a pas été trouvé.\nCréation d'un fichier PARAM.INI par défaut."),
+                                QMessageBox::Information);
+        const auto nonCree = [&](const QString& chemin, const QString& consequence) {
+            repondeur.attendreBoite(titreFichierNonCree(),
+                                    QStringLiteral("Le fichier ") + QDir::toNativeSeparators(chemin)
+                                        + QStringLiteral(" n'a pas pu être créé ") + causeAttendue(panne)
+                                        + QStringLiteral(".\n") + consequence,
+                                    QMessageBox::Critical);
+        };
+        // PARAM.INI, smaller than the file size limit, is cut off by a full
+        // tmpfs only.
+        if (panne == tmpfsPlein)
+            nonCree(parametres(racine), consequenceParametresNonCrees());
+        if (echec)
+            nonCree(imageParDefaut(racine), consequenceImageNonCreee());
+        MaFenetre fenetre;
+        if (fenetre.demarrageInterrompu())
+            return QStringLiteral("le démarrage s'est arrêté\n") + repondeur.rapport();
     } else if (ecriture == QLatin1String("etiquette")) {
         MaFenetre fenetre;
         repondeur.attendreDialogue(choisirDansLeDialogue(etiquette(racine), false));
@@ -491,6 +520,10 @@ QString ecrireEtVerifierLesBoites(const QString& ecriture, const QString& panne,
 // Lays the fault `panne` for `ecriture` on the fixture.
 void poserPanne(const QString& ecriture, const QString& panne, const QString& racine)
 {
+    if (ecriture == QLatin1String("premier demarrage")) {
+        QFile::remove(parametres(racine));
+        QFile::remove(imageParDefaut(racine));
+    }
     if (panne == dossierAbsent) {
         // The options' folder is elsewhere (dossierParametres).
         if (ecriture == QLatin1String("import"))
@@ -549,6 +582,9 @@ void verifierReussite(const QString& ecriture, const QString& racine)
         QCOMPARE(lireFichier(sauvegarde(racine) + QStringLiteral("/bases/aromes.txt")), aromesDeDepart("actuelle"));
     } else if (ecriture == QLatin1String("restauration")) {
         QCOMPARE(lireFichier(catalogueAromes(racine)), aromesDeDepart("sauvegardée"));
+    } else if (ecriture == QLatin1String("premier demarrage")) {
+        QCOMPARE(lireFichier(parametres(racine)), lireFichier(QStringLiteral(":PARAM.INI")));
+        QCOMPARE(lireFichier(imageParDefaut(racine)), lireFichier(QStringLiteral(":eliquid.png")));
     }
 }
 
@@ -573,6 +609,8 @@ private slots:
     void sauvegarde() { ecrireEnPanne(QStringLiteral("sauvegarde")); }
     void restauration_data();
     void restauration() { ecrireEnPanne(QStringLiteral("restauration")); }
+    void premierDemarrage_data();
+    void premierDemarrage() { ecrireEnPanne(QStringLiteral("premier demarrage")); }
 
 private:
     void ecrireEnPanne(const QString& ecriture);
@@ -639,6 +677,15 @@ void TestPannesEcriture::sauvegarde_data()
 void TestPannesEcriture::restauration_data()
 {
     sauvegarde_data();
+}
+
+void TestPannesEcriture::premierDemarrage_data()
+{
+    QTest::addColumn<QString>("panne");
+    // The first start lays PARAM.INI and the default flavour picture in the
+    // program's folder, where neither is yet.
+    for (const QString& panne : {sansPanne, disquePlein, tmpfsPlein})
+        QTest::newRow(qPrintable(panne)) << panne;
 }
 
 QString TestPannesEcriture::lancerEnfant(Enfant::Limites limites, const QString& ecriture,
@@ -714,6 +761,12 @@ void TestPannesEcriture::ecrireEnPanne(const QString& ecriture)
     if (panne == sansPanne) {
         verifierReussite(ecriture, racine);
         return;
+    }
+    if (ecriture == QLatin1String("premier demarrage")) {
+        // PARAM.INI, when it fits, is there whole; nothing else was written.
+        const QString relatif = QStringLiteral("application/PARAM.INI");
+        if (apres.value(relatif) == lireFichier(QStringLiteral(":PARAM.INI")))
+            apres.remove(relatif);
     }
     if (ecriture == QLatin1String("sauvegarde")) {
         // A backup stopped half-way: the small files fit and were copied;

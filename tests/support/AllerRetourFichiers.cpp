@@ -71,6 +71,14 @@ QString montrer(const Enregistrement& enregistrement)
     return QLatin1Char('{') + champs.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+// The text of `cle` that entry `i` keeps as its file wrote it: part of the
+// record, since it is written back in place of the value.
+template <typename Liste>
+QString gardee(const Liste& liste, int i, ValeursGardees::Cle cle)
+{
+    return TexteUtf8::depuisUtf8(liste.getTexteGarde(i, cle));
+}
+
 Enregistrements enregistrements(const ListeAromes& liste)
 {
     Enregistrements resultat;
@@ -80,7 +88,8 @@ Enregistrements enregistrements(const ListeAromes& liste)
                          TexteUtf8::depuisUtf8(liste.getImage(i)), drapeau(liste.getEpuise(i)),
                          drapeau(liste.getCommande(i)), QString::number(liste.getNote(i)),
                          QString::number(liste.getStock(i)), QString::number(liste.getSeuil(i)),
-                         QString::number(liste.getMaturation(i))});
+                         QString::number(liste.getMaturation(i)), gardee(liste, i, ValeursGardees::Stock),
+                         gardee(liste, i, ValeursGardees::Seuil), gardee(liste, i, ValeursGardees::Maturation)});
     }
     return resultat;
 }
@@ -93,7 +102,8 @@ Enregistrements enregistrements(const ListeBases& liste)
                          QString::number(liste.getTauxPG(i)), QString::number(liste.getTauxVG(i)),
                          QString::number(liste.getTauxNico(i)), drapeau(liste.getEpuise(i)),
                          drapeau(liste.getCommande(i)), QString::number(liste.getStock(i)),
-                         QString::number(liste.getSeuil(i))});
+                         QString::number(liste.getSeuil(i)), gardee(liste, i, ValeursGardees::Stock),
+                         gardee(liste, i, ValeursGardees::Seuil)});
     }
     return resultat;
 }
@@ -104,7 +114,8 @@ Enregistrements enregistrements(const ListeAlcools& liste)
     for (int i = 0; i < liste.taille(); ++i) {
         resultat.append({TexteUtf8::depuisUtf8(liste.getNom(i)), nombre(liste.getPourcentage(i)),
                          drapeau(liste.getEpuise(i)), drapeau(liste.getCommande(i)),
-                         QString::number(liste.getStock(i)), QString::number(liste.getSeuil(i))});
+                         QString::number(liste.getStock(i)), QString::number(liste.getSeuil(i)),
+                         gardee(liste, i, ValeursGardees::Stock), gardee(liste, i, ValeursGardees::Seuil)});
     }
     return resultat;
 }
