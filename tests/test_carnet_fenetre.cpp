@@ -691,7 +691,7 @@ void TestCarnetFenetre::panneEntreLesEcritures()
         ouvrirFiche(fenetre);
         QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
         QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "stockArome")->value(), 12.0);
-        if (!aromesRemis)
+        if (!enregistrerApres)
             return;
         // Saved now, the list writes what it read: its stock as it was
         // written too.
@@ -705,10 +705,12 @@ void TestCarnetFenetre::panneEntreLesEcritures()
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin(), stockArome);
     dossier.ecrire(boostersIni, reglagesBoosters("stock_flacons=3\n"));
-    QByteArray sansCle;
-    for (int i = 0; i < 1200; ++i)
-        sansCle += "remarque sans clé, laissée là par un autre programme\n";
-    dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
+    if (!enregistrerApres) {
+        QByteArray sansCle;
+        for (int i = 0; i < 1200; ++i)
+            sansCle += "remarque sans clé, laissée là par un autre programme\n";
+        dossier.ecrire(aromesTxt, sansCle + dossier.lire(aromesTxt));
+    }
     // A journal of some 120 kB, above the limit; the catalogues' new bytes
     // far below.
     QVector<EntreeCarnet> anciennes;
