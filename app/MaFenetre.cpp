@@ -116,7 +116,7 @@ void MaFenetre::connecterSignaux()
     connect(vgBase, QOverload<int>::of(&QSpinBox::valueChanged), pgBase, &MyQSpinBox::valeurChage);
     connect(pgBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(vgBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
-    connect(nicotineBase, &QSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
+    connect(nicotineBase, &QDoubleSpinBox::editingFinished, this, &MaFenetre::creerEtiquette);
     connect(choixBase, changementIndex, this, &MaFenetre::afficherBase);
     connect(choixBase, changementIndex, this, &MaFenetre::creerEtiquette);
     connect(boutonAjouterBase, &QPushButton::clicked, this, &MaFenetre::ajouterBase);

@@ -182,7 +182,7 @@ private:
     QLineEdit* nomBase = nullptr;
     MyQSpinBox* pgBase = nullptr;
     MyQSpinBox* vgBase = nullptr;
-    QSpinBox* nicotineBase = nullptr;
+    QDoubleSpinBox* nicotineBase = nullptr;
     QCheckBox* epuiseBase = nullptr;
     QCheckBox* commanderBase = nullptr;
     QDoubleSpinBox* stockBase = nullptr;
@@ -284,7 +284,7 @@ private:
         int noteArome = 0;
         QString nomBase;
         int pgBase = 0;
-        int nicotineBase = 0;
+        double nicotineBase = 0;
         QString nomAlcool;
         double pourcentageAlcool = 0;
         double stockArome = 0;

@@ -5,6 +5,7 @@
 #include "app/MyQSpinBox.h"
 #include "app/NomsWidgets.h"
 #include "app/SaisieDecimale.h"
+#include "catalogue/Bornes.h"
 #include "editing/ChampStock.h"
 #include "editing/ChoixCatalogue.h"
 
@@ -148,8 +149,9 @@ void MaFenetre::creerInterface()
     CREER(vgBase, new MyQSpinBox);
     vgBase->setMaximum(100);
     formulaireBase->addRow(QStringLiteral("Pourcentage VG : "), vgBase);
-    CREER(nicotineBase, new QSpinBox);
-    nicotineBase->setMaximum(std::numeric_limits<int>::max());
+    CREER(nicotineBase, new SaisieDecimale);
+    nicotineBase->setDecimals(1);
+    nicotineBase->setMaximum(Bornes::nicotineMaximale);
     formulaireBase->addRow(QStringLiteral("Nicotine (mg/ml) : "), nicotineBase);
     stockBase = ChampStock::creer("stockBase");
     seuilBase = ChampStock::creer("seuilBase");

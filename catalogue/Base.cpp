@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Base::Base(int numero, std::string nom, bool epuise, bool commande, int pg, int nico)
+Base::Base(int numero, std::string nom, bool epuise, bool commande, int pg, double nico)
     : Liquid(numero, std::move(nom), epuise, commande)
     , tauxPG(0)
     , tauxVG(100)
@@ -23,5 +23,18 @@ void Base::setTauxPG(int valeur)
 }
 
 int Base::getTauxVG() const { return tauxVG; }
-int Base::getTauxNico() const { return tauxNico; }
-void Base::setTauxNico(int valeur) { tauxNico = Bornes::tauxNico(valeur); }
+double Base::getTauxNico() const { return tauxNico; }
+
+void Base::setTauxNico(double valeur)
+{
+    tauxNico = Bornes::tauxNico(valeur);
+    nicoIllisible.reset();
+}
+
+const std::optional<std::string>& Base::getNicoIllisible() const { return nicoIllisible; }
+
+void Base::setNicoIllisible(std::string texte)
+{
+    tauxNico = 0;
+    nicoIllisible = std::move(texte);
+}

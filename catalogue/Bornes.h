@@ -30,10 +30,17 @@ inline int tauxPG(int valeur)
     return (valeur >= 0 && valeur <= 100) ? valeur : 100;
 }
 
-// A nicotine strength below 0 becomes 0.
-inline int tauxNico(int valeur)
+// Largest nicotine strength of a base, mg/ml: ten times pure nicotine's
+// (about 1010 mg/ml), so above any base or booster. Every figure of a mix on
+// such a base, taken to six decimals, fits in a Fraction: a nicotine of
+// 10^10 millionths times a flavour share of 10^8 is below 2^63.
+constexpr double nicotineMaximale = 10000;
+
+// A nicotine strength is kept from 0 to nicotineMaximale inclusive; anything
+// else (negative, above, not a number) becomes 0.
+inline double tauxNico(double valeur)
 {
-    return valeur < 0 ? 0 : valeur;
+    return (valeur > 0 && valeur <= nicotineMaximale) ? valeur : 0.0;
 }
 
 } // namespace Bornes

@@ -19,6 +19,7 @@
 #include "catalogue/ListeBases.h"
 #include "catalogue/NombreLu.h"
 #include "catalogue/StockMl.h"
+#include "catalogue/TauxNicotine.h"
 #include "catalogue/TexteUtf8.h"
 #include "catalogue/TriParNom.h"
 
@@ -440,7 +441,9 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
 
     std::string nom = valeurDepart;
     int tauxPG = 0;
-    int tauxNico = 0;
+    double tauxNico = 0;
+    // The value of a nicotine that is no number, as the file gives it.
+    std::optional<std::string> nicoIllisible;
     bool epuise = false;
     bool commande = false;
     ValeurGardee stock(StockMl::nonSuivi);
@@ -451,7 +454,16 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
         switch (cle) {
         case Nom: nomLu(valeur, nom); break;
         case TauxPG: tauxPG = nombres.entier(valeur); break;
-        case TauxNico: tauxNico = nombres.entier(valeur); break;
+        case TauxNico: {
+            valeur = sansMarquesInitiales(valeur);
+            const std::optional<double> lu = TauxNicotine::lire(nombres.texte(valeur));
+            tauxNico = lu.value_or(0.0);
+            if (lu)
+                nicoIllisible.reset();
+            else
+                nicoIllisible.emplace(valeur);
+            break;
+        }
         case Stock: epuise = nombres.drapeau(valeur); break;
         case Commande: commande = nombres.drapeau(valeur); break;
         case StockEnMl: stock.lire(nombres.stock(valeur), valeur); break;
@@ -460,6 +472,8 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
     };
     const auto surFin = [&]() {
         ajouter(nom, epuise, commande, tauxPG, tauxNico);
+        if (nicoIllisible)
+            liste.back().setNicoIllisible(*nicoIllisible);
         const int dernier = static_cast<int>(liste.size()) - 1;
         stock.donner(*this, dernier, ValeursGardees::Stock, [&](qint64 v) { setStock(dernier, v); });
         seuil.donner(*this, dernier, ValeursGardees::Seuil, [&](qint64 v) { setSeuil(dernier, v); });

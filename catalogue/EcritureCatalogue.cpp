@@ -8,6 +8,7 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/StockMl.h"
+#include "catalogue/TauxNicotine.h"
 #include "catalogue/TexteUtf8.h"
 
 #include <QTextStream>
@@ -76,6 +77,14 @@ void lignesStock(QTextStream& flux, const Liste& liste, int i)
     ligneQuantite(flux, "[SEUILML]=", liste.getTexteGarde(i, ValeursGardees::Seuil), liste.getSeuil(i));
 }
 
+// A base's nicotine as the file gave it when it could not be read, else
+// its number (catalogue/TauxNicotine.h).
+QString texteNicotine(const ListeBases& liste, int i)
+{
+    const std::optional<std::string>& illisible = liste.getNicoIllisible(i);
+    return illisible ? valeurTexte(*illisible) : TauxNicotine::texteFichier(liste.getTauxNico(i));
+}
+
 } // namespace
 
 QString textePourcentage(float pourcentage)
@@ -122,7 +131,7 @@ QString texteBases(const ListeBases& liste)
         flux << "[NUMERO]=" << liste.getNumero(i)
              << "\n[NOM]=" << valeurTexte(liste.getNom(i))
              << "\n[TAUXPG]=" << liste.getTauxPG(i)
-             << "\n[TAUXNICO]=" << liste.getTauxNico(i)
+             << "\n[TAUXNICO]=" << texteNicotine(liste, i)
              << "\n[0STOCK]=" << drapeau(liste.getEpuise(i))
              << "\n[COMMANDE]=" << drapeau(liste.getCommande(i));
         lignesStock(flux, liste, i);

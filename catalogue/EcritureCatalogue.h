@@ -21,7 +21,9 @@ QString textePourcentage(float pourcentage);
 // picture by the part of its path after the last "/".
 QString texteAromes(const ListeAromes& liste, const QString& dossierImages);
 
-// Text of bases.txt for `liste`.
+// Text of bases.txt for `liste`. A base's nicotine is written as
+// catalogue/TauxNicotine.h says ("6", "1.5"), or, when the file's value
+// could not be read, as the file gave it.
 QString texteBases(const ListeBases& liste);
 
 // Text of alcools.txt for `liste`.

@@ -4,7 +4,7 @@
 
 ListeBases::ListeBases() = default;
 
-void ListeBases::ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico)
+void ListeBases::ajouter(std::string nom, bool epuise, bool commande, int tauxPG, double tauxNico)
 {
     liste.emplace_back(taille(), std::move(nom), epuise, commande, tauxPG, tauxNico);
 }
@@ -16,13 +16,14 @@ int ListeBases::getNumero(int i) const { return liste[i].getNumero(); }
 const std::string& ListeBases::getNom(int i) const { return liste[i].getNom(); }
 int ListeBases::getTauxPG(int i) const { return liste[i].getTauxPG(); }
 int ListeBases::getTauxVG(int i) const { return liste[i].getTauxVG(); }
-int ListeBases::getTauxNico(int i) const { return liste[i].getTauxNico(); }
+double ListeBases::getTauxNico(int i) const { return liste[i].getTauxNico(); }
+const std::optional<std::string>& ListeBases::getNicoIllisible(int i) const { return liste[i].getNicoIllisible(); }
 bool ListeBases::getEpuise(int i) const { return liste[i].getEpuise(); }
 bool ListeBases::getCommande(int i) const { return liste[i].getCommande(); }
 
 void ListeBases::setNom(int i, std::string v) { liste[i].setNom(std::move(v)); }
 void ListeBases::setTauxPG(int i, int v) { liste[i].setTauxPG(v); }
-void ListeBases::setTauxNico(int i, int v) { liste[i].setTauxNico(v); }
+void ListeBases::setTauxNico(int i, double v) { liste[i].setTauxNico(v); }
 void ListeBases::setEpuise(int i, bool v) { liste[i].setEpuise(v); }
 void ListeBases::setCommande(int i, bool v) { liste[i].setCommande(v); }
 qint64 ListeBases::getStock(int i) const { return liste[i].getStock(); }

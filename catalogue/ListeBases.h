@@ -38,7 +38,7 @@ public:
     // read to its end) leaves the list as it was, and gives nothing.
     std::optional<EtatChargement> lire(const LectureCatalogue::Parcours& parcourir);
 
-    void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, int tauxNico);
+    void ajouter(std::string nom, bool epuise, bool commande, int tauxPG, double tauxNico);
     void retirer(int i);
     int taille() const;
 
@@ -46,13 +46,15 @@ public:
     const std::string& getNom(int i) const;
     int getTauxPG(int i) const;
     int getTauxVG(int i) const;
-    int getTauxNico(int i) const;
+    double getTauxNico(int i) const;
+    // See Base::getNicoIllisible.
+    const std::optional<std::string>& getNicoIllisible(int i) const;
     bool getEpuise(int i) const;
     bool getCommande(int i) const;
 
     void setNom(int i, std::string nom);
     void setTauxPG(int i, int tauxPG);
-    void setTauxNico(int i, int tauxNico);
+    void setTauxNico(int i, double tauxNico);
     void setEpuise(int i, bool epuise);
     void setCommande(int i, bool commande);
 

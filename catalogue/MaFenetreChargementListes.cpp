@@ -1,5 +1,7 @@
 #include "app/MaFenetre.h"
 
+#include "catalogue/TauxNicotine.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -15,12 +17,22 @@ void proteger(ProtectionCatalogue& protection, EtatChargement etat, const std::s
                               protection.avertissement(cheminFichier, liste), QMessageBox::Ok);
 }
 
+// Names the bases of `bases`, read from `chemin`, whose nicotine could not
+// be read, if any (catalogue/TauxNicotine.h).
+void signalerNicotinesIllisibles(const ListeBases& bases, const std::string& chemin, QWidget* parent)
+{
+    const QString avis = TauxNicotine::avisIllisibles(bases, QString::fromUtf8(chemin.c_str()));
+    if (!avis.isEmpty())
+        QMessageBox::information(parent, TauxNicotine::titreIllisibles(), avis, QMessageBox::Ok);
+}
+
 } // namespace
 
 // Loads the three catalogues at start-up, in the order flavours, bases,
 // additives. A file that is there but could not be read, or in which no
 // record was found although it is not blank, is reported once, here, and
 // protected against a save that would overwrite it (ProtectionCatalogue).
+// Then the bases whose nicotine could not be read are named.
 // What each file held is kept, so that a save can tell whether anything
 // else wrote there since (SuiviCatalogue).
 void MaFenetre::chargerCatalogues()
@@ -38,4 +50,5 @@ void MaFenetre::chargerCatalogues()
     proteger(protectionAromes, aromes, cheminAromes, QStringLiteral("la liste d'arômes"), this);
     proteger(protectionBases, bases, cheminBases, QStringLiteral("la liste de bases"), this);
     proteger(protectionAlcools, alcools, cheminAlcools, QStringLiteral("la liste d'additifs"), this);
+    signalerNicotinesIllisibles(listeBases, cheminBases, this);
 }

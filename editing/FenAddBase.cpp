@@ -12,11 +12,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 
-FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, int* tauxNico,
+FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, double* tauxNico,
                        QWidget* parent)
     : QDialog(parent)
     , retourNom(nom)
@@ -42,7 +41,8 @@ FenAddBase::FenAddBase(QString* nom, bool* epuise, bool* commande, int* tauxPG, 
     saisieVG->setMaximum(100);
     saisieVG->setValue(50);
     formulaire->addRow(QStringLiteral("Pourcentage de vg dans la base : "), saisieVG);
-    saisieNicotine = nomme(new QSpinBox, "saisieNicotine");
+    saisieNicotine = nomme(new SaisieDecimale, "saisieNicotine");
+    saisieNicotine->setDecimals(1);
     saisieNicotine->setMaximum(100);
     saisieNicotine->setValue(0);
     formulaire->addRow(QStringLiteral("mg/ml de nicotine dans la base : "), saisieNicotine);

@@ -3,6 +3,7 @@
 #include "app/MyQSpinBox.h"
 #include "catalogue/ModeleCatalogue.h"
 #include "catalogue/StockMl.h"
+#include "catalogue/TauxNicotine.h"
 #include "editing/AffichagePourcentage.h"
 #include "editing/ChampStock.h"
 #include "images/ChargeurImage.h"
@@ -34,6 +35,17 @@ void montrerPourcentage(QDoubleSpinBox* champ, float valeur)
     champ->setToolTip(AffichagePourcentage::montreExactement(champ->value(), valeur)
                           ? QString()
                           : AffichagePourcentage::texteHorsChamp(valeur));
+}
+// A base's nicotine shown with the decimals it has in the file, one at
+// least; one the field cannot show as it is (too many decimals, or a file's
+// value that could not be read) is said in the field's tooltip.
+void montrerNicotine(QDoubleSpinBox* champ, double valeur, const std::optional<std::string>& illisible)
+{
+    champ->setDecimals(TauxNicotine::decimales(valeur));
+    champ->setValue(valeur);
+    champ->setToolTip(!illisible && TauxNicotine::montreExactement(champ->value(), valeur)
+                          ? QString()
+                          : TauxNicotine::texteHorsChamp(valeur, illisible));
 }
 } // namespace
 
@@ -112,7 +124,7 @@ void MaFenetre::afficherBase(int index)
         nomBase->setText(texteListeVide);
         pgBase->setValue(0);
         vgBase->setValue(0);
-        nicotineBase->setValue(0);
+        montrerNicotine(nicotineBase, 0, std::nullopt);
         epuiseBase->setChecked(true);
         commanderBase->setChecked(true);
         ChampStock::montrer(stockBase, StockMl::nonSuivi);
@@ -124,7 +136,7 @@ void MaFenetre::afficherBase(int index)
     montrerDebut(nomBase);
     pgBase->setValue(listeBases.getTauxPG(index));
     vgBase->setValue(listeBases.getTauxVG(index));
-    nicotineBase->setValue(listeBases.getTauxNico(index));
+    montrerNicotine(nicotineBase, listeBases.getTauxNico(index), listeBases.getNicoIllisible(index));
     epuiseBase->setChecked(listeBases.getEpuise(index));
     commanderBase->setChecked(listeBases.getCommande(index));
     ChampStock::montrer(stockBase, listeBases.getStock(index), listeBases.getTexteGarde(index, ValeursGardees::Stock));

@@ -82,7 +82,7 @@ void MaFenetre::ajouterBase()
     bool epuise = false;
     bool commande = false;
     int tauxPG = 0;
-    int tauxNico = 0;
+    double tauxNico = 0;
     qint64 stock = StockMl::nonSuivi;
     qint64 seuil = StockMl::nonSuivi;
 

@@ -6,7 +6,7 @@ namespace AvertissementNicotine {
 
 Fraction nicotine(const EntreesMelange& entrees)
 {
-    return Fraction(entrees.nicotineBase) * (Fraction(1) - pourcentageArome(entrees) / 100);
+    return nicotineBase(entrees) * (Fraction(1) - pourcentageArome(entrees) / 100);
 }
 
 Fraction densite(const EntreesMelange& entrees)
@@ -76,7 +76,10 @@ Avertissement pour(Classe classe)
 
 Avertissement pour(const EntreesMelange& entrees)
 {
-    if (!(nicotine(entrees) > 0))
+    // A nicotine that could not be worked out is no proof that there is
+    // none: classer counts it as the highest class.
+    const Fraction n = nicotine(entrees);
+    if (n.definie() && !(n > 0))
         return pour(Classe::SansNicotine);
     return pour(classer(partMassique(entrees)));
 }

@@ -17,6 +17,11 @@ Fraction pourcentageAlcool(const EntreesMelange& entrees)
     return Fraction::depuisDecimal(entrees.pourcentageAlcool);
 }
 
+Fraction nicotineBase(const EntreesMelange& entrees)
+{
+    return Fraction::depuisDecimal(entrees.nicotineBase);
+}
+
 Fraction calculMlArome(const EntreesMelange& entrees)
 {
     return Fraction(entrees.quantite) * pourcentageArome(entrees) / 100;
@@ -63,7 +68,7 @@ int calculTauxVG(const EntreesMelange& entrees)
 
 Fraction calculNicotine(const EntreesMelange& entrees)
 {
-    return (Fraction(entrees.nicotineBase) * (Fraction(1) - pourcentageArome(entrees) / 100)).arrondie(1);
+    return (nicotineBase(entrees) * (Fraction(1) - pourcentageArome(entrees) / 100)).arrondie(1);
 }
 
 Fraction volumeGoutte(const EntreesMelange& entrees)

@@ -8,7 +8,9 @@
 // VG shares; the additive stays out of the mix (only its drops are printed).
 //
 // Every figure is worked out exactly, on the decimals the user typed
-// (label/Fraction.h): the percentages as their fields show them, the drop
+// (label/Fraction.h): the percentages and the base's nicotine as their
+// fields show them (1.5 mg/ml is 3/2, so at 10 % of flavour the liquid holds
+// exactly 1.35 mg/ml, printed 1.4), the drop
 // volume as the decimal its 32-bit float stands for (0.025, not the float
 // just above it). Only the printed figure is brought to its decimals, by the
 // label's rules: the PG share truncated toward zero (45.7 gives 45, exactly
@@ -31,13 +33,14 @@ struct EntreesMelange
     double pourcentageAlcool = 0; // pX, additive dose in percent, as its field holds it
     int tauxPGBase = 0;           // PG share of the base, percent
     int tauxVGBase = 0;           // VG share of the base, percent
-    int nicotineBase = 0;         // N, nicotine of the base, mg/ml
+    double nicotineBase = 0;      // N, nicotine of the base, mg/ml, as its field holds it
     float volumeGoutte = 0.025f;  // V, volume of one drop, ml
 };
 
-// pA and pX as the decimals typed (Fraction::depuisDecimal).
+// pA, pX and N as the decimals typed (Fraction::depuisDecimal).
 Fraction pourcentageArome(const EntreesMelange& entrees);
 Fraction pourcentageAlcool(const EntreesMelange& entrees);
+Fraction nicotineBase(const EntreesMelange& entrees);
 
 // Q x pA / 100: the flavour, in ml.
 Fraction calculMlArome(const EntreesMelange& entrees);

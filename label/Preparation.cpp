@@ -31,6 +31,12 @@ QString ratio(const Fraction& tauxPG)
     return courte(arrondi, 1) + QLatin1Char('/') + courte(Fraction(100) - arrondi, 1);
 }
 
+// The base's nicotine as typed, with a decimal comma: "6", "1,5".
+QString texteNicotineBase(const Fraction& nicotine)
+{
+    return courte(nicotine, Fraction::decimalesSaisies);
+}
+
 // `mot` in the plural for 2 or more, as French counts.
 QString pluriel(const Fraction& nombre, const QString& mot)
 {
@@ -86,18 +92,17 @@ void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, 
 {
     const EntreesMelange& melange = entrees.melange;
     const ReglagesBoosters& boosters = entrees.boosters;
-    const int nicotine = melange.nicotineBase;
+    const Fraction nicotine = nicotineBase(melange);
     if (nicotine > boosters.force) {
         fiche.empechement = QStringLiteral("La nicotine demandée (%1 mg/ml) dépasse la force des boosters (%2 mg/ml) : "
                                            "même des boosters seuls n'y suffisent pas.")
-                                .arg(nicotine)
-                                .arg(boosters.force);
+                                .arg(texteNicotineBase(nicotine), QString::number(boosters.force));
         return;
     }
 
     // The share of boosters in the base, and the PG shares of the whole base
     // that they allow: from a nicotine-free base of 0 % PG to one of 100 %.
-    const Fraction partBoosters = Fraction(nicotine, boosters.force);
+    const Fraction partBoosters = nicotine / boosters.force;
     const Fraction tauxPGMinimum = partBoosters * boosters.tauxPG;
     const Fraction tauxPGMaximum = tauxPGMinimum + (Fraction(1) - partBoosters) * 100;
     const Fraction tauxPG = melange.tauxPGBase;
@@ -109,8 +114,7 @@ void baseParBoosters(const EntreesPreparation& entrees, const Fraction& mlBase, 
         // base that gives it.
         const bool tropBas = tauxPG < tauxPGMinimum;
         QString texte = QStringLiteral("Impossible avec ces boosters : pour une base %1 à %2 mg/ml, ")
-                            .arg(ratio(tauxPG))
-                            .arg(nicotine);
+                            .arg(ratio(tauxPG), texteNicotineBase(nicotine));
         if (partBoosters < 1)
             texte += QStringLiteral("la base sans nicotine devrait avoir %1 % de PG. "
                                     "Ratio de base le plus proche possible : %2 (base sans nicotine %3).")
@@ -202,7 +206,7 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
         fiche.ingredients << ligne(RoleIngredient::Additif, intitule(QStringLiteral("Additif"), entrees.nomAlcool), mlAlcool,
                                    poids(mlAlcool, 100, 0), melange);
 
-    if (entrees.boosters.actifs && melange.nicotineBase > 0) {
+    if (entrees.boosters.actifs && nicotineBase(melange) > 0) {
         baseParBoosters(entrees, mlBase, fiche);
         if (!fiche.possible()) {
             fiche.ingredients.clear();
@@ -214,8 +218,7 @@ FichePreparation calculerPreparation(const EntreesPreparation& entrees)
         fiche.remarque = QStringLiteral("La base est sans nicotine : pas besoin de boosters.");
     } else {
         const QString details = QStringLiteral(" (%1, %2 mg/ml)")
-                                    .arg(ratio(melange.tauxPGBase))
-                                    .arg(melange.nicotineBase);
+                                    .arg(ratio(melange.tauxPGBase), texteNicotineBase(nicotineBase(melange)));
         fiche.ingredients << ligne(RoleIngredient::Base, intitule(QStringLiteral("Base"), entrees.nomBase) + details, mlBase,
                                    poids(mlBase, melange.tauxPGBase, melange.tauxVGBase), melange);
         if (entrees.boosters.actifs)

@@ -4,6 +4,7 @@
 #include "catalogue/ListeAromes.h"
 #include "catalogue/ListeBases.h"
 #include "catalogue/StockMl.h"
+#include "catalogue/TauxNicotine.h"
 #include "catalogue/TexteUtf8.h"
 #include "label/ReglagesBoosters.h"
 #include "label/StockBoosters.h"
@@ -27,6 +28,15 @@ QString texteReste(qint64 stock, qint64 seuil)
     return QStringLiteral("   (reste ") + StockMl::texteAffiche(stock) + QStringLiteral(" ml)");
 }
 
+// "6mg", "1,5mg"; for a nicotine that its file gave in a form that could
+// not be read, that form: "(nicotine illisible : « 6 mg/ml »)".
+QString texteNicotine(const ListeBases& bases, int i)
+{
+    if (const std::optional<std::string>& illisible = bases.getNicoIllisible(i))
+        return QStringLiteral("(nicotine illisible : ") + TauxNicotine::citation(*illisible) + QLatin1Char(')');
+    return TauxNicotine::texteAffiche(bases.getTauxNico(i)) + QStringLiteral("mg");
+}
+
 } // namespace
 
 QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
@@ -47,8 +57,7 @@ QString texteListeCommande(const ListeAromes& aromes, const ListeBases& bases,
     texte += QStringLiteral("\nBases :\n");
     for (int i = 0; i < bases.taille(); ++i) {
         if (surLaListe(bases.getCommande(i), bases.getStock(i), bases.getSeuil(i))) {
-            texte += TexteUtf8::depuisUtf8(bases.getNom(i)) + QLatin1Char(' ')
-                     + QString::number(bases.getTauxNico(i)) + QStringLiteral("mg")
+            texte += TexteUtf8::depuisUtf8(bases.getNom(i)) + QLatin1Char(' ') + texteNicotine(bases, i)
                      + texteReste(bases.getStock(i), bases.getSeuil(i)) + QLatin1Char('\n');
             trouve = true;
         }

@@ -20,6 +20,10 @@ struct ReglagesBoosters;
 //   Bases :
 //   <name> <nicotine>mg
 //
+// the nicotine as the user reads it, with a decimal comma ("Base 50/50 6mg",
+// "Base 50/50 1,5mg"), or, when its file's value could not be read, that
+// value ("Base 50/50 (nicotine illisible : « 6 mg/ml »)");
+//
 //   Additifs :
 //   <name>
 //

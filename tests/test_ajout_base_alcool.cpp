@@ -44,6 +44,8 @@ class TestAjoutBaseAlcool : public QObject
 private slots:
     void baseParDefaut();
     void baseAvecLienPGVG();
+    void nicotineDecimale_data();
+    void nicotineDecimale();
     void additif_data();
     void additif();
     void refus_data();
@@ -87,7 +89,7 @@ void TestAjoutBaseAlcool::baseParDefaut()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Base"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 50);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "vgBase")->value(), 50);
-    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), 0.0);
     QVERIFY(!trouver<QCheckBox>(&fenetre, "epuiseBase")->isChecked());
     QVERIFY(!trouver<QCheckBox>(&fenetre, "commanderBase")->isChecked());
 
@@ -120,7 +122,7 @@ void TestAjoutBaseAlcool::baseAvecLienPGVG()
         vg->setValue(20);
         pgApresVG = pg->value();
         trouver<QLineEdit>(dialogue, "saisieNom")->setText(QStringLiteral("Forte"));
-        trouver<QSpinBox>(dialogue, "saisieNicotine")->setValue(100);
+        trouver<QDoubleSpinBox>(dialogue, "saisieNicotine")->setValue(100);
         trouver<QCheckBox>(dialogue, "caseCommander")->setChecked(true);
         cliquer(dialogue, "boutonAjouter");
         cliquer(dialogue, "boutonFermer");
@@ -135,7 +137,7 @@ void TestAjoutBaseAlcool::baseAvecLienPGVG()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Forte"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 80);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "vgBase")->value(), 20);
-    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 100);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), 100.0);
     QVERIFY(trouver<QCheckBox>(&fenetre, "commanderBase")->isChecked());
 
     repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
@@ -145,6 +147,49 @@ void TestAjoutBaseAlcool::baseAvecLienPGVG()
     QCOMPARE(dossier.lire(fichierBases),
              texteSurDisque("[NUMERO]=0\n[NOM]=Forte\n[TAUXPG]=80\n[TAUXNICO]=100\n[0STOCK]=0\n"
                             "[COMMANDE]=1\n\n"));
+}
+
+void TestAjoutBaseAlcool::nicotineDecimale_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<double>("montre");
+    QTest::addColumn<QByteArray>("ecrit");
+
+    QTest::newRow("virgule") << QStringLiteral("1,5") << 1.5 << QByteArray("1.5");
+    QTest::newRow("point") << QStringLiteral("1.5") << 1.5 << QByteArray("1.5");
+    QTest::newRow("entier") << QStringLiteral("3") << 3.0 << QByteArray("3");
+    // A tenth at most: the second decimal is not taken.
+    QTest::newRow("deux décimales") << QStringLiteral("2,25") << 2.2 << QByteArray("2.2");
+}
+
+// The dialog's nicotine takes a tenth of a mg/ml, typed with "," or ".":
+// the base added holds it, and its save writes it with ".".
+void TestAjoutBaseAlcool::nicotineDecimale()
+{
+    QFETCH(QString, tape);
+    QFETCH(double, montre);
+    QFETCH(QByteArray, ecrit);
+
+    DossierApplicationTemporaire dossier;
+    RepondeurDialogues repondeur;
+    MaFenetre fenetre;
+    repondeur.attendreDialogue([&](QWidget* dialogue) {
+        auto* nicotine = trouver<QDoubleSpinBox>(dialogue, "saisieNicotine");
+        nicotine->selectAll();
+        QTest::keyClicks(nicotine, tape);
+        cliquer(dialogue, "boutonAjouter");
+        cliquer(dialogue, "boutonFermer");
+    });
+    repondeur.attendreBoite(titreAjout, rappelBase, QMessageBox::Information);
+    cliquer(&fenetre, "boutonAjouterBase");
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), montre);
+
+    repondeur.attendreBoite(QStringLiteral("Modification effectuée"),
+                            QStringLiteral("Liste de bases enregistrée."), QMessageBox::Information);
+    cliquer(&fenetre, "boutonSauverBases");
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    const QByteArray fichier = dossier.lire(fichierBases);
+    QVERIFY2(fichier.contains(texteSurDisque("[TAUXNICO]=" + ecrit + "\n")), fichier.constData());
 }
 
 void TestAjoutBaseAlcool::additif_data()

@@ -265,7 +265,7 @@ void TestCarnet::prelevements_data()
     QTest::addColumn<int>("quantite");
     QTest::addColumn<double>("pourcentageArome");
     QTest::addColumn<bool>("additif");
-    QTest::addColumn<int>("nicotine");
+    QTest::addColumn<double>("nicotine");
     QTest::addColumn<bool>("boosters");
     QTest::addColumn<bool>("pgVgSepares");
     // What comes off the flavour, the base and the additive, in hundredths
@@ -275,23 +275,27 @@ void TestCarnet::prelevements_data()
     QTest::addColumn<qint64>("alcool");
 
     // 30 ml at 10 %: 3 ml of flavour, 27 of base; 1 % of additive, 0.3 ml.
-    QTest::newRow("simple") << 30 << 10.0 << false << 6 << false << false << qint64(300) << qint64(2700) << qint64(0);
-    QTest::newRow("additif") << 30 << 10.0 << true << 6 << false << false << qint64(300) << qint64(2700) << qint64(30);
+    QTest::newRow("simple") << 30 << 10.0 << false << 6.0 << false << false << qint64(300) << qint64(2700) << qint64(0);
+    QTest::newRow("additif") << 30 << 10.0 << true << 6.0 << false << false << qint64(300) << qint64(2700) << qint64(30);
     // 10 ml at 12.5 %: 1.25 ml, 8.75 of base.
-    QTest::newRow("decimales") << 10 << 12.5 << false << 3 << false << false << qint64(125) << qint64(875)
+    QTest::newRow("decimales") << 10 << 12.5 << false << 3.0 << false << false << qint64(125) << qint64(875)
                                << qint64(0);
     // 27 ml of base at 6 mg from 20 mg boosters: 8.1 ml of boosters, and
     // only the 18.9 ml of nicotine-free base come from the base.
-    QTest::newRow("boosters") << 30 << 10.0 << false << 6 << true << false << qint64(300) << qint64(1890)
+    QTest::newRow("boosters") << 30 << 10.0 << false << 6.0 << true << false << qint64(300) << qint64(1890)
                               << qint64(0);
     // The same, poured as PG and VG apart: the two rows add up.
-    QTest::newRow("boosters PG et VG") << 30 << 10.0 << false << 6 << true << true << qint64(300) << qint64(1890)
+    QTest::newRow("boosters PG et VG") << 30 << 10.0 << false << 6.0 << true << true << qint64(300) << qint64(1890)
                                        << qint64(0);
     // A base without nicotine needs no boosters: all of it.
-    QTest::newRow("boosters sans nicotine") << 30 << 10.0 << false << 0 << true << false << qint64(300)
+    QTest::newRow("boosters sans nicotine") << 30 << 10.0 << false << 0.0 << true << false << qint64(300)
                                             << qint64(2700) << qint64(0);
+    // 27 ml of base at 1.5 mg: 2.025 ml of boosters, shown 2.03 on the sheet,
+    // and 24.975 ml of nicotine-free base, shown 24.97: what comes off.
+    QTest::newRow("boosters, base à 1,5 mg") << 30 << 10.0 << false << 1.5 << true << false << qint64(300)
+                                             << qint64(2497) << qint64(0);
     // A flavour at 0 % takes nothing: its stock is left alone.
-    QTest::newRow("arome a 0 %") << 10 << 0.0 << false << 6 << false << false << qint64(0) << qint64(1000)
+    QTest::newRow("arome a 0 %") << 10 << 0.0 << false << 6.0 << false << false << qint64(0) << qint64(1000)
                                  << qint64(0);
 }
 
@@ -300,7 +304,7 @@ void TestCarnet::prelevements()
     QFETCH(int, quantite);
     QFETCH(double, pourcentageArome);
     QFETCH(bool, additif);
-    QFETCH(int, nicotine);
+    QFETCH(double, nicotine);
     QFETCH(bool, boosters);
     QFETCH(bool, pgVgSepares);
     QFETCH(qint64, arome);
@@ -392,7 +396,7 @@ void TestCarnet::priseBoosters_data()
 {
     QTest::addColumn<int>("quantite");
     QTest::addColumn<double>("pourcentageArome");
-    QTest::addColumn<int>("nicotine");
+    QTest::addColumn<double>("nicotine");
     QTest::addColumn<int>("flacon");   // ml of one bottle of 20 mg/ml boosters
     QTest::addColumn<qint64>("stock"); // bottles kept, in hundredths; -1 not counted
     // Worked out by hand, in hundredths of a bottle.
@@ -402,22 +406,25 @@ void TestCarnet::priseBoosters_data()
 
     // 30 ml at 10 %: 27 ml of base at 6 mg, 8.1 ml of boosters, 0.81 of a
     // 10 ml bottle.
-    QTest::newRow("0,81 flacon") << 30 << 10.0 << 6 << 10 << qint64(300) << qint64(81) << qint64(219) << false;
+    QTest::newRow("0,81 flacon") << 30 << 10.0 << 6.0 << 10 << qint64(300) << qint64(81) << qint64(219) << false;
     // 10 ml at 12.5 %: 8.75 ml of base, 2.625 ml of boosters: 0.2625 of a
     // 10 ml bottle, 2.625 bottles of 1 ml, the half away from zero.
-    QTest::newRow("centieme arrondi en dessous") << 10 << 12.5 << 6 << 10 << qint64(300) << qint64(26) << qint64(274)
+    QTest::newRow("centieme arrondi en dessous") << 10 << 12.5 << 6.0 << 10 << qint64(300) << qint64(26) << qint64(274)
                                                  << false;
-    QTest::newRow("demi centieme") << 10 << 12.5 << 6 << 1 << qint64(1000) << qint64(263) << qint64(737) << false;
+    QTest::newRow("demi centieme") << 10 << 12.5 << 6.0 << 1 << qint64(1000) << qint64(263) << qint64(737) << false;
     // 50 ml at 0 % and 12 mg: 30 ml of boosters, three bottles.
-    QTest::newRow("plusieurs flacons") << 50 << 0.0 << 12 << 10 << qint64(1000) << qint64(300) << qint64(700) << false;
+    QTest::newRow("plusieurs flacons") << 50 << 0.0 << 12.0 << 10 << qint64(1000) << qint64(300) << qint64(700) << false;
     // Boosters alone: 10 ml at 20 mg is one bottle.
-    QTest::newRow("boosters seuls") << 10 << 0.0 << 20 << 10 << qint64(100) << qint64(100) << qint64(0) << false;
-    QTest::newRow("juste assez") << 30 << 10.0 << 6 << 10 << qint64(81) << qint64(81) << qint64(0) << false;
-    QTest::newRow("pas assez") << 30 << 10.0 << 6 << 10 << qint64(50) << qint64(81) << qint64(0) << true;
-    QTest::newRow("aucun flacon") << 30 << 10.0 << 6 << 10 << qint64(0) << qint64(81) << qint64(0) << true;
+    QTest::newRow("boosters seuls") << 10 << 0.0 << 20.0 << 10 << qint64(100) << qint64(100) << qint64(0) << false;
+    QTest::newRow("juste assez") << 30 << 10.0 << 6.0 << 10 << qint64(81) << qint64(81) << qint64(0) << false;
+    QTest::newRow("pas assez") << 30 << 10.0 << 6.0 << 10 << qint64(50) << qint64(81) << qint64(0) << true;
+    QTest::newRow("aucun flacon") << 30 << 10.0 << 6.0 << 10 << qint64(0) << qint64(81) << qint64(0) << true;
+    // 27 ml of base at 1.5 mg: 2.025 ml of boosters, 0.2025 of a 10 ml
+    // bottle.
+    QTest::newRow("base à 1,5 mg") << 30 << 10.0 << 1.5 << 10 << qint64(300) << qint64(20) << qint64(280) << false;
     // Nothing taken: a count not tracked, a base without nicotine.
-    QTest::newRow("non suivi") << 30 << 10.0 << 6 << 10 << qint64(-1) << qint64(0) << qint64(-1) << false;
-    QTest::newRow("sans nicotine") << 30 << 10.0 << 0 << 10 << qint64(300) << qint64(0) << qint64(300) << false;
+    QTest::newRow("non suivi") << 30 << 10.0 << 6.0 << 10 << qint64(-1) << qint64(0) << qint64(-1) << false;
+    QTest::newRow("sans nicotine") << 30 << 10.0 << 0.0 << 10 << qint64(300) << qint64(0) << qint64(300) << false;
 }
 
 // What a bottle takes from the boosters kept is the count of bottles its
@@ -426,7 +433,7 @@ void TestCarnet::priseBoosters()
 {
     QFETCH(int, quantite);
     QFETCH(double, pourcentageArome);
-    QFETCH(int, nicotine);
+    QFETCH(double, nicotine);
     QFETCH(int, flacon);
     QFETCH(qint64, stock);
 
@@ -563,6 +570,13 @@ void TestCarnet::entreeDuFlacon()
     QCOMPARE(e.ingredients[1].centiemes + e.ingredients[2].centiemes, qint64(2625));
     QVERIFY(e.boosters.startsWith(QStringLiteral("Boosters : 20 mg/ml")));
     QCOMPARE(e.note, QStringLiteral("note"));
+
+    // A base of 1.5 mg/ml at 10 %: 1.35 mg/ml, noted as the label prints it.
+    entrees.melange.pourcentageArome = 10;
+    entrees.melange.nicotineBase = 1.5;
+    const EntreeCarnet decimale = NotePreparation::entree(calculerPreparation(entrees), entrees, QString(), 12, 0,
+                                                          QDateTime(QDate(2026, 12, 31), QTime(12, 0)), {}, QString());
+    QCOMPARE(decimale.nicotine, QStringLiteral("1.4"));
 }
 
 void TestCarnet::fichierAllerRetour()

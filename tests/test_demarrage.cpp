@@ -1,6 +1,8 @@
 #include "app/Emplacements.h"
 #include "app/MaFenetre.h"
+#include "catalogue/ListeBases.h"
 #include "catalogue/SuiviCatalogue.h"
+#include "catalogue/TauxNicotine.h"
 #include "support/DossierApplicationTemporaire.h"
 #include "support/Enfant.h"
 #include "support/RepondeurDialogues.h"
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +51,9 @@ private slots:
     void sauvegardeDesTroisListes_data();
     void sauvegardeDesTroisListes();
     void sauvegardeImpossibleGardeLaListe();
+    void nicotinesIllisiblesSignalees();
+    void avisNicotinesIllisibles_data();
+    void avisNicotinesIllisibles();
 };
 
 void TestDemarrage::uneSeuleCompositionAuDemarrage()
@@ -250,6 +256,85 @@ void TestDemarrage::dossierProgrammeNonRepresentable()
     std::sort(noms.begin(), noms.end());
     QCOMPARE(noms, (QByteArrayList{"M\xE9langes", "lien"}));
 #endif
+}
+
+
+// Bases whose nicotine could not be read are named once the catalogues are
+// loaded, with what their file says, in one notice; they count 0 mg/ml.
+void TestDemarrage::nicotinesIllisiblesSignalees()
+{
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(QStringLiteral("ressources/bases/bases.txt"),
+                   "[NOM]=Base C\n[TAUXPG]=50\n[TAUXNICO]=\n\n"
+                   "[NOM]=Base B\n[TAUXNICO]=1,5\n\n"
+                   "[NOM]=Base A\n[TAUXNICO]=6mg\n\n");
+    const QString fichier = dossier.cheminDe(QStringLiteral("ressources/bases/bases.txt"));
+
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(
+        QStringLiteral("Nicotine illisible"),
+        QStringLiteral("Le taux de nicotine de 2 bases de ") + fichier
+            + QStringLiteral(" n'a pas pu être lu (un nombre de mg/ml est attendu, comme 6 ou 1,5) :\n\n"
+                             "Base A : « 6mg »\nBase C : vide\n\n"
+                             "Ces bases comptent pour 0 mg/ml : leur étiquette n'indique pas de nicotine et ne "
+                             "porte pas d'avertissement. Corrigez leur taux dans le champ Nicotine, appliquez et "
+                             "enregistrez la liste ; d'ici là, le fichier garde les valeurs telles qu'elles sont "
+                             "écrites."),
+        QMessageBox::Information);
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(repondeur.nombreRepondus(), 1);
+
+    auto* nicotine = trouver<QDoubleSpinBox>(&fenetre, "nicotineBase");
+    QCOMPARE(nicotine->value(), 0.0);
+    QVERIFY2(nicotine->toolTip().contains(QStringLiteral("« 6mg »")), qPrintable(nicotine->toolTip()));
+    trouver<QComboBox>(&fenetre, "choixBase")->setCurrentIndex(1);
+    QCOMPARE(nicotine->value(), 1.5);
+    QCOMPARE(nicotine->toolTip(), QString());
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+}
+
+void TestDemarrage::avisNicotinesIllisibles_data()
+{
+    QTest::addColumn<int>("illisibles");
+    QTest::addColumn<QString>("debut");
+    QTest::addColumn<QString>("derniereLigne"); // of the list of bases
+
+    QTest::newRow("aucune") << 0 << QString() << QString();
+    QTest::newRow("une") << 1 << QStringLiteral("Le taux de nicotine d'une base de bases.txt n'a pas pu être lu")
+                         << QStringLiteral("Base 00 : « 6mg »");
+    QTest::newRow("vingt") << 20 << QStringLiteral("Le taux de nicotine de 20 bases de bases.txt")
+                           << QStringLiteral("Base 19 : « 6mg »");
+    QTest::newRow("vingt et une") << 21 << QStringLiteral("Le taux de nicotine de 21 bases de bases.txt")
+                                  << QStringLiteral("… et une autre base.");
+    QTest::newRow("cent") << 100 << QStringLiteral("Le taux de nicotine de 100 bases de bases.txt")
+                          << QStringLiteral("… et 80 autres bases.");
+}
+
+// The notice names twenty bases at most, then says how many more there are.
+void TestDemarrage::avisNicotinesIllisibles()
+{
+    QFETCH(int, illisibles);
+    QFETCH(QString, debut);
+    QFETCH(QString, derniereLigne);
+
+    QByteArray fichier = "[NOM]=Lisible\n[TAUXNICO]=3\n\n";
+    for (int i = 0; i < illisibles; ++i)
+        fichier += QStringLiteral("[NOM]=Base %1\n[TAUXNICO]=6mg\n\n").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+    ListeBases bases;
+    bases.chargerDepuisOctets(fichier.toStdString());
+    const QString avis = TauxNicotine::avisIllisibles(bases, QStringLiteral("bases.txt"));
+    if (illisibles == 0) {
+        QCOMPARE(avis, QString());
+        return;
+    }
+    QVERIFY2(avis.startsWith(debut), qPrintable(avis));
+    const QStringList paragraphes = avis.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphes.size(), 3);
+    const QStringList lignes = paragraphes.at(1).split(QLatin1Char('\n'));
+    QCOMPARE(lignes.size(), qMin(illisibles, 20) + (illisibles > 20 ? 1 : 0));
+    QCOMPARE(lignes.last(), derniereLigne);
+    QVERIFY(!avis.contains(QStringLiteral("Lisible")));
 }
 
 QTEST_MAIN(TestDemarrage)

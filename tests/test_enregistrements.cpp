@@ -88,14 +88,23 @@ void TestEnregistrements::bornesBase_data()
     QTest::addColumn<int>("tauxPG");
     QTest::addColumn<int>("pgGarde");
     QTest::addColumn<int>("vgDeduit");
-    QTest::addColumn<int>("tauxNico");
-    QTest::addColumn<int>("nicoGarde");
+    QTest::addColumn<double>("tauxNico");
+    QTest::addColumn<double>("nicoGarde");
 
-    QTest::newRow("30/70") << 30 << 30 << 70 << 6 << 6;
-    QTest::newRow("0/100") << 0 << 0 << 100 << 0 << 0;
-    QTest::newRow("100/0") << 100 << 100 << 0 << 3 << 3;
-    QTest::newRow("101 devient 100") << 101 << 100 << 0 << -3 << 0;
-    QTest::newRow("-1 devient 100") << -1 << 100 << 0 << 20 << 20;
+    QTest::newRow("30/70") << 30 << 30 << 70 << 6.0 << 6.0;
+    QTest::newRow("0/100") << 0 << 0 << 100 << 0.0 << 0.0;
+    QTest::newRow("100/0") << 100 << 100 << 0 << 3.0 << 3.0;
+    QTest::newRow("101 devient 100") << 101 << 100 << 0 << -3.0 << 0.0;
+    QTest::newRow("-1 devient 100") << -1 << 100 << 0 << 20.0 << 20.0;
+    // A nicotine with decimals, up to ten times pure nicotine's.
+    QTest::newRow("nicotine 1,5") << 50 << 50 << 50 << 1.5 << 1.5;
+    QTest::newRow("nicotine 2,25") << 50 << 50 << 50 << 2.25 << 2.25;
+    QTest::newRow("nicotine maximale") << 50 << 50 << 50 << 10000.0 << 10000.0;
+    QTest::newRow("nicotine au-delà") << 50 << 50 << 50 << 10000.5 << 0.0;
+    QTest::newRow("nicotine négative") << 50 << 50 << 50 << -0.5 << 0.0;
+    QTest::newRow("nicotine infinie") << 50 << 50 << 50 << std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("nicotine qui n'est pas un nombre")
+        << 50 << 50 << 50 << std::numeric_limits<double>::quiet_NaN() << 0.0;
 }
 
 void TestEnregistrements::bornesBase()
@@ -103,20 +112,25 @@ void TestEnregistrements::bornesBase()
     QFETCH(int, tauxPG);
     QFETCH(int, pgGarde);
     QFETCH(int, vgDeduit);
-    QFETCH(int, tauxNico);
-    QFETCH(int, nicoGarde);
+    QFETCH(double, tauxNico);
+    QFETCH(double, nicoGarde);
 
     const Base construite(0, "Base", false, false, tauxPG, tauxNico);
     QCOMPARE(construite.getTauxPG(), pgGarde);
     QCOMPARE(construite.getTauxVG(), vgDeduit);
     QCOMPARE(construite.getTauxNico(), nicoGarde);
 
+    // Setting the nicotine forgets a file's value that could not be read.
     Base modifiee(0, "Base", false, false, 50, 12);
+    modifiee.setNicoIllisible("6mg");
+    QCOMPARE(modifiee.getTauxNico(), 0.0);
     modifiee.setTauxPG(tauxPG);
+    QVERIFY(modifiee.getNicoIllisible());
     modifiee.setTauxNico(tauxNico);
     QCOMPARE(modifiee.getTauxPG(), pgGarde);
     QCOMPARE(modifiee.getTauxVG(), vgDeduit);
     QCOMPARE(modifiee.getTauxNico(), nicoGarde);
+    QVERIFY(!modifiee.getNicoIllisible());
 }
 
 void TestEnregistrements::bornesAlcool_data()

@@ -153,7 +153,7 @@ void TestEtiquetteComposition::champsLusAuMomentDeLaComposition()
     widget<QSpinBox>(fenetre, "numeroArome")->setValue(45);
     widget<QDoubleSpinBox>(fenetre, "pourcentageArome")->setValue(15);
     widget<QSpinBox>(fenetre, "pgBase")->setValue(30);
-    widget<QSpinBox>(fenetre, "nicotineBase")->setValue(3);
+    widget<QDoubleSpinBox>(fenetre, "nicotineBase")->setValue(1.5);
     widget<QLineEdit>(fenetre, "nomAlcool")->setText(QStringLiteral("Sucralose"));
     widget<QDoubleSpinBox>(fenetre, "pourcentageAlcool")->setValue(2.5);
     widget<QCheckBox>(fenetre, "activerAlcool")->setChecked(additif);
@@ -172,7 +172,7 @@ void TestEtiquetteComposition::champsLusAuMomentDeLaComposition()
     attendu.melange.pourcentageAlcool = 2.5;
     attendu.melange.tauxPGBase = 30;
     attendu.melange.tauxVGBase = 70;
-    attendu.melange.nicotineBase = 3;
+    attendu.melange.nicotineBase = 1.5;
     const QPixmap image = ChargeurImage::chargerEtiree(dossier.cheminDe(QStringLiteral("ressources/img/fraise.png")), QSize(69, 69));
     QCOMPARE(etiquetteMontree(fenetre), dessinee(attendu, image));
 

@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-EntreesMelange melange(int q, double pA, double pX, int pg, int vg, int n, float v)
+EntreesMelange melange(int q, double pA, double pX, int pg, int vg, double n, float v)
 {
     EntreesMelange entrees;
     entrees.quantite = q;
@@ -43,6 +43,8 @@ private slots:
     void textes_data();
     void textes();
     void contreLeCalculExact();
+    void nicotineDecimale_data();
+    void nicotineDecimale();
     void fractions_data();
     void fractions();
     void fractionsHorsLimites();
@@ -265,7 +267,57 @@ void TestEtiquetteMelange::contreLeCalculExact()
             ++verifies;
         }
     }
-    QCOMPARE(verifies, 8 * 61 * (11 + 6) + 1001 * 10);
+    // A base's nicotine in tenths of a mg/ml, t: the liquid holds
+    // t x (1000 - dixiemes) / 10000 mg/ml, t x (1000 - dixiemes) / 1000 tenths.
+    for (int dixiemes = 0; dixiemes <= 1000; dixiemes += 5) {
+        for (int t = 1; t <= 200; ++t) {
+            const qint64 dixiemesNicotine = (qint64(t) * (1000 - dixiemes) + 500) / 1000;
+            const QString attendu = dixiemesNicotine % 10 == 0
+                                        ? QString::number(dixiemesNicotine / 10)
+                                        : QStringLiteral("%1.%2").arg(dixiemesNicotine / 10).arg(dixiemesNicotine % 10);
+            QCOMPARE(texteNicotine(melange(30, dixiemes / 10.0, 0.0, 50, 50, t / 10.0, 0.025f)),
+                     QStringLiteral("Nicotine ") + attendu);
+            ++verifies;
+        }
+    }
+    QCOMPARE(verifies, 8 * 61 * (11 + 6) + 1001 * 10 + 201 * 200);
+}
+
+void TestEtiquetteMelange::nicotineDecimale_data()
+{
+    QTest::addColumn<double>("n");  // the base's, as its field holds it
+    QTest::addColumn<double>("pA"); // the flavour's share
+    QTest::addColumn<qint64>("numerateur");
+    QTest::addColumn<qint64>("denominateur"); // the liquid's, exactly
+    QTest::addColumn<QString>("texte");
+
+    // 3/2 x 9/10 = 27/20 = 1.35: a half of the last decimal, away from 0.
+    QTest::newRow("1.5 mg/ml à 10 %") << 1.5 << 10.0 << qint64(27) << qint64(20) << "Nicotine 1.4";
+    QTest::newRow("1.5 mg/ml sans arôme") << 1.5 << 0.0 << qint64(3) << qint64(2) << "Nicotine 1.5";
+    // 9/4 x 17/20 = 153/80 = 1.9125.
+    QTest::newRow("2.25 mg/ml à 15 %") << 2.25 << 15.0 << qint64(153) << qint64(80) << "Nicotine 1.9";
+    // 1/10 x 1/2 = 1/20 = 0.05: still a nicotine, printed 0.1.
+    QTest::newRow("0.1 mg/ml à 50 %") << 0.1 << 50.0 << qint64(1) << qint64(20) << "Nicotine 0.1";
+    // 7/2 x 3/4 = 21/8 = 2.625.
+    QTest::newRow("3.5 mg/ml à 25 %") << 3.5 << 25.0 << qint64(21) << qint64(8) << "Nicotine 2.6";
+    // 10000 x 0.876543 = 8765.43.
+    QTest::newRow("maximum à 12.3457 %") << 10000.0 << 12.3457 << qint64(876543) << qint64(100) << "Nicotine 8765.4";
+}
+
+// A base's nicotine with decimals is worked out on the decimal typed, not
+// on the double nearest to it.
+void TestEtiquetteMelange::nicotineDecimale()
+{
+    QFETCH(double, n);
+    QFETCH(double, pA);
+    QFETCH(qint64, numerateur);
+    QFETCH(qint64, denominateur);
+
+    const EntreesMelange entrees = melange(30, pA, 0.0, 50, 50, n, 0.025f);
+    const Fraction exacte = nicotineBase(entrees) * (Fraction(1) - pourcentageArome(entrees) / 100);
+    QCOMPARE(exacte, Fraction(numerateur, denominateur));
+    QCOMPARE(calculNicotine(entrees), exacte.arrondie(1));
+    QTEST(texteNicotine(entrees), "texte");
 }
 
 void TestEtiquetteMelange::fractions_data()

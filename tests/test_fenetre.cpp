@@ -122,14 +122,16 @@ void TestFenetre::arbreDesWidgets_data()
 
     champ("nomArome", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("marqueArome", "QLineEdit", "Marque : ", -1, 0, 0);
-    // Any number and any nicotine a record holds, shown as it is.
+    // Any number a record holds, shown as it is; any nicotine up to ten
+    // times pure nicotine's, to a tenth of a mg/ml (more decimals when the
+    // file gives them).
     champ("numeroArome", "QSpinBox", "Numéro : ", 2147483647, 0, 1);
     champ("pourcentageArome", "SaisieDecimale", "Pourcentage arôme : ", 100, 1, 0.5);
     champ("noteArome", "QSpinBox", "Note/5 : ", 5, 0, 1);
     champ("nomBase", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("pgBase", "MyQSpinBox", "Pourcentage PG : ", 100, 0, 1);
     champ("vgBase", "MyQSpinBox", "Pourcentage VG : ", 100, 0, 1);
-    champ("nicotineBase", "QSpinBox", "Nicotine (mg/ml) : ", 2147483647, 0, 1);
+    champ("nicotineBase", "SaisieDecimale", "Nicotine (mg/ml) : ", 10000, 1, 1);
     champ("nomAlcool", "QLineEdit", "Nom : ", -1, 0, 0);
     champ("pourcentageAlcool", "SaisieDecimale", "Pourcentage additif : ", 100, 1, 0.1);
     champ("quantite", "MyQSpinBox", "Millilitres à produire : ", 1000, 0, 1);
@@ -330,7 +332,7 @@ void TestFenetre::selecteursEtPremierAffichage()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Base 30/70"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 30);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "vgBase")->value(), 70);
-    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 6);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), 6.0);
     QVERIFY(trouver<QCheckBox>(&fenetre, "commanderBase")->isChecked());
     QCOMPARE(trouver<QLabel>(&fenetre, "imageBase")->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
 
@@ -371,7 +373,7 @@ void TestFenetre::etatListeVide()
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Liste vide"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 0);
     QCOMPARE(trouver<QSpinBox>(&fenetre, "vgBase")->value(), 0);
-    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 0);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), 0.0);
     QVERIFY(trouver<QCheckBox>(&fenetre, "epuiseBase")->isChecked());
     QVERIFY(trouver<QCheckBox>(&fenetre, "commanderBase")->isChecked());
 

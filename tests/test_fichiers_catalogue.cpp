@@ -113,6 +113,8 @@ private slots:
     void conversions_data();
     void conversions();
     void decimauxLusCommeQt();
+    void nicotineLueEtEcrite_data();
+    void nicotineLueEtEcrite();
     void triDesNoms();
     void numerosDesBasesSelonLaPosition();
     void fichierAbsentLaisseLaListe();
@@ -318,6 +320,84 @@ void TestFichiersCatalogue::conversions()
             lu = QString::number(liste.getCommande(0));
     }
     QCOMPARE(lu, attendu);
+}
+
+void TestFichiersCatalogue::nicotineLueEtEcrite_data()
+{
+    QTest::addColumn<QByteArray>("valeur"); // after "[TAUXNICO]="
+    QTest::addColumn<double>("lue");        // the base's nicotine
+    QTest::addColumn<bool>("illisible");    // the value is kept as it is
+    QTest::addColumn<QByteArray>("ecrite"); // what a save writes
+
+    // Read as the other decimals of the files.
+    QTest::newRow("entier") << QByteArray("6") << 6.0 << false << QByteArray("6");
+    QTest::newRow("entier écrit 6.0") << QByteArray("6.0") << 6.0 << false << QByteArray("6");
+    QTest::newRow("point") << QByteArray("1.5") << 1.5 << false << QByteArray("1.5");
+    QTest::newRow("virgule") << QByteArray("1,5") << 1.5 << false << QByteArray("1.5");
+    QTest::newRow("blancs autour") << QByteArray(" 3.5 ") << 3.5 << false << QByteArray("3.5");
+    QTest::newRow("tabulations et virgule") << QByteArray("\t2,25\t") << 2.25 << false << QByteArray("2.25");
+    QTest::newRow("deux décimales gardées") << QByteArray("2.25") << 2.25 << false << QByteArray("2.25");
+    QTest::newRow("sept décimales gardées") << QByteArray("1.1234567") << 1.1234567 << false
+                                            << QByteArray("1.1234567");
+    QTest::newRow("un dixième") << QByteArray("0.1") << 0.1 << false << QByteArray("0.1");
+    QTest::newRow("exposant") << QByteArray("1e3") << 1000.0 << false << QByteArray("1000");
+    QTest::newRow("petit exposant, écrit sans") << QByteArray("1e-7") << 1e-7 << false << QByteArray("0.0000001");
+    QTest::newRow("signe plus") << QByteArray("+6") << 6.0 << false << QByteArray("6");
+    QTest::newRow("moins zéro") << QByteArray("-0") << 0.0 << false << QByteArray("0");
+    QTest::newRow("zéro") << QByteArray("0") << 0.0 << false << QByteArray("0");
+    QTest::newRow("marque d'ordre devant") << QByteArray("\xEF\xBB\xBF"
+                                                         "1.5")
+                                           << 1.5 << false << QByteArray("1.5");
+    QTest::newRow("maximum") << QByteArray("10000") << 10000.0 << false << QByteArray("10000");
+    // What is no nicotine counts 0 and is written back as it was.
+    QTest::newRow("unité collée") << QByteArray("6mg") << 0.0 << true << QByteArray("6mg");
+    QTest::newRow("unité séparée") << QByteArray("6 mg/ml") << 0.0 << true << QByteArray("6 mg/ml");
+    QTest::newRow("négative") << QByteArray("-1") << 0.0 << true << QByteArray("-1");
+    QTest::newRow("négative décimale") << QByteArray("-1,5") << 0.0 << true << QByteArray("-1,5");
+    QTest::newRow("nan") << QByteArray("nan") << 0.0 << true << QByteArray("nan");
+    QTest::newRow("inf") << QByteArray("inf") << 0.0 << true << QByteArray("inf");
+    QTest::newRow("trop grand pour un double") << QByteArray("1e400") << 0.0 << true << QByteArray("1e400");
+    QTest::newRow("au-delà du maximum") << QByteArray("10000.5") << 0.0 << true << QByteArray("10000.5");
+    QTest::newRow("entier au-delà du maximum") << QByteArray("2147483647") << 0.0 << true
+                                               << QByteArray("2147483647");
+    QTest::newRow("virgule et point") << QByteArray("1,234.5") << 0.0 << true << QByteArray("1,234.5");
+    QTest::newRow("hexadécimal") << QByteArray("0x10") << 0.0 << true << QByteArray("0x10");
+    QTest::newRow("vide") << QByteArray("") << 0.0 << true << QByteArray("");
+    QTest::newRow("blancs") << QByteArray("  ") << 0.0 << true << QByteArray("  ");
+}
+
+// A base's nicotine read from bases.txt, and what a save writes of it: a
+// number as the file's other decimals read, written whole as it always was
+// and with "." otherwise; anything else 0 mg/ml, written back as the file
+// gave it. A record without the line takes the one before it, as every
+// field does. What is written reads back to the same bases.
+void TestFichiersCatalogue::nicotineLueEtEcrite()
+{
+    QFETCH(QByteArray, valeur);
+    QFETCH(double, lue);
+    QFETCH(bool, illisible);
+    QFETCH(QByteArray, ecrite);
+
+    ListeBases bases;
+    bases.chargerDepuisOctets(("[NOM]=A\n[TAUXNICO]=" + valeur + "\n[TAUXPG]=50\n\n[NOM]=B\n\n").toStdString());
+    QCOMPARE(bases.taille(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(bases.getTauxNico(i), lue);
+        QCOMPARE(bases.getNicoIllisible(i).has_value(), illisible);
+        if (illisible)
+            QCOMPARE(QByteArray::fromStdString(*bases.getNicoIllisible(i)), ecrite);
+    }
+
+    const QByteArray texte = texteBases(bases).toUtf8();
+    QCOMPARE(texte, "[NUMERO]=0\n[NOM]=A\n[TAUXPG]=50\n[TAUXNICO]=" + ecrite + "\n[0STOCK]=0\n[COMMANDE]=0\n\n"
+                                                                               "[NUMERO]=1\n[NOM]=B\n[TAUXPG]=50\n[TAUXNICO]="
+                        + ecrite + "\n[0STOCK]=0\n[COMMANDE]=0\n\n");
+    ListeBases relues;
+    relues.chargerDepuisOctets(texte.toStdString());
+    QCOMPARE(relues.taille(), 2);
+    QCOMPARE(relues.getTauxNico(0), lue);
+    QCOMPARE(relues.getNicoIllisible(0), bases.getNicoIllisible(0));
+    QCOMPARE(texteBases(relues).toUtf8(), texte);
 }
 
 // Every decimal reads to the very float NombreLu::decimal (QString::toFloat)

@@ -66,6 +66,8 @@ private slots:
     void texte_data();
     void texte();
     void listesVides();
+    void nicotineDeLaBase_data();
+    void nicotineDeLaBase();
 
     void fenetreDeLaListe();
     void rienACommander();
@@ -135,6 +137,39 @@ void TestListeCommande::listesVides()
     ListeBases bases;
     ListeAlcools alcools;
     QVERIFY(texteListeCommande(aromes, bases, alcools, ReglagesBoosters()).isEmpty());
+}
+
+void TestListeCommande::nicotineDeLaBase_data()
+{
+    QTest::addColumn<QByteArray>("nicotine"); // as bases.txt gives it
+    QTest::addColumn<QString>("ligne");
+
+    // A whole nicotine as it always was; a decimal one with a comma, in the
+    // list's form.
+    QTest::newRow("entière") << QByteArray("6") << QStringLiteral("Base 6mg");
+    QTest::newRow("entière écrite 6.0") << QByteArray("6.0") << QStringLiteral("Base 6mg");
+    QTest::newRow("nulle") << QByteArray("0") << QStringLiteral("Base 0mg");
+    QTest::newRow("un et demi") << QByteArray("1.5") << QStringLiteral("Base 1,5mg");
+    QTest::newRow("un et demi, virgule") << QByteArray("1,5") << QStringLiteral("Base 1,5mg");
+    QTest::newRow("deux décimales") << QByteArray("2.25") << QStringLiteral("Base 2,25mg");
+    QTest::newRow("un dixième") << QByteArray("0.1") << QStringLiteral("Base 0,1mg");
+    // What could not be read is quoted, not ordered as 0 mg.
+    QTest::newRow("illisible") << QByteArray("6 mg/ml")
+                               << QStringLiteral("Base (nicotine illisible : « 6 mg/ml »)");
+    QTest::newRow("vide") << QByteArray("") << QStringLiteral("Base (nicotine illisible : vide)");
+}
+
+void TestListeCommande::nicotineDeLaBase()
+{
+    QFETCH(QByteArray, nicotine);
+    QFETCH(QString, ligne);
+
+    ListeAromes aromes;
+    ListeBases bases;
+    ListeAlcools alcools;
+    bases.chargerDepuisOctets(("[NOM]=Base\n[TAUXPG]=50\n[TAUXNICO]=" + nicotine + "\n[COMMANDE]=1\n\n").toStdString());
+    QCOMPARE(texteListeCommande(aromes, bases, alcools, ReglagesBoosters()),
+             QStringLiteral("Arômes :\n\nBases :\n") + ligne + QStringLiteral("\n\nAdditifs :\n"));
 }
 
 // A flagged entry on disk: the button opens the read-only, unwrapped,

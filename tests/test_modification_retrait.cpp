@@ -88,6 +88,8 @@ private slots:
     void appliquerAdditif();
     void valeursNonTouchees_data();
     void valeursNonTouchees();
+    void nicotineTapee_data();
+    void nicotineTapee();
 };
 
 void TestModificationRetrait::retirerArome_data()
@@ -187,7 +189,7 @@ void TestModificationRetrait::retirerBaseEtAdditif()
     QCOMPARE(trouver<QComboBox>(&fenetre, "choixBase")->currentIndex(), 0);
     QCOMPARE(trouver<QLineEdit>(&fenetre, "nomBase")->text(), QStringLiteral("Base 50/50"));
     QCOMPARE(trouver<QSpinBox>(&fenetre, "pgBase")->value(), 50);
-    QCOMPARE(trouver<QSpinBox>(&fenetre, "nicotineBase")->value(), 3);
+    QCOMPARE(trouver<QDoubleSpinBox>(&fenetre, "nicotineBase")->value(), 3.0);
 
     // Then the last one: the empty state, PG driven to 100 through VG's 0.
     trouver<QPushButton>(&fenetre, "boutonRetirerBase")->click();
@@ -296,8 +298,8 @@ void TestModificationRetrait::appliquerBase()
     MaFenetre fenetre;
 
     // The nicotine box shows the record's 100 as it is.
-    auto* nicotine = trouver<QSpinBox>(&fenetre, "nicotineBase");
-    QCOMPARE(nicotine->value(), 100);
+    auto* nicotine = trouver<QDoubleSpinBox>(&fenetre, "nicotineBase");
+    QCOMPARE(nicotine->value(), 100.0);
 
     trouver<QLineEdit>(&fenetre, "nomBase")->setText(QStringLiteral("Forte 70"));
     trouver<QSpinBox>(&fenetre, "pgBase")->setValue(70);
@@ -361,39 +363,52 @@ void TestModificationRetrait::valeursNonTouchees_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QByteArray>("contenu");
-    QTest::addColumn<QString>("champ");    // the one field changed, a check box
-    QTest::addColumn<QString>("montre");   // what the fields show, as "name=value"
-    QTest::addColumn<QByteArray>("garde"); // what the saved file keeps
+    QTest::addColumn<QString>("champ");     // the one field changed, a check box
+    QTest::addColumn<QString>("montre");    // what the fields show, as "name=value"
+    QTest::addColumn<QByteArray>("garde");  // what the saved file keeps
+    QTest::addColumn<QString>("infobulle"); // "field=part of its tooltip", or empty
 
     QTest::newRow("numéro 5000, 12.345 %")
         << fichierAromes
         << arome(5000, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("12.345"))
         << "epuiseArome"
         << "numeroArome=5000 pourcentageArome=12.345"
-        << QByteArray("[NUMERO]=5000\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=12.345\n");
+        << QByteArray("[NUMERO]=5000\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=12.345\n") << "";
     QTest::newRow("dose tirée de gouttes")
         << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1.66667"))
         << "commanderArome"
         << "pourcentageArome=1.66667"
-        << QByteArray("[NUMERO]=7\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=1.66667\n");
+        << QByteArray("[NUMERO]=7\n[NOM]=Abricot\n[FABRICANT]=Verger\n[POURCENTAGE]=1.66667\n") << "";
     QTest::newRow("dose que le champ ne peut montrer")
         << fichierAromes << arome(7, QStringLiteral("Abricot"), QStringLiteral("Verger"), QStringLiteral("1e-07"))
         << "commanderArome"
         << ""
-        << QByteArray("[POURCENTAGE]=1e-07\n");
+        << QByteArray("[POURCENTAGE]=1e-07\n") << "pourcentageArome=1e-07 %";
     QTest::newRow("nicotine 100") << fichierBases << base(QStringLiteral("Forte"), 30, 100) << "epuiseBase"
-                                  << "nicotineBase=100" << QByteArray("[TAUXPG]=30\n[TAUXNICO]=100\n");
+                                  << "nicotineBase=100.0" << QByteArray("[TAUXPG]=30\n[TAUXNICO]=100\n") << "";
     QTest::newRow("nicotine 1000") << fichierBases << base(QStringLiteral("Pure"), 100, 1000) << "epuiseBase"
-                                   << "nicotineBase=1000" << QByteArray("[TAUXPG]=100\n[TAUXNICO]=1000\n");
+                                   << "nicotineBase=1000.0" << QByteArray("[TAUXPG]=100\n[TAUXNICO]=1000\n") << "";
+    // A nicotine shows with the decimals the file gives it, one at least.
+    QTest::newRow("nicotine 2.25") << fichierBases << base(QStringLiteral("Douce"), 50, QStringLiteral("2.25"))
+                                   << "epuiseBase"
+                                   << "nicotineBase=2.25" << QByteArray("[TAUXPG]=50\n[TAUXNICO]=2.25\n") << "";
+    QTest::newRow("nicotine que le champ ne peut montrer")
+        << fichierBases << base(QStringLiteral("Douce"), 50, QStringLiteral("1.1234567")) << "commanderBase"
+        << "nicotineBase=1.123457" << QByteArray("[TAUXPG]=50\n[TAUXNICO]=1.1234567\n")
+        << "nicotineBase=1,1234567 mg/ml";
+    QTest::newRow("nicotine illisible") << fichierBases << base(QStringLiteral("Douce"), 50, QStringLiteral("6mg"))
+                                        << "epuiseBase"
+                                        << "nicotineBase=0.0" << QByteArray("[TAUXPG]=50\n[TAUXNICO]=6mg\n")
+                                        << "nicotineBase=« 6mg »";
     QTest::newRow("additif 0.125 %") << fichierAlcools << alcool(QStringLiteral("Sucralose"), QStringLiteral("0.125"))
                                      << "epuiseAlcool"
                                      << "pourcentageAlcool=0.125"
-                                     << QByteArray("[POURCENTAGE]=0.125\n[0STOCK]=1\n");
+                                     << QByteArray("[POURCENTAGE]=0.125\n[0STOCK]=1\n") << "";
     const QString nomLong = QStringLiteral("Abricot ") + QString(40000, QLatin1Char('a'));
     QTest::newRow("nom plus long qu'un champ n'en prend")
         << fichierAromes << arome(7, nomLong) << "epuiseArome"
         << ""
-        << (QStringLiteral("[NOM]=") + nomLong + QStringLiteral("\n")).toUtf8();
+        << (QStringLiteral("[NOM]=") + nomLong + QStringLiteral("\n")).toUtf8() << "";
 }
 
 // Applying a change to one field never changes a field the user did not
@@ -407,10 +422,14 @@ void TestModificationRetrait::valeursNonTouchees()
     QFETCH(QString, champ);
     QFETCH(QString, montre);
     QFETCH(QByteArray, garde);
+    QFETCH(QString, infobulle);
 
     DossierApplicationTemporaire dossier;
     dossier.ecrire(fichier, contenu);
     RepondeurDialogues repondeur;
+    if (garde.contains("6mg"))
+        repondeur.attendreBoiteCommencant(QStringLiteral("Nicotine illisible"),
+                                          QStringLiteral("Le taux de nicotine d'une base de "), QMessageBox::Information);
     MaFenetre fenetre;
     if (fichier == fichierAlcools)
         trouver<QCheckBox>(&fenetre, "activerAlcool")->click();
@@ -424,8 +443,13 @@ void TestModificationRetrait::valeursNonTouchees()
             vus << nom + QLatin1Char('=') + QString::number(trouver<QSpinBox>(&fenetre, qPrintable(nom))->value());
     }
     QCOMPARE(vus.join(QLatin1Char(' ')), montre);
-    if (garde.contains("1e-07"))
-        QVERIFY(trouver<QDoubleSpinBox>(&fenetre, "pourcentageArome")->toolTip().contains(QStringLiteral("1e-07 %")));
+    for (const QString& nom : {QStringLiteral("pourcentageArome"), QStringLiteral("nicotineBase")}) {
+        const QString bulle = trouver<QDoubleSpinBox>(&fenetre, qPrintable(nom))->toolTip();
+        if (infobulle.section(QLatin1Char('='), 0, 0) == nom)
+            QVERIFY2(bulle.contains(infobulle.section(QLatin1Char('='), 1)), qPrintable(bulle));
+        else
+            QVERIFY2(bulle.isEmpty(), qPrintable(bulle));
+    }
 
     trouver<QCheckBox>(&fenetre, qPrintable(champ))->click();
     const QString panneau = fichier == fichierAromes  ? QStringLiteral("Arome")
@@ -442,6 +466,52 @@ void TestModificationRetrait::valeursNonTouchees()
 
     const QByteArray ecrit = dossier.lire(fichier);
     QVERIFY2(ecrit.contains(texteSurDisque(garde)), ecrit.left(300).constData());
+}
+
+void TestModificationRetrait::nicotineTapee_data()
+{
+    QTest::addColumn<QByteArray>("avant"); // as bases.txt gives it
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QByteArray>("ecrit");
+
+    QTest::newRow("virgule") << QByteArray("6") << QStringLiteral("1,5") << QByteArray("1.5");
+    QTest::newRow("point") << QByteArray("6") << QStringLiteral("1.5") << QByteArray("1.5");
+    QTest::newRow("entier, écrit comme avant") << QByteArray("1.5") << QStringLiteral("6") << QByteArray("6");
+    // Typing over a value that could not be read replaces it.
+    QTest::newRow("sur une valeur illisible") << QByteArray("6mg") << QStringLiteral("6") << QByteArray("6");
+    QTest::newRow("sur deux décimales") << QByteArray("2.25") << QStringLiteral("2,5") << QByteArray("2.5");
+}
+
+// The panel's nicotine takes a decimal typed with "," or ".", which apply
+// stores and the save writes with ".".
+void TestModificationRetrait::nicotineTapee()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QString, tape);
+    QFETCH(QByteArray, ecrit);
+
+    DossierApplicationTemporaire dossier;
+    dossier.ecrire(fichierBases, base(QStringLiteral("Douce"), 50, QString::fromLatin1(avant)));
+    RepondeurDialogues repondeur;
+    if (avant == "6mg")
+        repondeur.attendreBoiteCommencant(QStringLiteral("Nicotine illisible"),
+                                          QStringLiteral("Le taux de nicotine d'une base de "), QMessageBox::Information);
+    MaFenetre fenetre;
+
+    auto* nicotine = trouver<QDoubleSpinBox>(&fenetre, "nicotineBase");
+    nicotine->selectAll();
+    QTest::keyClicks(nicotine, tape);
+    QTest::keyClick(nicotine, Qt::Key_Return);
+    QCOMPARE(nicotine->value(), ecrit.toDouble());
+
+    repondeur.attendreBoite(titreModification, rappelModification, QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonModifierBase")->click();
+    repondeur.attendreBoite(titreModification, QStringLiteral("Liste de bases enregistrée."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonSauverBases")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    const QByteArray fichier = dossier.lire(fichierBases);
+    QVERIFY2(fichier.contains(texteSurDisque("[TAUXNICO]=" + ecrit + "\n")), fichier.constData());
 }
 
 QTEST_MAIN(TestModificationRetrait)

@@ -371,7 +371,7 @@ void TestPlanche::bouteillesNoteesAuCarnet()
     const ContenuEtiquette& contenu = vue.lignes.first().etiquette.contenu;
     QCOMPARE(contenu.melange.pourcentageArome, 12.5);
     QCOMPARE(contenu.melange.tauxPGBase, 50);
-    QCOMPARE(contenu.melange.nicotineBase, 6);
+    QCOMPARE(contenu.melange.nicotineBase, 6.0);
     QCOMPARE(contenu.numeroArome, 12);
     QVERIFY(!vue.lignes.first().etiquette.nue);
 }

@@ -131,7 +131,7 @@ QVector<QRectF> etiquettesDe(const QVector<QRectF>& images, qreal largeur)
     return resultat;
 }
 
-EntreesMelange melange(int nicotineBase, int tauxPG, double pourcentageArome)
+EntreesMelange melange(double nicotineBase, int tauxPG, double pourcentageArome)
 {
     EntreesMelange entrees;
     entrees.quantite = 30;
@@ -537,39 +537,56 @@ void TestPlancheDessin::ecritureDesReglages()
 void TestPlancheDessin::avertissement_data()
 {
     using AvertissementNicotine::Classe;
-    QTest::addColumn<int>("nicotineBase");
+    QTest::addColumn<double>("nicotineBase");
     QTest::addColumn<int>("tauxPG");
     QTest::addColumn<double>("arome");
     QTest::addColumn<Classe>("classe");
 
     // w = N / (10 rho), N the base's nicotine times (1 - flavour), rho from
     // the PG (the base's and the flavour's) at 1.036 and the VG at 1.261.
-    QTest::newRow("sans nicotine") << 0 << 50 << 10.0 << Classe::SansNicotine;
-    QTest::newRow("0,01 mg/ml : sous les seuils, mais la précaution") << 1 << 100 << 99.0 << Classe::SousLesSeuils;
+    QTest::newRow("sans nicotine") << 0.0 << 50 << 10.0 << Classe::SansNicotine;
+    QTest::newRow("0,01 mg/ml : sous les seuils, mais la précaution") << 1.0 << 100 << 99.0 << Classe::SousLesSeuils;
     // All PG: rho = 1.036; 7 x 0.37 = 2.59 = 0.25 % of 1036 mg exactly.
-    QTest::newRow("0,25 % tout juste") << 7 << 100 << 63.0 << Classe::Nocif;
-    QTest::newRow("0,25 % moins 0,0007") << 7 << 100 << 63.01 << Classe::SousLesSeuils;
-    QTest::newRow("0,25 % plus 0,0007") << 7 << 100 << 62.99 << Classe::Nocif;
+    QTest::newRow("0,25 % tout juste") << 7.0 << 100 << 63.0 << Classe::Nocif;
+    QTest::newRow("0,25 % moins 0,0007") << 7.0 << 100 << 63.01 << Classe::SousLesSeuils;
+    QTest::newRow("0,25 % plus 0,0007") << 7.0 << 100 << 62.99 << Classe::Nocif;
     // 20 x (1 - 0.1366) = 17.268 mg: 1.66680 %; 17.266 mg: 1.66660 %.
-    QTest::newRow("5/3 % plus 0,0001") << 20 << 100 << 13.66 << Classe::Toxique;
-    QTest::newRow("5/3 % moins 0,0001") << 20 << 100 << 13.67 << Classe::Nocif;
+    QTest::newRow("5/3 % plus 0,0001") << 20.0 << 100 << 13.66 << Classe::Toxique;
+    QTest::newRow("5/3 % moins 0,0001") << 20.0 << 100 << 13.67 << Classe::Nocif;
     // 259 x 0.4 = 103.6 mg = 10 % of 1036 mg exactly.
-    QTest::newRow("10 % tout juste") << 259 << 100 << 60.0 << Classe::Mortel;
-    QTest::newRow("10 % moins 0,0026") << 259 << 100 << 60.01 << Classe::Toxique;
-    QTest::newRow("10 % plus 0,0026") << 259 << 100 << 59.99 << Classe::Mortel;
+    QTest::newRow("10 % tout juste") << 259.0 << 100 << 60.0 << Classe::Mortel;
+    QTest::newRow("10 % moins 0,0026") << 259.0 << 100 << 60.01 << Classe::Toxique;
+    QTest::newRow("10 % plus 0,0026") << 259.0 << 100 << 59.99 << Classe::Mortel;
     // 3 / 11.485 = 0.261 %; 1.5 / 10.9225 = 0.137 %; 20 / 11.485 = 1.741 %.
-    QTest::newRow("3 mg/ml en 50/50") << 3 << 50 << 0.0 << Classe::Nocif;
-    QTest::newRow("1,5 mg/ml") << 3 << 50 << 50.0 << Classe::SousLesSeuils;
-    QTest::newRow("booster de 20 mg/ml") << 20 << 50 << 0.0 << Classe::Toxique;
+    QTest::newRow("3 mg/ml en 50/50") << 3.0 << 50 << 0.0 << Classe::Nocif;
+    QTest::newRow("1,5 mg/ml") << 3.0 << 50 << 50.0 << Classe::SousLesSeuils;
+    QTest::newRow("booster de 20 mg/ml") << 20.0 << 50 << 0.0 << Classe::Toxique;
     // All VG: rho = 1.261; 3 / 12.61 = 0.238 %.
-    QTest::newRow("3 mg/ml tout VG") << 3 << 0 << 0.0 << Classe::SousLesSeuils;
+    QTest::newRow("3 mg/ml tout VG") << 3.0 << 0 << 0.0 << Classe::SousLesSeuils;
+    // A base's nicotine with decimals, all PG and no flavour: w = N / 10.36.
+    // 2.59 / 10.36 = 0.25 % and 103.6 / 10.36 = 10 % exactly;
+    // 17.2 / 10.36 = 1.6602 % and 17.3 / 10.36 = 1.6699 %, around 5/3 %.
+    QTest::newRow("2,59 mg/ml : 0,25 % tout juste") << 2.59 << 100 << 0.0 << Classe::Nocif;
+    QTest::newRow("2,58 mg/ml : sous 0,25 %") << 2.58 << 100 << 0.0 << Classe::SousLesSeuils;
+    QTest::newRow("17,2 mg/ml : sous 5/3 %") << 17.2 << 100 << 0.0 << Classe::Nocif;
+    QTest::newRow("17,3 mg/ml : au-dessus de 5/3 %") << 17.3 << 100 << 0.0 << Classe::Toxique;
+    QTest::newRow("103,6 mg/ml : 10 % tout juste") << 103.6 << 100 << 0.0 << Classe::Mortel;
+    QTest::newRow("103,5 mg/ml : sous 10 %") << 103.5 << 100 << 0.0 << Classe::Toxique;
+    // 1.5 / 11.485 = 0.131 %: a base of 1.5 mg/ml itself.
+    QTest::newRow("base de 1,5 mg/ml en 50/50") << 1.5 << 50 << 0.0 << Classe::SousLesSeuils;
+    // 1.5 x 0.9 = 1.35 mg/ml; 0.05 x 0.5 = 0.025 mg/ml: some nicotine still.
+    QTest::newRow("1,5 mg/ml à 10 %") << 1.5 << 50 << 10.0 << Classe::SousLesSeuils;
+    QTest::newRow("0,05 mg/ml à 50 %") << 0.05 << 50 << 50.0 << Classe::SousLesSeuils;
+    // A nicotine that cannot be worked out (a flavour share beyond any
+    // bottle, from a journal edited by hand) is no proof that there is none.
+    QTest::newRow("nicotine incalculable") << 20.0 << 50 << 1e300 << Classe::Mortel;
 }
 
 // The class, its pictogram and its words, at and around each threshold.
 void TestPlancheDessin::avertissement()
 {
     using namespace AvertissementNicotine;
-    QFETCH(int, nicotineBase);
+    QFETCH(double, nicotineBase);
     QFETCH(int, tauxPG);
     QFETCH(double, arome);
     QFETCH(Classe, classe);

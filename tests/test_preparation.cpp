@@ -157,7 +157,7 @@ void TestPreparation::fiche_data()
     QTest::addColumn<double>("pX"); // additive, on when not negative
     QTest::addColumn<int>("pg");
     QTest::addColumn<int>("vg");
-    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("n");
     QTest::addColumn<float>("v");
     QTest::addColumn<int>("force");    // boosters of this strength, 50/50 in 10 ml bottles; 0: no boosters
     QTest::addColumn<bool>("separes"); // the nicotine-free base as PG and VG
@@ -170,7 +170,7 @@ void TestPreparation::fiche_data()
     // 3 / 0.025 = 120 drops. Base: 27 ml, 27 x (50 x 1.036 + 50 x 1.261) /
     // 100 = 31.0095 g, 1080 drops. Total 34.1175 g.
     QTest::newRow("30 ml à 10 %, base 50/50 à 6 mg")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
@@ -179,7 +179,7 @@ void TestPreparation::fiche_data()
     // 9.30285 g, 324 drops; nicotine-free base 18.9 ml, 50/50 as the base,
     // 21.70665 g, 756 drops. The total weight does not change.
     QTest::newRow("la même avec des boosters 20 mg/ml 50/50")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,81 flacon) | 8,10 | 9,30 | 324"),
                        QStringLiteral("Base sans nicotine : 50/50 | 18,90 | 21,71 | 756"),
@@ -193,7 +193,7 @@ void TestPreparation::fiche_data()
     // its own, give the missing hundredth to the boosters, whose weight lost
     // the most to rounding (0.475 of a hundredth).
     QTest::newRow("100 ml à 10 %, base 30/70 à 3 mg, boosters")
-        << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << false
+        << 100 << 10.0 << -1.0 << 30 << 70 << 3.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
                        QStringLiteral("Base sans nicotine : 26,5/73,5 | 76,50 | 91,91 | 3060"),
@@ -204,7 +204,7 @@ void TestPreparation::fiche_data()
     // of VG (70.93125 g, 2250 drops). Rounded down, the rows miss two
     // hundredths of 117.78: they go to the PG (0.9 lost) and the boosters.
     QTest::newRow("la même, base sans nicotine en PG et VG")
-        << 100 << 10.0 << -1.0 << 30 << 70 << 3 << 0.025f << 20 << true
+        << 100 << 10.0 << -1.0 << 30 << 70 << 3.0 << 0.025f << 20 << true
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 10,00 | 10,36 | 400"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (1,35 flacon) | 13,50 | 15,51 | 540"),
                        QStringLiteral("Base sans nicotine : PG | 20,25 | 20,98 | 810"),
@@ -218,7 +218,7 @@ void TestPreparation::fiche_data()
     // 0.0518 g, 3.4282725 g, 12.0992 - 3.4282725 = 8.6709275 g, 12.151 g
     // in all.
     QTest::newRow("10 ml à 0,5 % avec boosters : un total de 10,00 ml")
-        << 10 << 0.5 << -1.0 << 20 << 80 << 6 << 0.025f << 20 << false
+        << 10 << 0.5 << -1.0 << 20 << 80 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,05 | 0,05 | 2"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,3 flacon) | 2,99 | 3,43 | 119"),
                        QStringLiteral("Base sans nicotine : 7,1/92,9 | 6,96 | 8,67 | 279"),
@@ -229,7 +229,7 @@ void TestPreparation::fiche_data()
     // nicotine-free base at (79.2 x 30 - 23.76 x 50) / 55.44 = 21.43 % PG,
     // 11.88 ml of PG (12.30768 g) and 43.56 ml of VG (54.92916 g).
     QTest::newRow("99 ml à 20 % sur 30/70 : 44/56, en PG et VG")
-        << 99 << 20.0 << -1.0 << 30 << 70 << 6 << 0.025f << 20 << true
+        << 99 << 20.0 << -1.0 << 30 << 70 << 6.0 << 0.025f << 20 << true
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 19,80 | 20,51 | 792"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (2,38 flacons) | 23,76 | 27,29 | 950"),
                        QStringLiteral("Base sans nicotine : PG | 11,88 | 12,31 | 475"),
@@ -239,37 +239,37 @@ void TestPreparation::fiche_data()
     // Boosters alone bring 6 / 20 x 50 = 15 % of PG into the base: 0/100 is
     // out of reach, 15/85 (with a 0/100 nicotine-free base) the nearest.
     QTest::newRow("base 0/100 à 6 mg : impossible")
-        << 30 << 10.0 << -1.0 << 0 << 100 << 6 << 0.025f << 20 << false
+        << 30 << 10.0 << -1.0 << 0 << 100 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 0/100 à 6 mg/ml, la base sans nicotine devrait avoir "
                "-21,4 % de PG. Ratio de base le plus proche possible : 15/85 (base sans nicotine 0/100).")}
         << QString();
     QTest::newRow("base 100/0 à 6 mg : impossible de l'autre côté")
-        << 30 << 10.0 << -1.0 << 100 << 0 << 6 << 0.025f << 20 << false
+        << 30 << 10.0 << -1.0 << 100 << 0 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral(
                "Impossible avec ces boosters : pour une base 100/0 à 6 mg/ml, la base sans nicotine devrait avoir "
                "121,4 % de PG. Ratio de base le plus proche possible : 85/15 (base sans nicotine 100/0).")}
         << QString();
     QTest::newRow("nicotine au-delà de la force des boosters")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 24 << 0.025f << 20 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 24.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("La nicotine demandée (24 mg/ml) dépasse la force des boosters (20 mg/ml) : "
                                       "même des boosters seuls n'y suffisent pas.")}
         << QString();
     // The whole base is boosters: the nicotine-free base is 0 ml.
     QTest::newRow("nicotine égale à la force, même ratio")
-        << 10 << 0.0 << -1.0 << 50 << 50 << 20 << 0.025f << 20 << false
+        << 10 << 0.0 << -1.0 << 50 << 50 << 20.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (1 flacon) | 10,00 | 11,49 | 400"),
                        QStringLiteral("Base sans nicotine : 50/50 | 0,00 | 0,00 | 0"),
                        QStringLiteral("Total | 10,00 | 11,49 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 50/50, Nicotine 20");
     QTest::newRow("nicotine égale à la force, autre ratio")
-        << 10 << 0.0 << -1.0 << 30 << 70 << 20 << 0.025f << 20 << false
+        << 10 << 0.0 << -1.0 << 30 << 70 << 20.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Impossible avec ces boosters : pour une base 30/70 à 20 mg/ml, il n'y a que "
                                       "des boosters. Ratio de base le plus proche possible : 50/50.")}
         << QString();
     QTest::newRow("base sans nicotine en PG et VG : pas de boosters")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20 << true
+        << 30 << 10.0 << -1.0 << 50 << 50 << 0.0 << 0.025f << 20 << true
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base sans nicotine : PG | 13,50 | 13,99 | 540"),
                        QStringLiteral("Base sans nicotine : VG | 13,50 | 17,02 | 540"),
@@ -278,13 +278,13 @@ void TestPreparation::fiche_data()
         << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 0");
     // Poured apart only when the nicotine is made from boosters.
     QTest::newRow("PG et VG séparés sans boosters : la base en une ligne")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << true
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 0 << true
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
         << resume5545;
     QTest::newRow("base sans nicotine : pas de boosters")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 0 << 0.025f << 20 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 0.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 0 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 30,00 | 34,12 | -"),
@@ -295,37 +295,71 @@ void TestPreparation::fiche_data()
     // each on its own they would show 114.86; the one hundredth missing goes
     // to the first.
     QTest::newRow("plusieurs flacons de boosters")
-        << 100 << 0.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
+        << 100 << 0.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (3 flacons) | 30,00 | 34,46 | 1200"),
                        QStringLiteral("Base sans nicotine : 50/50 | 70,00 | 80,39 | 2800"),
                        QStringLiteral("Total | 100,00 | 114,85 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 50/50, Nicotine 6");
+    // A base of 1.5 mg/ml: the liquid holds 1.5 x 0.9 = 1.35 mg/ml, printed
+    // 1.4 as on the label.
+    QTest::newRow("base 50/50 à 1,5 mg")
+        << 30 << 10.0 << -1.0 << 50 << 50 << 1.5 << 0.025f << 0 << false
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
+                       QStringLiteral("Base : Base 50/50 6 mg (50/50, 1,5 mg/ml) | 27,00 | 31,01 | 1080"),
+                       QStringLiteral("Total | 30,00 | 34,12 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 1.4");
+    // Boosters: 27 x 1.5 / 20 = 2.025 ml (0.2025 of a bottle, 2.3257125 g,
+    // 81 drops); nicotine-free base 24.975 ml, 50/50 as the base
+    // (28.6837875 g, 999 drops). The two halves of a hundredth of ml make
+    // one, which goes to the first; the weights, 3.108 + 2.3257125 +
+    // 28.6837875 = 34.1175 g, miss two hundredths rounded down, which go to
+    // the flavour (0.8 lost) and the boosters (0.57).
+    QTest::newRow("base 50/50 à 1,5 mg, boosters 20 mg/ml")
+        << 30 << 10.0 << -1.0 << 50 << 50 << 1.5 << 0.025f << 20 << false
+        << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
+                       QStringLiteral("Boosters : 20 mg/ml, 50/50 (0,2 flacon) | 2,03 | 2,33 | 81"),
+                       QStringLiteral("Base sans nicotine : 50/50 | 24,97 | 28,68 | 999"),
+                       QStringLiteral("Total | 30,00 | 34,12 | -")}
+        << QStringLiteral("Liquide obtenu : PG/VG 55/45, Nicotine 1.4");
+    // 1.5 / 20 x 50 = 3.75 % of PG from the boosters alone, shown 3,8; the
+    // nicotine-free base would need -3.75 / 0.925 = -4.05 % of PG.
+    QTest::newRow("base 0/100 à 1,5 mg : impossible")
+        << 30 << 10.0 << -1.0 << 0 << 100 << 1.5 << 0.025f << 20 << false
+        << QStringList{QStringLiteral(
+               "Impossible avec ces boosters : pour une base 0/100 à 1,5 mg/ml, la base sans nicotine devrait avoir "
+               "-4,1 % de PG. Ratio de base le plus proche possible : 3,8/96,2 (base sans nicotine 0/100).")}
+        << QString();
+    QTest::newRow("nicotine décimale au-delà de la force des boosters")
+        << 30 << 10.0 << -1.0 << 50 << 50 << 20.5 << 0.025f << 20 << false
+        << QStringList{QStringLiteral("La nicotine demandée (20,5 mg/ml) dépasse la force des boosters (20 mg/ml) : "
+                                      "même des boosters seuls n'y suffisent pas.")}
+        << QString();
     // The additive comes on top of the 30 ml, as on the label: 1.5 ml, as PG;
     // and, as on the label, it is left out of the finished liquid's figures.
     QTest::newRow("additif à 5 %, en plus des 30 ml")
-        << 30 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << 30 << 10.0 << 5.0 << 50 << 50 << 6.0 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | 120"),
                        QStringLiteral("Additif : Sucralose | 1,50 | 1,55 | 60"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | 1080"),
                        QStringLiteral("Total | 31,50 | 35,67 | -")}
         << QStringLiteral("Liquide obtenu hors additif : PG/VG 55/45, Nicotine 5.4");
     QTest::newRow("arôme et additif au-delà de 100 %")
-        << 30 << 60.0 << 50.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << 30 << 60.0 << 50.0 << 50 << 50 << 6.0 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 18,00 | 18,65 | 720"),
                        QStringLiteral("Additif : Sucralose | 15,00 | 15,54 | 600"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 12,00 | 13,78 | 480"),
                        QStringLiteral("Total | 45,00 | 47,97 | -")}
         << QStringLiteral("Liquide obtenu hors additif : PG/VG 80/20, Nicotine 2.4");
     QTest::newRow("arôme à 100 % : pas de base")
-        << 30 << 100.0 << -1.0 << 50 << 50 << 6 << 0.025f << 20 << false
+        << 30 << 100.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 30,00 | 31,08 | 1200"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0 flacon) | 0,00 | 0,00 | 0"),
                        QStringLiteral("Base sans nicotine : 50/50 | 0,00 | 0,00 | 0"),
                        QStringLiteral("Total | 30,00 | 31,08 | -")}
         << QStringLiteral("Liquide obtenu : PG/VG 100/0, Nicotine 0");
     QTest::newRow("quantité 0 : des zéros")
-        << 0 << 10.0 << 5.0 << 50 << 50 << 6 << 0.025f << 20 << false
+        << 0 << 10.0 << 5.0 << 50 << 50 << 6.0 << 0.025f << 20 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 0,00 | 0,00 | 0"),
                        QStringLiteral("Additif : Sucralose | 0,00 | 0,00 | 0"),
                        QStringLiteral("Boosters : 20 mg/ml, 50/50 (0 flacon) | 0,00 | 0,00 | 0"),
@@ -333,28 +367,28 @@ void TestPreparation::fiche_data()
                        QStringLiteral("Total | 0,00 | 0,00 | -")}
         << QStringLiteral("Liquide obtenu hors additif : PG/VG 55/45, Nicotine 5.4");
     QTest::newRow("goutte de 0 : pas de gouttes")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << 0.0f << 0 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6.0 << 0.0f << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | -"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | -"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
         << resume5545;
     QTest::newRow("goutte qui n'est pas un nombre")
-        << 30 << 10.0 << -1.0 << 50 << 50 << 6 << std::numeric_limits<float>::quiet_NaN() << 0 << false
+        << 30 << 10.0 << -1.0 << 50 << 50 << 6.0 << std::numeric_limits<float>::quiet_NaN() << 0 << false
         << QStringList{QStringLiteral("Arôme : Fraise des bois | 3,00 | 3,11 | -"),
                        QStringLiteral("Base : Base 50/50 6 mg (50/50, 6 mg/ml) | 27,00 | 31,01 | -"),
                        QStringLiteral("Total | 30,00 | 34,12 | -")}
         << resume5545;
-    QTest::newRow("base 0/0") << 30 << 10.0 << -1.0 << 0 << 0 << 6 << 0.025f << 20 << false
+    QTest::newRow("base 0/0") << 30 << 10.0 << -1.0 << 0 << 0 << 6.0 << 0.025f << 20 << false
                               << QStringList{QStringLiteral("Les parts de PG et de VG de la base (0/0) ne font pas "
                                                             "100 % : la fiche ne peut pas la peser.")}
                               << QString();
     QTest::newRow("arôme qui n'est pas un nombre")
-        << 30 << std::numeric_limits<double>::quiet_NaN() << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << 30 << std::numeric_limits<double>::quiet_NaN() << -1.0 << 50 << 50 << 6.0 << 0.025f << 0 << false
         << QStringList{QStringLiteral("Les pourcentages de l'arôme et de l'additif ne sont pas des nombres "
                                       "utilisables : la fiche ne peut pas être faite.")}
         << QString();
     QTest::newRow("arôme au-delà de 100 %")
-        << 30 << 120.0 << -1.0 << 50 << 50 << 6 << 0.025f << 0 << false
+        << 30 << 120.0 << -1.0 << 50 << 50 << 6.0 << 0.025f << 0 << false
         << QStringList{QStringLiteral("L'arôme dépasse 100 % du flacon : il ne reste pas de place pour la base.")}
         << QString();
 }
@@ -369,7 +403,7 @@ void TestPreparation::fiche()
     QFETCH(double, pX);
     QFETCH(int, pg);
     QFETCH(int, vg);
-    QFETCH(int, n);
+    QFETCH(double, n);
     QFETCH(float, v);
     QFETCH(int, force);
     QFETCH(bool, separes);

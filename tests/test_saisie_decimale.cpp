@@ -148,7 +148,7 @@ void TestSaisieDecimale::chaqueChampDecimal()
                            QStringList(), 0.025f, &fenetre);
     FenAddAlcool ajoutAlcool(&nom, &pourcentage, &epuise, &commande, &fenetre);
     int tauxPG = 50;
-    int tauxNico = 0;
+    double tauxNico = 0;
     FenAddBase ajoutBase(&nom, &epuise, &commande, &tauxPG, &tauxNico, &fenetre);
     FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Fraise"), &fenetre);
     FenPreparation preparation(EntreesPreparation(), EtiquetteComposee(), &fenetre);
@@ -179,6 +179,7 @@ void TestSaisieDecimale::chaqueChampDecimal()
     QCOMPARE(champsVus, (QStringList{QStringLiteral("MaFenetre.pourcentageArome"),
                                      QStringLiteral("MaFenetre.stockArome"),
                                      QStringLiteral("MaFenetre.seuilArome"),
+                                     QStringLiteral("MaFenetre.nicotineBase"),
                                      QStringLiteral("MaFenetre.stockBase"),
                                      QStringLiteral("MaFenetre.seuilBase"),
                                      QStringLiteral("MaFenetre.pourcentageAlcool"),
@@ -191,6 +192,7 @@ void TestSaisieDecimale::chaqueChampDecimal()
                                      QStringLiteral("FenAddAlcool.saisiePourcentage"),
                                      QStringLiteral("FenAddAlcool.saisieStock"),
                                      QStringLiteral("FenAddAlcool.saisieSeuil"),
+                                     QStringLiteral("FenAddBase.saisieNicotine"),
                                      QStringLiteral("FenAddBase.saisieStock"),
                                      QStringLiteral("FenAddBase.saisieSeuil"),
                                      QStringLiteral("FenPlanche.saisieLargeur"),

@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     {
         const char* nom;
         const char* modele;
-        int nicotine;
+        double nicotine;
         int tauxPG;
         double arome;
     } etats[] = {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,6 +39,15 @@ struct Format
 QString nombre(float valeur)
 {
     return QString::number(static_cast<double>(valeur), 'g', 9);
+}
+
+// A base's nicotine, exactly: 17 significant digits tell any two doubles
+// apart; or the file's value that could not be read, as it is kept.
+QString nicotine(const ListeBases& liste, int i)
+{
+    if (const std::optional<std::string>& illisible = liste.getNicoIllisible(i))
+        return QStringLiteral("illisible: ") + TexteUtf8::depuisUtf8(*illisible);
+    return QString::number(liste.getTauxNico(i), 'g', 17);
 }
 
 QString drapeau(bool valeur)
@@ -100,7 +110,7 @@ Enregistrements enregistrements(const ListeBases& liste)
     for (int i = 0; i < liste.taille(); ++i) {
         resultat.append({QString::number(liste.getNumero(i)), TexteUtf8::depuisUtf8(liste.getNom(i)),
                          QString::number(liste.getTauxPG(i)), QString::number(liste.getTauxVG(i)),
-                         QString::number(liste.getTauxNico(i)), drapeau(liste.getEpuise(i)),
+                         nicotine(liste, i), drapeau(liste.getEpuise(i)),
                          drapeau(liste.getCommande(i)), QString::number(liste.getStock(i)),
                          QString::number(liste.getSeuil(i)), gardee(liste, i, ValeursGardees::Stock),
                          gardee(liste, i, ValeursGardees::Seuil)});

@@ -14,8 +14,9 @@
 //   L2 holds the records of L1, no more and no fewer, each as the file format
 //   keeps it (line breaks in texts become blanks, a name starts with its
 //   upper-case letter, a picture is a path in the picture folder, a
-//   percentage keeps at least 6 significant digits), and a base's number,
-//   which is its position in the file, aside.
+//   percentage keeps at least 6 significant digits, a base's nicotine is
+//   kept exactly, or as the file gave it when it could not be read), and a
+//   base's number, which is its position in the file, aside.
 // - Reading and writing again is stable: L3 is L2, record for record, and
 //   the second save writes the same bytes as the first one after it (t3 is
 //   t2; for bases, whose numbers are the positions of the file read, t4 is t3).

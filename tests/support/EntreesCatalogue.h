@@ -22,7 +22,8 @@ inline QByteArray arome(int numero, const QString& nom, const QString& marque = 
         .toUtf8();
 }
 
-inline QByteArray base(const QString& nom, int tauxPG, int tauxNico, int epuise = 0, int commande = 0)
+// A base whose nicotine is written as `tauxNico` says ("1.5", "6mg").
+inline QByteArray base(const QString& nom, int tauxPG, const QString& tauxNico, int epuise = 0, int commande = 0)
 {
     return QStringLiteral("[NUMERO]=0\n[NOM]=%1\n[TAUXPG]=%2\n[TAUXNICO]=%3\n[0STOCK]=%4\n"
                           "[COMMANDE]=%5\n\n")
@@ -32,6 +33,11 @@ inline QByteArray base(const QString& nom, int tauxPG, int tauxNico, int epuise 
         .arg(epuise)
         .arg(commande)
         .toUtf8();
+}
+
+inline QByteArray base(const QString& nom, int tauxPG, int tauxNico, int epuise = 0, int commande = 0)
+{
+    return base(nom, tauxPG, QString::number(tauxNico), epuise, commande);
 }
 
 inline QByteArray alcool(const QString& nom, const QString& pourcentage, int epuise = 0,
