@@ -36,6 +36,12 @@ void ApercuPlanche::montrer(const Planche& planche, const QSizeF& page)
     viewport()->update();
 }
 
+void ApercuPlanche::lacher()
+{
+    tirage.reset();
+    rendues.clear();
+}
+
 int ApercuPlanche::nombrePages() const
 {
     return tirage ? tirage->nombrePages() : 0;

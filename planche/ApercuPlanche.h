@@ -27,6 +27,10 @@ public:
     // no page when it has no label or cannot be laid out.
     void montrer(const Planche& planche, const QSizeF& page);
 
+    // Lets go of the sheet shown, until the next montrer(): the list it
+    // shares with the dialog can then change without being copied.
+    void lacher();
+
     int nombrePages() const;
 
     // The pages (from 0) drawn since the view was made: each is drawn as it

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The remarks on planches.txt shown in the dialog; all of them are in the
@@ -46,8 +48,8 @@ constexpr int remarquesMontrees = 10;
 
 // The footers' losses are worked out for this long at each change, then in
 // slices of this long while the dialog waits for the user.
-constexpr int bilanImmediatMs = 40;
-constexpr int bilanParTrancheMs = 25;
+constexpr int bilanImmediatMs = 25;
+constexpr int bilanParTrancheMs = 15;
 
 // A length in millimetres, to the hundredth, as label sheet makers give them
 // (a margin of 4.75 mm).
@@ -446,9 +448,15 @@ void FenPlanche::ajouterEtiquettes(const QVector<LignePlanche>& nouvelles)
     if (nouvelles.isEmpty())
         return;
     const int premiere = modeleLignes->rowCount();
+    // Copied only when a count must be brought within its bounds.
     QVector<LignePlanche> ajoutees = nouvelles;
-    for (LignePlanche& ligne : ajoutees)
-        ligne.nombre = qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
+    const auto horsBornes = [](const LignePlanche& ligne) {
+        return ligne.nombre != qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
+    };
+    if (std::any_of(nouvelles.cbegin(), nouvelles.cend(), horsBornes))
+        for (LignePlanche& ligne : ajoutees)
+            ligne.nombre = qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
+    apercuPlanche->lacher();
     modeleLignes->ajouter(ajoutees);
     lignesActuelles.resize(modeleLignes->rowCount());
     suiviPied.ajouter(ajoutees.size());
@@ -477,6 +485,7 @@ void FenPlanche::retirerLigne()
     const int ligne = ligneChoisie();
     if (ligne < 0)
         return;
+    apercuPlanche->lacher();
     modeleLignes->retirer(ligne);
     lignesActuelles.remove(ligne);
     suiviPied.retirer(ligne);
@@ -509,6 +518,7 @@ void FenPlanche::changerNombre(int nombre)
     const int ligne = ligneChoisie();
     if (ligne < 0)
         return;
+    apercuPlanche->lacher();
     modeleLignes->changerNombre(ligne, nombre);
     if (lignesActuelles.at(ligne))
         nombreActuel = nombre;
