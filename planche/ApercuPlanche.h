@@ -41,9 +41,6 @@ public:
     // coordinates (partly or wholly out of it when it is not in view).
     QRect cadrePage(int page) const;
 
-    // Scrolls until page `page` (from 0) is at the top of the view.
-    void allerALaPage(int page);
-
     QSize sizeHint() const override;
 
 protected:
@@ -53,6 +50,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Scrolls until page `page` (from 0) is at the top of the view.
+    void allerALaPage(int page);
     QSize taillePage() const;
     int pasVertical() const;
     void mettreEnPlace();

@@ -736,8 +736,8 @@ void TestPlanche::pageDeCalibrage()
 
 // 50,000 labels make 2,381 pages: the preview draws the two or three in
 // view, each once while it stays there, and after a change only those
-// again; scrolled to the end, the last. Each page holds its own labels,
-// from the first free place.
+// again; End shows the last, Home the first. Each page holds its own
+// labels, from the first free place.
 void TestPlanche::apercuDesSeulesPagesVues()
 {
     DossierApplicationTemporaire dossier;
@@ -791,12 +791,14 @@ void TestPlanche::apercuDesSeulesPagesVues()
     apercu->viewport()->grab();
     QCOMPARE(apercu->pagesDessinees(), premieres + enVue());
 
-    // The end of the list.
+    // End, from the keyboard, shows the last page; Home the first again.
     const int avant = apercu->pagesDessinees();
-    apercu->allerALaPage(apercu->nombrePages() - 1);
+    QTest::keyClick(apercu, Qt::Key_End);
     apercu->viewport()->grab();
     QVERIFY(apercu->cadrePage(apercu->nombrePages() - 1).intersects(apercu->viewport()->rect()));
     QVERIFY2(apercu->pagesDessinees() - avant <= enVue(), qPrintable(QString::number(apercu->pagesDessinees())));
+    QTest::keyClick(apercu, Qt::Key_Home);
+    QCOMPARE(apercu->cadrePage(0).top(), 10);
 }
 
 // A planches.txt of 1,000 sheets left out, and one of a name of thousands
