@@ -101,8 +101,8 @@ bool SuiviPied::Contenu::operator==(const Contenu& autre) const
 
 uint qHash(const SuiviPied::Contenu& contenu, uint graine)
 {
-    return ::qHash(contenu.lot, graine) ^ ::qHash(contenu.melange.toJulianDay())
-           ^ ::qHash(contenu.prete.toJulianDay() * 7) ^ uint(contenu.classe);
+    return ::qHash(contenu.lot, graine) ^ ::qHash(contenu.melange, graine) ^ (::qHash(contenu.prete, graine) << 1)
+           ^ uint(contenu.classe);
 }
 
 void SuiviPied::ajouter(int nombre)
