@@ -3,12 +3,16 @@
 #include "label/RenduEtiquette.h"
 #include "planche/Planche.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,27 +27,6 @@ constexpr qreal bandeMinimale = 1;
 // line this far from the paper's edge, inside what most printers reach.
 constexpr qreal epaisseurCalibrage = 0.2;
 constexpr qreal regleDepuisBord = 6;
-
-// From millimetres on the paper to the device's pixels, whose origin lies at
-// the corner of the device's margins; `decalage` moves everything.
-class VersAppareil
-{
-public:
-    VersAppareil(const QPagedPaintDevice& appareil, const QPointF& decalage)
-        : x(appareil.logicalDpiX() / millimetresParPouce)
-        , y(appareil.logicalDpiY() / millimetresParPouce)
-        , origine(appareil.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() - decalage)
-    {
-    }
-    QPointF point(const QPointF& mm) const { return QPointF((mm.x() - origine.x()) * x, (mm.y() - origine.y()) * y); }
-    QRectF rect(const QRectF& mm) const { return QRectF(point(mm.topLeft()), point(mm.bottomRight())); }
-    qreal longueur(qreal mm) const { return mm * x; }
-
-private:
-    qreal x;
-    qreal y;
-    QPointF origine;
-};
 
 ContenuPied contenuPied(const Planche& planche, const LignePlanche& ligne)
 {
@@ -106,18 +89,92 @@ bool BilanPied::rien() const
 
 BilanPied bilanPied(const Planche& planche)
 {
-    BilanPied bilan;
-    if (planche.pied.aucun())
-        return bilan;
-    const QRectF bande = partager(QRectF(QPointF(0, 0), planche.geometrie.etiquette), true).bande;
-    if (bande.isEmpty()) {
-        bilan.sansPlace = true;
-        return bilan;
+    SuiviPied suivi;
+    suivi.avancer(planche, std::numeric_limits<int>::max());
+    return suivi.bilan(planche);
+}
+
+bool SuiviPied::Contenu::operator==(const Contenu& autre) const
+{
+    return lot == autre.lot && melange == autre.melange && prete == autre.prete && classe == autre.classe;
+}
+
+uint qHash(const SuiviPied::Contenu& contenu, uint graine)
+{
+    return ::qHash(contenu.lot, graine) ^ ::qHash(contenu.melange, graine) ^ (::qHash(contenu.prete, graine) << 1)
+           ^ uint(contenu.classe);
+}
+
+void SuiviPied::ajouter(int nombre)
+{
+    omis.resize(omis.size() + qMax(0, nombre));
+}
+
+void SuiviPied::retirer(int ligne)
+{
+    if (ligne < 0 || ligne >= omis.size())
+        return;
+    omis.remove(ligne);
+    if (ligne < connues)
+        --connues;
+}
+
+bool SuiviPied::avancer(const Planche& planche, int budgetMs)
+{
+    const QSizeF bandeDeCelleCi = planche.pied.aucun()
+                                      ? QSizeF()
+                                      : partager(QRectF(QPointF(0, 0), planche.geometrie.etiquette), true).bande.size();
+    omis.resize(planche.lignes.size());
+    if (!commence || bandeDeCelleCi != bande || !(planche.pied == choix)) {
+        commence = true;
+        bande = bandeDeCelleCi;
+        choix = planche.pied;
+        connues = 0;
+        dejaVus.clear();
     }
-    for (const LignePlanche& ligne : planche.lignes)
-        for (const ElementPied element : disposerPied(bande.size(), contenuPied(planche, ligne)).omis)
-            bilan.omis[int(element)] += qMax(0, ligne.nombre);
-    return bilan;
+    // No footer, or no room for one: nothing to lay out.
+    if (bande.isEmpty()) {
+        connues = omis.size();
+        return true;
+    }
+    // One line at least each time, so that any budget makes way.
+    QElapsedTimer chrono;
+    chrono.start();
+    for (const int debut = connues; connues < omis.size(); ++connues) {
+        if (connues > debut && chrono.elapsed() >= budgetMs)
+            return false;
+        const LignePlanche& ligne = planche.lignes.at(connues);
+        const ContenuPied contenu = contenuPied(planche, ligne);
+        const Contenu cle{ligne.pied.lot.simplified(), ligne.pied.dateMelange, ligne.pied.datePrete,
+                          int(contenu.avertissement.classe)};
+        auto trouve = dejaVus.find(cle);
+        if (trouve == dejaVus.end()) {
+            quint8 bits = 0;
+            for (const ElementPied element : disposerPied(bande, contenu).omis)
+                bits |= quint8(1u << int(element));
+            trouve = dejaVus.insert(cle, bits);
+        }
+        omis[connues] = *trouve;
+    }
+    return true;
+}
+
+BilanPied SuiviPied::bilan(const Planche& planche) const
+{
+    BilanPied resultat;
+    if (planche.pied.aucun())
+        return resultat;
+    if (bande.isEmpty()) {
+        resultat.sansPlace = true;
+        return resultat;
+    }
+    const int lignes = qMin(omis.size(), planche.lignes.size());
+    for (int l = 0; l < lignes; ++l)
+        if (omis.at(l))
+            for (int element = 0; element < nombreElementsPied; ++element)
+                if (omis.at(l) & (1u << element))
+                    resultat.omis[element] += qMax(0, planche.lignes.at(l).nombre);
+    return resultat;
 }
 
 QString texteBilanPied(const BilanPied& bilan)
@@ -138,63 +195,101 @@ QString texteBilanPied(const BilanPied& bilan)
            + omis.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
-bool peindre(QPainter& peintre, QPagedPaintDevice& appareil, const Planche& planche, int premiere, int derniere,
-             const QPointF& decalage)
+Repere Repere::pour(const QPagedPaintDevice& appareil, const QPointF& decalage)
 {
-    const DispositionPlanche disposition = disposerSur(appareil, planche);
-    if (disposition.pages.isEmpty())
+    return Repere{appareil.logicalDpiX() / millimetresParPouce, appareil.logicalDpiY() / millimetresParPouce,
+                  appareil.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() - decalage};
+}
+
+Tirage::Tirage(const Planche& planche, const QSizeF& page)
+    : feuille(planche)
+    , disposee(disposerPlanche(planche.geometrie, page, planche.nombre(), planche.depart))
+    // Every place has the same size: one share of it.
+    , partage(partager(QRectF(QPointF(0, 0), planche.geometrie.etiquette), !planche.pied.aucun()))
+{
+    fins.reserve(planche.lignes.size());
+    int total = 0;
+    for (const LignePlanche& ligne : planche.lignes) {
+        total += qMax(0, ligne.nombre);
+        fins.append(total);
+    }
+}
+
+int Tirage::ligneDe(int rang) const
+{
+    if (rang < 0 || fins.isEmpty() || rang >= fins.last())
+        return -1;
+    return int(std::upper_bound(fins.cbegin(), fins.cend(), rang) - fins.cbegin());
+}
+
+const MiseEnPagePied& Tirage::piedDe(int ligne)
+{
+    auto trouve = pieds.find(ligne);
+    if (trouve == pieds.end())
+        trouve = pieds.insert(ligne, partage.bande.isEmpty()
+                                         ? MiseEnPagePied()
+                                         : disposerPied(partage.bande.size(),
+                                                        contenuPied(feuille, feuille.lignes.at(ligne))));
+    return *trouve;
+}
+
+void Tirage::peindrePage(QPainter& peintre, int page, const Repere& repere)
+{
+    const QVector<QRectF> places = disposee.placesDePage(page);
+    if (places.isEmpty())
+        return;
+    // The cutting marks first, halfway between two labels: the labels stay
+    // whole above them.
+    if (feuille.traits) {
+        const GeometriePlanche& geometrie = feuille.geometrie;
+        const qreal ecartColonnes = qMax<qreal>(0, geometrie.pasHorizontal - geometrie.etiquette.width());
+        const qreal ecartLignes = qMax<qreal>(0, geometrie.pasVertical - geometrie.etiquette.height());
+        const QMarginsF demiEcarts(ecartColonnes / 2, ecartLignes / 2, ecartColonnes / 2, ecartLignes / 2);
+        QPen trait(couleurTraits);
+        trait.setWidthF(repere.longueur(epaisseurTraits));
+        peintre.save();
+        peintre.setPen(trait);
+        peintre.setBrush(Qt::NoBrush);
+        for (const QRectF& place : places)
+            peintre.drawRect(repere.rect(place.marginsAdded(demiEcarts)));
+        peintre.restore();
+    }
+    int rang = disposee.premiereDePage(page);
+    int ligne = ligneDe(rang);
+    for (const QRectF& place : places) {
+        while (rang >= fins.at(ligne))
+            ++ligne;
+        ++rang;
+        const QPointF coin = place.topLeft();
+        peindreEtiquette(peintre, repere.rect(partage.etiquette.translated(coin)), feuille.lignes.at(ligne).etiquette,
+                         &modele);
+        const MiseEnPagePied& pied = piedDe(ligne);
+        if (!pied.vide())
+            peindrePied(peintre, repere.rect(partage.bande.translated(coin)), pied);
+    }
+}
+
+bool peindre(QPainter& peintre, QPagedPaintDevice& appareil, const Planche& planche, int premiere, int derniere,
+             const QPointF& decalage, const std::function<bool(int, int)>& suivi)
+{
+    Tirage tirage(planche, page(appareil));
+    const int pages = tirage.nombrePages();
+    if (pages == 0)
         return false;
     const int debut = premiere > 0 ? premiere - 1 : 0;
-    const int fin = derniere > 0 ? qMin(derniere, disposition.pages.size()) : disposition.pages.size();
+    const int fin = derniere > 0 ? qMin(derniere, pages) : pages;
     if (debut >= fin)
         return false;
+    if (suivi && !suivi(0, fin - debut))
+        return false;
 
-    const VersAppareil versAppareil(appareil, decalage);
-    QPen trait(couleurTraits);
-    trait.setWidthF(versAppareil.longueur(epaisseurTraits));
-    const GeometriePlanche& geometrie = planche.geometrie;
-    const qreal ecartColonnes = qMax<qreal>(0, geometrie.pasHorizontal - geometrie.etiquette.width());
-    const qreal ecartLignes = qMax<qreal>(0, geometrie.pasVertical - geometrie.etiquette.height());
-    const QMarginsF demiEcarts(ecartColonnes / 2, ecartLignes / 2, ecartColonnes / 2, ecartLignes / 2);
-
-    // Every place has the same size: one share of it, one footer per line.
-    const bool avecPied = !planche.pied.aucun();
-    const PartagePlace partage = partager(QRectF(QPointF(0, 0), geometrie.etiquette), avecPied);
-    QVector<MiseEnPagePied> pieds;
-    QVector<int> ligneDe;
-    for (int l = 0; l < planche.lignes.size(); ++l) {
-        const LignePlanche& ligne = planche.lignes.at(l);
-        pieds.append(partage.bande.isEmpty() ? MiseEnPagePied()
-                                             : disposerPied(partage.bande.size(), contenuPied(planche, ligne)));
-        ligneDe.insert(ligneDe.size(), qMax(0, ligne.nombre), l);
-    }
-
-    ModeleSurAppareil modele;
-    int rang = 0;
-    for (int p = 0; p < debut; ++p)
-        rang += disposition.pages.at(p).size();
+    const Repere repere = Repere::pour(appareil, decalage);
     for (int p = debut; p < fin; ++p) {
         if (p > debut && !appareil.newPage())
             return false;
-        const QVector<QRectF>& places = disposition.pages.at(p);
-        // The cutting marks first, halfway between two labels: the labels
-        // stay whole above them.
-        if (planche.traits) {
-            peintre.save();
-            peintre.setPen(trait);
-            peintre.setBrush(Qt::NoBrush);
-            for (const QRectF& place : places)
-                peintre.drawRect(versAppareil.rect(place.marginsAdded(demiEcarts)));
-            peintre.restore();
-        }
-        for (const QRectF& place : places) {
-            const int l = ligneDe.at(rang++);
-            const QPointF coin = place.topLeft();
-            peindreEtiquette(peintre, versAppareil.rect(partage.etiquette.translated(coin)),
-                             planche.lignes.at(l).etiquette, &modele);
-            if (!pieds.at(l).vide())
-                peindrePied(peintre, versAppareil.rect(partage.bande.translated(coin)), pieds.at(l));
-        }
+        tirage.peindrePage(peintre, p, repere);
+        if (suivi && !suivi(p - debut + 1, fin - debut))
+            return false;
     }
     return true;
 }
@@ -207,7 +302,7 @@ bool peindreCalibrage(QPainter& peintre, const QPagedPaintDevice& appareil, cons
     if (disposition.places.isEmpty())
         return false;
 
-    const VersAppareil versAppareil(appareil, decalage);
+    const Repere versAppareil = Repere::pour(appareil, decalage);
     peintre.save();
     QPen trait(Qt::black);
     trait.setWidthF(versAppareil.longueur(epaisseurCalibrage));

@@ -124,15 +124,38 @@ DispositionPlanche disposerPlanche(const GeometriePlanche& geometrie, const QSiz
                                                      margeHaut + ligne * geometrie.pasVertical),
                                              geometrie.etiquette));
 
-    const int parPage = disposition.parPage();
-    disposition.depart = qBound(1, depart, parPage);
-    for (int indice = 0; indice < nombre; ++indice) {
-        const int rang = disposition.depart - 1 + indice;
-        if (indice == 0 || rang % parPage == 0)
-            disposition.pages.append(QVector<QRectF>());
-        disposition.pages.last().append(disposition.places.at(rang % parPage));
-    }
+    disposition.depart = qBound(1, depart, disposition.parPage());
+    disposition.nombre = qMax(0, nombre);
     return disposition;
+}
+
+int DispositionPlanche::nombrePages() const
+{
+    if (nombre <= 0 || parPage() <= 0)
+        return 0;
+    return int((qint64(depart) - 1 + nombre - 1) / parPage()) + 1;
+}
+
+int DispositionPlanche::premiereDePage(int page) const
+{
+    if (page <= 0 || page >= nombrePages())
+        return 0;
+    return parPage() - (depart - 1) + (page - 1) * parPage();
+}
+
+int DispositionPlanche::nombreSurPage(int page) const
+{
+    if (page < 0 || page >= nombrePages())
+        return 0;
+    const int libres = page == 0 ? parPage() - (depart - 1) : parPage();
+    return qMin(libres, nombre - premiereDePage(page));
+}
+
+QVector<QRectF> DispositionPlanche::placesDePage(int page) const
+{
+    const int surPage = nombreSurPage(page);
+    const int premiere = page == 0 ? depart - 1 : 0;
+    return places.mid(premiere, surPage);
 }
 
 int etiquettesParPage(const GeometriePlanche& geometrie, const QSizeF& page)

@@ -28,7 +28,9 @@ struct GeometriePlanche
     bool operator!=(const GeometriePlanche& autre) const { return !(*this == autre); }
 };
 
-// Where the labels of a sheet go on each page.
+// Where the labels of a sheet go on each page. The pages are not laid out
+// one by one: a page's places are worked out when asked for, so that a
+// sheet of 50,000 labels costs no more to lay out than one of 20.
 struct DispositionPlanche
 {
     int colonnes = 0;
@@ -37,14 +39,23 @@ struct DispositionPlanche
     QVector<QRectF> places;
     // The first place used on the first page, from 1.
     int depart = 1;
-    // The places of the labels asked for, page by page, in their order.
-    // Empty when the sheet cannot be laid out.
-    QVector<QVector<QRectF>> pages;
+    // The labels laid out: 0 when the sheet cannot be laid out.
+    int nombre = 0;
     // Why the sheet cannot be laid out, in French for the user; empty when
     // it can.
     QString erreur;
 
     int parPage() const { return colonnes * lignes; }
+    // The pages that hold a label: 0 when there is none.
+    int nombrePages() const;
+    // The first label (from 0, in the order of the list) on page `page`
+    // (from 0), and how many labels that page holds; 0 for a page out of
+    // range.
+    int premiereDePage(int page) const;
+    int nombreSurPage(int page) const;
+    // The places of the labels of page `page` (from 0), in their order;
+    // empty for a page out of range.
+    QVector<QRectF> placesDePage(int page) const;
 };
 
 // Lays `nombre` labels (none when 0 or less) out on a paper of `page` mm:

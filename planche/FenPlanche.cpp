@@ -9,37 +9,47 @@
 #include "label/EcriturePdf.h"
 #include "label/ExportEtiquette.h"
 #include "label/ImpressionEtiquette.h"
+#include "planche/ApercuPlanche.h"
 #include "planche/DessinPlanche.h"
 #include "planche/ImpressionPlanche.h"
+#include "planche/ModeleLignesPlanche.h"
 #include "planche/PlanPlanche.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-enum Colonne { ColonneEtiquette,
-               ColonneNombre,
-               ColonnePied,
-               NombreColonnes };
+// The remarks on planches.txt shown in the dialog; all of them are in the
+// box "Toutes les remarques…".
+constexpr int remarquesMontrees = 10;
+
+// The footers' losses are worked out for this long at each change, then in
+// slices of this long while the dialog waits for the user.
+constexpr int bilanImmediatMs = 25;
+constexpr int bilanParTrancheMs = 15;
 
 // A length in millimetres, to the hundredth, as label sheet makers give them
 // (a margin of 4.75 mm).
@@ -67,25 +77,54 @@ QString compter(int nombre, const QString& singulier, const QString& pluriel)
     return QString::number(nombre) + QLatin1Char(' ') + (nombre > 1 ? pluriel : singulier);
 }
 
-QString textePied(const PiedEtiquette& pied)
+// The first remarks of `remarques`, a line each, and how many more there
+// are: "… et 990 autres."
+QString premieresRemarques(const QStringList& remarques)
 {
-    QStringList elements;
-    if (!pied.lot.trimmed().isEmpty())
-        elements << QStringLiteral("lot ") + pied.lot.simplified();
-    if (pied.dateMelange.isValid())
-        elements << QStringLiteral("mélange du ") + pied.dateMelange.toString(QStringLiteral("dd/MM/yyyy"));
-    if (pied.datePrete.isValid())
-        elements << QStringLiteral("prête le ") + pied.datePrete.toString(QStringLiteral("dd/MM/yyyy"));
-    return elements.join(QStringLiteral(", "));
+    QStringList montrees = remarques.mid(0, remarquesMontrees);
+    const int autres = remarques.size() - montrees.size();
+    if (autres > 0)
+        montrees << QStringLiteral("… et %1 %2.")
+                        .arg(QLocale(QLocale::French).toString(autres),
+                             autres > 1 ? QStringLiteral("autres") : QStringLiteral("autre"));
+    return montrees.join(QLatin1Char('\n'));
 }
 
-QTableWidgetItem* cellule(const QString& texte, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter)
+// The progress window of a PDF being written or a sheet being printed, a
+// page at a time: it shows once the work has lasted, or promises to last,
+// half a second, and "Annuler" stops it after the page being drawn.
+class Progression
 {
-    auto* element = new QTableWidgetItem(texte);
-    element->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    element->setTextAlignment(int(alignement));
-    return element;
-}
+public:
+    Progression(QWidget* parent, const QString& texte)
+        : dialogue(QString(), QStringLiteral("Annuler"), 0, 0, parent)
+        , texte(texte)
+    {
+        dialogue.setObjectName(QStringLiteral("progressionPlanche"));
+        dialogue.setWindowTitle(parent->windowTitle());
+        dialogue.setWindowFlags(dialogue.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        dialogue.setWindowModality(Qt::WindowModal);
+        dialogue.setMinimumDuration(500);
+        dialogue.setAutoClose(true);
+        dialogue.setAutoReset(true);
+    }
+
+    // `faites` pages of `total` drawn; false once "Annuler" was pressed.
+    bool avancer(int faites, int total)
+    {
+        if (dialogue.maximum() != total)
+            dialogue.setMaximum(total);
+        dialogue.setLabelText(texte.arg(qMin(faites + 1, total)).arg(total));
+        dialogue.setValue(faites);
+        return !dialogue.wasCanceled();
+    }
+
+    bool annulee() const { return dialogue.wasCanceled(); }
+
+private:
+    QProgressDialog dialogue;
+    QString texte;
+};
 
 } // namespace
 
@@ -112,19 +151,23 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     nombreActuel = reglagesLus.nombre;
 
     // The labels to print.
-    listeEtiquettes = nomme(new QTableWidget(0, NombreColonnes), "listeEtiquettes");
+    modeleLignes = new ModeleLignesPlanche(this);
+    listeEtiquettes = nomme(new QTableView, "listeEtiquettes");
+    listeEtiquettes->setModel(modeleLignes);
     Accessibilite::nommer(listeEtiquettes, QStringLiteral("Étiquettes à imprimer"));
-    listeEtiquettes->setHorizontalHeaderLabels(
-        {QStringLiteral("Étiquette"), QStringLiteral("Nombre"), QStringLiteral("Pied")});
     listeEtiquettes->setSelectionBehavior(QAbstractItemView::SelectRows);
     listeEtiquettes->setSelectionMode(QAbstractItemView::SingleSelection);
     listeEtiquettes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab passes the list in one step; the arrows go through its lines.
     listeEtiquettes->setTabKeyNavigation(false);
     listeEtiquettes->verticalHeader()->hide();
-    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ColonneEtiquette, QHeaderView::Stretch);
-    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ColonneNombre, QHeaderView::ResizeToContents);
-    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ColonnePied, QHeaderView::Stretch);
+    // Every row as high as the first: the view never measures the others.
+    listeEtiquettes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ModeleLignesPlanche::ColonneEtiquette,
+                                                              QHeaderView::Stretch);
+    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ModeleLignesPlanche::ColonneNombre,
+                                                              QHeaderView::ResizeToContents);
+    listeEtiquettes->horizontalHeader()->setSectionResizeMode(ModeleLignesPlanche::ColonnePied, QHeaderView::Stretch);
     listeEtiquettes->setMinimumHeight(110);
     saisieNombre = nomme(new QSpinBox, "saisieNombre");
     saisieNombre->setRange(nombrePlancheMinimum, nombrePlancheMaximum);
@@ -175,9 +218,26 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     choixModelePlanche->addItem(ModelesPlanche::nomPersonnalisee());
     for (const ModelePlanche& modele : modeles.modeles)
         choixModelePlanche->addItem(modele.nom);
-    texteModeles = nomme(new QLabel(modeles.remarques.join(QLatin1Char('\n'))), "texteModeles");
+    // A long name stretches neither the list nor the dialog.
+    choixModelePlanche->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choixModelePlanche->setMinimumContentsLength(20);
+    // The first remarks on the file; all of them in a box of their own.
+    texteModeles = nomme(new QLabel(premieresRemarques(modeles.remarques)), "texteModeles");
     texteModeles->setWordWrap(true);
-    texteModeles->setVisible(!modeles.remarques.isEmpty());
+    // Seven lines at most: more scroll, so that the dialog keeps its size.
+    auto* zoneRemarques = new QScrollArea;
+    zoneRemarques->setWidget(texteModeles);
+    zoneRemarques->setWidgetResizable(true);
+    zoneRemarques->setFrameShape(QFrame::NoFrame);
+    zoneRemarques->setFocusPolicy(Qt::NoFocus);
+    zoneRemarques->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zoneRemarques->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    zoneRemarques->setMaximumHeight(7 * texteModeles->fontMetrics().lineSpacing());
+    zoneRemarques->viewport()->setAutoFillBackground(false);
+    texteModeles->setAutoFillBackground(false);
+    zoneRemarques->setVisible(!modeles.remarques.isEmpty());
+    boutonRemarques = boutonSansDefaut(QStringLiteral("Toutes les remarques…"), "boutonRemarques");
+    boutonRemarques->setVisible(!modeles.remarques.isEmpty());
     saisieLargeur = saisieMm("saisieLargeur", ModelesPlanche::coteMinimale, ModelesPlanche::coteMaximale);
     saisieHauteur = saisieMm("saisieHauteur", ModelesPlanche::coteMinimale, ModelesPlanche::coteMaximale);
     saisieColonnes = saisieCompte("saisieColonnes");
@@ -190,7 +250,8 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     caseTraits->setChecked(reglagesLus.traits);
     auto* formulaireModele = new QFormLayout;
     formulaireModele->addRow(QStringLiteral("Planche : "), choixModelePlanche);
-    formulaireModele->addRow(texteModeles);
+    formulaireModele->addRow(zoneRemarques);
+    formulaireModele->addRow(boutonRemarques);
     formulaireModele->addRow(QStringLiteral("Largeur d'une étiquette : "), saisieLargeur);
     formulaireModele->addRow(QStringLiteral("Hauteur d'une étiquette : "), saisieHauteur);
     formulaireModele->addRow(QStringLiteral("Colonnes : "), saisieColonnes);
@@ -233,14 +294,15 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     colonnePlanche->addWidget(groupeDepart, 1);
     colonnePlanche->addWidget(groupeDecalage);
 
-    apercuPlanche = nomme(new QPrintPreviewWidget(&imprimante), "apercuPlanche");
+    apercuPlanche = nomme(new ApercuPlanche, "apercuPlanche");
     Accessibilite::nommer(apercuPlanche, QStringLiteral("Aperçu de la planche"));
     apercuPlanche->setMinimumSize(320, 420);
-    apercuPlanche->setZoomMode(QPrintPreviewWidget::FitToWidth);
     // The pages scroll with the arrows once Tab has reached them: the frame
     // shows it.
-    for (QGraphicsView* vue : apercuPlanche->findChildren<QGraphicsView*>())
-        Clavier::montrerLeFocus(vue);
+    Clavier::montrerLeFocus(apercuPlanche);
+    minuterieBilan = new QTimer(this);
+    minuterieBilan->setSingleShot(true);
+    minuterieBilan->setInterval(0);
 
     auto* disposition = new QHBoxLayout;
     disposition->addLayout(colonneEtiquettes);
@@ -258,7 +320,8 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     saisieDepart->setValue(reglagesLus.depart);
     montrerLigne(-1);
 
-    connect(apercuPlanche, &QPrintPreviewWidget::paintRequested, this, &FenPlanche::dessinerApercu);
+    connect(minuterieBilan, &QTimer::timeout, this, &FenPlanche::poursuivreBilan);
+    connect(boutonRemarques, &QPushButton::clicked, this, &FenPlanche::montrerRemarques);
     connect(choixModelePlanche, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FenPlanche::choisirModele);
     const auto valeurEntiere = QOverload<int>::of(&QSpinBox::valueChanged);
@@ -271,7 +334,8 @@ FenPlanche::FenPlanche(const EtiquetteComposee& etiquetteActuelle, const PiedEti
     for (QCheckBox* caseACocher : {caseTraits, casePiedDate, casePiedLot, casePiedPrete, casePiedAvertissement})
         connect(caseACocher, &QCheckBox::toggled, this, &FenPlanche::mettreAJour);
     connect(saisieNombre, valeurEntiere, this, &FenPlanche::changerNombre);
-    connect(listeEtiquettes, &QTableWidget::itemSelectionChanged, this, &FenPlanche::choisirLigne);
+    connect(listeEtiquettes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FenPlanche::choisirLigne);
     connect(planDepart, &PlanPlanche::departChoisi, this, &FenPlanche::choisirDepart);
     connect(boutonAjouterActuelle, &QPushButton::clicked, this, &FenPlanche::ajouterEtiquetteActuelle);
     connect(boutonRetirerLigne, &QPushButton::clicked, this, &FenPlanche::retirerLigne);
@@ -365,7 +429,7 @@ Planche FenPlanche::planche() const
     resultat.depart = valeurs.depart;
     resultat.traits = valeurs.traits;
     resultat.pied = valeurs.pied;
-    resultat.lignes = lignes;
+    resultat.lignes = modeleLignes->lignes();
     return resultat;
 }
 
@@ -383,19 +447,19 @@ void FenPlanche::ajouterEtiquettes(const QVector<LignePlanche>& nouvelles)
 {
     if (nouvelles.isEmpty())
         return;
-    const int premiere = lignes.size();
-    for (const LignePlanche& ligne : nouvelles) {
-        LignePlanche ajoutee = ligne;
-        ajoutee.nombre = qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
-        const int rang = lignes.size();
-        lignes.append(ajoutee);
-        lignesActuelles.append(false);
-        listeEtiquettes->insertRow(rang);
-        listeEtiquettes->setItem(rang, ColonneEtiquette, cellule(nomLignePlanche(ajoutee)));
-        listeEtiquettes->setItem(rang, ColonneNombre,
-                                 cellule(QString::number(ajoutee.nombre), Qt::AlignRight | Qt::AlignVCenter));
-        listeEtiquettes->setItem(rang, ColonnePied, cellule(textePied(ajoutee.pied)));
-    }
+    const int premiere = modeleLignes->rowCount();
+    // Copied only when a count must be brought within its bounds.
+    QVector<LignePlanche> ajoutees = nouvelles;
+    const auto horsBornes = [](const LignePlanche& ligne) {
+        return ligne.nombre != qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
+    };
+    if (std::any_of(nouvelles.cbegin(), nouvelles.cend(), horsBornes))
+        for (LignePlanche& ligne : ajoutees)
+            ligne.nombre = qBound(nombrePlancheMinimum, ligne.nombre, nombrePlancheMaximum);
+    apercuPlanche->lacher();
+    modeleLignes->ajouter(ajoutees);
+    lignesActuelles.resize(modeleLignes->rowCount());
+    suiviPied.ajouter(ajoutees.size());
     listeEtiquettes->selectRow(premiere);
     mettreAJour();
 }
@@ -410,47 +474,54 @@ void FenPlanche::ajouterEtiquetteActuelle()
     lignesActuelles.last() = true;
 }
 
+int FenPlanche::ligneChoisie() const
+{
+    const int ligne = listeEtiquettes->currentIndex().row();
+    return ligne < modeleLignes->rowCount() ? ligne : -1;
+}
+
 void FenPlanche::retirerLigne()
 {
-    const int ligne = listeEtiquettes->currentRow();
-    if (ligne < 0 || ligne >= lignes.size())
+    const int ligne = ligneChoisie();
+    if (ligne < 0)
         return;
-    lignes.remove(ligne);
+    apercuPlanche->lacher();
+    modeleLignes->retirer(ligne);
     lignesActuelles.remove(ligne);
-    listeEtiquettes->removeRow(ligne);
+    suiviPied.retirer(ligne);
     // The row taking its place is selected; the selection may not change
     // (Qt moves it along with the current row), so the count and the button
     // follow it here rather than through the selection's signal.
-    if (!lignes.isEmpty())
-        listeEtiquettes->selectRow(qMin(ligne, lignes.size() - 1));
-    montrerLigne(listeEtiquettes->currentRow());
+    if (modeleLignes->rowCount() > 0)
+        listeEtiquettes->selectRow(qMin(ligne, modeleLignes->rowCount() - 1));
+    montrerLigne(ligneChoisie());
     mettreAJour();
 }
 
 void FenPlanche::choisirLigne()
 {
-    montrerLigne(listeEtiquettes->currentRow());
+    montrerLigne(ligneChoisie());
 }
 
 // The count of line `ligne` in its field; no line, no field.
 void FenPlanche::montrerLigne(int ligne)
 {
-    const bool choisie = ligne >= 0 && ligne < lignes.size();
+    const bool choisie = ligne >= 0 && ligne < modeleLignes->rowCount();
     const QSignalBlocker bloque(saisieNombre);
     saisieNombre->setEnabled(choisie);
     boutonRetirerLigne->setEnabled(choisie);
-    saisieNombre->setValue(choisie ? lignes.at(ligne).nombre : nombreActuel);
+    saisieNombre->setValue(choisie ? modeleLignes->lignes().at(ligne).nombre : nombreActuel);
 }
 
 void FenPlanche::changerNombre(int nombre)
 {
-    const int ligne = listeEtiquettes->currentRow();
-    if (ligne < 0 || ligne >= lignes.size())
+    const int ligne = ligneChoisie();
+    if (ligne < 0)
         return;
-    lignes[ligne].nombre = nombre;
+    apercuPlanche->lacher();
+    modeleLignes->changerNombre(ligne, nombre);
     if (lignesActuelles.at(ligne))
         nombreActuel = nombre;
-    listeEtiquettes->item(ligne, ColonneNombre)->setText(QString::number(nombre));
     mettreAJour();
 }
 
@@ -461,7 +532,7 @@ void FenPlanche::choisirDepart(int place)
 
 // Says how the labels lie on the paper, or why they cannot, and what the
 // footers could not hold; lets them be printed only when they can; then
-// draws the preview again.
+// shows the preview again, which draws the pages in view when it paints.
 void FenPlanche::mettreAJour()
 {
     if (personnaliseeChoisie())
@@ -470,7 +541,7 @@ void FenPlanche::mettreAJour()
     const QSizeF page = DessinPlanche::page(imprimante);
     const DispositionPlanche disposition = disposerPlanche(valeurs.geometrie, page, valeurs.nombre(), valeurs.depart);
     const bool disposee = disposition.parPage() > 0;
-    const bool possible = !disposition.pages.isEmpty();
+    const bool possible = disposition.nombrePages() > 0;
 
     {
         const QSignalBlocker bloque(saisieDepart);
@@ -489,33 +560,60 @@ void FenPlanche::mettreAJour()
                 + QStringLiteral(" par page (")
                 + compter(disposition.colonnes, QStringLiteral("colonne"), QStringLiteral("colonnes"))
                 + QStringLiteral(" × ") + compter(disposition.lignes, QStringLiteral("ligne"), QStringLiteral("lignes"))
-                + QStringLiteral("), ") + compter(disposition.pages.size(), QStringLiteral("page"), QStringLiteral("pages"));
+                + QStringLiteral("), ")
+                + compter(disposition.nombrePages(), QStringLiteral("page"), QStringLiteral("pages"));
         if (disposition.depart > 1)
             texte += QStringLiteral(", à partir de la place %1").arg(disposition.depart);
         texte += QLatin1Char('.');
-        const QString pied = DessinPlanche::texteBilanPied(DessinPlanche::bilanPied(valeurs));
-        if (!pied.isEmpty())
-            texte += QLatin1Char('\n') + pied;
     }
+    texteDispositionSansPied = possible ? texte : QString();
     texteDisposition->setText(texte);
     boutonImprimer->setEnabled(possible);
     boutonPdf->setEnabled(possible);
     boutonCalibrage->setEnabled(disposee);
-    // No page to show rather than the pages of other settings. The preview
-    // draws itself the first time it is shown, and only then.
+    // No page to show rather than the pages of other settings.
     apercuPlanche->setVisible(possible);
-    if (possible && apercuDessine)
-        apercuPlanche->updatePreview();
-    apercuDessine = apercuDessine || possible;
+    apercuPlanche->montrer(possible ? valeurs : Planche(), page);
+
+    minuterieBilan->stop();
+    if (possible)
+        avancerBilan(valeurs, bilanImmediatMs);
 }
 
-void FenPlanche::dessinerApercu(QPrinter* imprimanteApercu)
+// What the footers lose, once every line's footer is known: worked out for
+// `budgetMs` now, and the rest later while the dialog waits.
+void FenPlanche::avancerBilan(const Planche& valeurs, int budgetMs)
 {
-    const Planche valeurs = planche();
-    if (DessinPlanche::disposerSur(*imprimanteApercu, valeurs).pages.isEmpty())
+    if (!suiviPied.avancer(valeurs, budgetMs)) {
+        minuterieBilan->start();
         return;
-    QPainter peintre(imprimanteApercu);
-    DessinPlanche::peindre(peintre, *imprimanteApercu, valeurs);
+    }
+    const QString pied = DessinPlanche::texteBilanPied(suiviPied.bilan(valeurs));
+    if (!pied.isEmpty())
+        texteDisposition->setText(texteDispositionSansPied + QLatin1Char('\n') + pied);
+}
+
+void FenPlanche::poursuivreBilan()
+{
+    if (!texteDispositionSansPied.isEmpty())
+        avancerBilan(planche(), bilanParTrancheMs);
+}
+
+bool FenPlanche::bilanEnCours() const
+{
+    return minuterieBilan->isActive();
+}
+
+void FenPlanche::montrerRemarques()
+{
+    QMessageBox boite(QMessageBox::Information, windowTitle(),
+                      modeles.remarques.size() > 1
+                          ? QStringLiteral("Le fichier des planches a donné %1 remarques ; les voici toutes.")
+                                .arg(QLocale(QLocale::French).toString(modeles.remarques.size()))
+                          : QStringLiteral("Le fichier des planches a donné une remarque."),
+                      QMessageBox::Ok, this);
+    boite.setDetailedText(modeles.remarques.join(QLatin1Char('\n')));
+    boite.exec();
 }
 
 void FenPlanche::imprimer()
@@ -526,7 +624,7 @@ void FenPlanche::imprimer()
     }
     QPrintDialog dialogue(&imprimante, this);
     // A range of pages may be chosen among those of the preview.
-    dialogue.setMinMax(1, qMax(1, DessinPlanche::disposerSur(imprimante, planche()).pages.size()));
+    dialogue.setMinMax(1, qMax(1, DessinPlanche::disposerSur(imprimante, planche()).nombrePages()));
     const int reponse = dialogue.exec();
     // The paper may have changed in the dialog.
     mettreAJour();
@@ -534,11 +632,16 @@ void FenPlanche::imprimer()
         return;
 
     const DispositionPlanche disposition = DessinPlanche::disposerSur(imprimante, planche());
-    if (disposition.pages.isEmpty()) {
+    if (disposition.nombrePages() == 0) {
         QMessageBox::warning(this, windowTitle(), texteDisposition->text(), QMessageBox::Ok);
         return;
     }
-    if (!ImpressionPlanche::imprimer(imprimante, planche(), decalage()))
+    Progression progression(this, QStringLiteral("Impression : page %1 sur %2…"));
+    const bool imprimee = ImpressionPlanche::imprimer(imprimante, planche(), decalage(), [&](int faites, int total) {
+        return progression.avancer(faites, total);
+    });
+    // A print cancelled is no failure to report.
+    if (!imprimee && !progression.annulee())
         QMessageBox::critical(this, windowTitle(), messageEchecImpression(imprimante), QMessageBox::Ok);
 }
 
@@ -575,13 +678,17 @@ void FenPlanche::enregistrerPdf()
     if (chemin.isEmpty())
         return;
 
-    // The PDF is exact: the printer's offset is left out.
+    // The PDF is exact: the printer's offset is left out. Cancelled, it is
+    // not written, and the file there before stays as it was.
     const Planche valeurs = planche();
     const QString titre = nomPdf.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" : ") + nomPdf;
+    Progression progression(this, QStringLiteral("Enregistrement du PDF : page %1 sur %2…"));
     const bool ecrit = ecrirePdf(chemin, imprimante.pageLayout(), titre, [&](QPainter& peintre, QPdfWriter& pdf) {
-        return DessinPlanche::peindre(peintre, pdf, valeurs);
+        return DessinPlanche::peindre(peintre, pdf, valeurs, 0, 0, QPointF(), [&](int faites, int total) {
+            return progression.avancer(faites, total);
+        });
     });
-    if (!ecrit)
+    if (!ecrit && !progression.annulee())
         QMessageBox::critical(this, windowTitle(), messageEchecPdf(chemin), QMessageBox::Ok);
 }
 

@@ -9,10 +9,11 @@
 
 namespace ImpressionPlanche {
 
-bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage)
+bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage,
+              const std::function<bool(int, int)>& suivi)
 {
     // Not even an empty page when no label can be laid out.
-    if (DessinPlanche::disposerSur(imprimante, planche).pages.isEmpty())
+    if (DessinPlanche::disposerSur(imprimante, planche).nombrePages() == 0)
         return false;
     int premiere = 0;
     int derniere = 0;
@@ -23,7 +24,14 @@ bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decal
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return false;
-    const bool peinte = DessinPlanche::peindre(peintre, imprimante, planche, premiere, derniere, decalage);
+    bool arretee = false;
+    const bool peinte = DessinPlanche::peindre(peintre, imprimante, planche, premiere, derniere, decalage,
+                                               [&](int faites, int total) {
+                                                   arretee = suivi && !suivi(faites, total);
+                                                   return !arretee;
+                                               });
+    if (arretee)
+        imprimante.abort();
     return peintre.end() && peinte && !imprimanteEnEchec(imprimante);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 struct GeometriePlanche;
 struct Planche;
 class QPrinter;
@@ -16,7 +18,14 @@ namespace ImpressionPlanche {
 // an error, and false without printing anything when the sheet cannot be
 // laid out or has no label (see DessinPlanche::disposerSur for the reason
 // to give).
-bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage);
+//
+// `suivi` hears of the pages as DessinPlanche::peindre says; when it
+// returns false, no page is sent after the one drawn, the print job is
+// aborted (QPrinter::abort: Windows' spooler drops the job; where the
+// system cannot abort one, as CUPS through Qt, the pages already drawn are
+// sent as a shorter job) and the result is false.
+bool imprimer(QPrinter& imprimante, const Planche& planche, const QPointF& decalage,
+              const std::function<bool(int, int)>& suivi = nullptr);
 
 // Prints the calibration page of the sheet `geometrie`, named `nom`, moved
 // by `decalage`: one page. False as imprimer.

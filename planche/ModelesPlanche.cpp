@@ -64,6 +64,16 @@ std::optional<int> entier(const QString& texte, int minimum, int maximum)
     return valeur;
 }
 
+// A sheet's name as a remark quotes it: a name of thousands of characters
+// is cut, so that no remark is wider than a dialog.
+QString nomCourt(const QString& nom)
+{
+    constexpr int longueurMaximale = 60;
+    if (nom.size() <= longueurMaximale)
+        return nom;
+    return nom.left(longueurMaximale - 1) + QChar(0x2026);
+}
+
 // One record as read: each key's last value.
 struct Enregistrement
 {
@@ -81,7 +91,7 @@ std::optional<ModelePlanche> modele(const Enregistrement& lu, const ModelesPlanc
         raison = QStringLiteral("une planche sans nom est ignorée.");
         return std::nullopt;
     }
-    const QString debut = QStringLiteral("« ") + resultat.nom + QStringLiteral(" » est ignorée : ");
+    const QString debut = QStringLiteral("« ") + nomCourt(resultat.nom) + QStringLiteral(" » est ignorée : ");
     if (resultat.nom == nomPersonnalisee()) {
         raison = debut + QStringLiteral("ce nom est celui des réglages saisis à la main.");
         return std::nullopt;
@@ -209,6 +219,11 @@ Catalogue charger(const QString& chemin)
                                 + QStringLiteral(" n'a pas pu être créé : les planches d'origine sont proposées."));
         resultat = LectureFichier::lire(chemin, tailleMaximale, octets);
     }
+    if (resultat == LectureFichier::Resultat::TropGrand)
+        return dOrigineAvec(QStringLiteral("Le fichier des planches ") + chemin
+                            + QStringLiteral(" dépasse la taille maximale de %1 Mo : les planches d'origine sont "
+                                             "proposées.")
+                                  .arg(tailleMaximale / (1024 * 1024)));
     if (resultat != LectureFichier::Resultat::Lu)
         return dOrigineAvec(QStringLiteral("Le fichier des planches ") + chemin
                             + QStringLiteral(" est illisible : les planches d'origine sont proposées."));

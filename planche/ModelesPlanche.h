@@ -67,7 +67,8 @@ struct Catalogue
 
 // The sheets of a file's bytes, in the file's order. A sheet whose name is
 // missing, taken already or "Personnalisée", or one of whose figures is
-// missing, not a number or out of its range, is left out with a remark.
+// missing, not a number or out of its range, is left out with a remark
+// (which quotes at most 60 characters of its name).
 Catalogue lireOctets(const QByteArray& octets);
 
 // The starter sheets built into the program.
@@ -76,8 +77,10 @@ Catalogue dOrigine();
 // The sheets of the file `chemin`. A missing file is laid first from the
 // starter sheets (in the platform's text format, as the catalogues are
 // written), unless the data was opened read-only (Emplacements::lectureSeule):
-// then the starter sheets are given, and nothing is written. A file that cannot be laid or read, or that holds no sheet
-// at all, gives the starter sheets with a remark that says so.
+// then the starter sheets are given, and nothing is written. A file that
+// cannot be laid or read, that is larger than tailleMaximale ("… dépasse la
+// taille maximale de 1 Mo"), or that holds no sheet at all, gives the
+// starter sheets with a remark that says so.
 Catalogue charger(const QString& chemin);
 
 } // namespace ModelesPlanche

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -51,6 +52,71 @@ QFont police(qreal points, bool gras)
     resultat.setHintingPreference(QFont::PreferNoHinting);
     return resultat;
 }
+
+// The fonts' measures at each size tried, in pixels of the measuring
+// device, kept for the next footers: a sheet's footers say the same words
+// again and again (the warning, "mélange du"), and measuring a word shapes
+// its text anew each time. The words are forgotten past a bound, so that a
+// journal's thousands of batch numbers cost no more than that.
+class Mesures
+{
+public:
+    struct Police
+    {
+        qreal espace = 0;
+        qreal pas = 0;
+        qreal montee = 0;
+    };
+
+    static Mesures& communes()
+    {
+        static Mesures mesures;
+        return mesures;
+    }
+
+    const Police& police(qreal taille)
+    {
+        auto trouvee = polices.find(taille);
+        if (trouvee == polices.end()) {
+            const QFontMetricsF normale(::police(taille, false), &appareilMesure());
+            trouvee = polices.insert(taille, {normale.horizontalAdvance(QLatin1Char(' ')), normale.height(),
+                                              normale.ascent()});
+        }
+        return *trouvee;
+    }
+
+    qreal largeur(qreal taille, bool gras, const QString& mot)
+    {
+        const Cle cle{taille, gras, mot};
+        auto trouvee = largeurs.find(cle);
+        if (trouvee != largeurs.end())
+            return *trouvee;
+        if (largeurs.size() >= motsRetenus)
+            largeurs.clear();
+        auto metrique = metriques.find({taille, gras});
+        if (metrique == metriques.end())
+            metrique = metriques.insert({taille, gras}, QFontMetricsF(::police(taille, gras), &appareilMesure()));
+        return *largeurs.insert(cle, metrique->horizontalAdvance(mot));
+    }
+
+private:
+    static constexpr int motsRetenus = 20000;
+    struct Cle
+    {
+        qreal taille;
+        bool gras;
+        QString mot;
+        bool operator==(const Cle& autre) const
+        {
+            return taille == autre.taille && gras == autre.gras && mot == autre.mot;
+        }
+    };
+    friend uint qHash(const Cle& cle, uint graine) { return qHash(cle.mot, graine) ^ qHash(int(cle.taille * 4) + cle.gras); }
+
+    QHash<qreal, Police> polices;
+    QHash<QPair<qreal, bool>, QFontMetricsF> metriques;
+    QHash<Cle, qreal> largeurs;
+};
 
 // A word of a paragraph: it never breaks.
 struct Mot
@@ -118,15 +184,13 @@ QVector<Paragraphe> paragraphes(const ContenuPied& contenu, const QVector<Elemen
 bool envelopper(const QVector<Paragraphe>& texte, qreal taille, qreal largeur, QVector<LignePied>& lignes,
                 qreal& hauteur)
 {
-    const QFontMetricsF normale(police(taille, false), &appareilMesure());
-    const QFontMetricsF grasse(police(taille, true), &appareilMesure());
+    Mesures& mesures = Mesures::communes();
+    const Mesures::Police& normale = mesures.police(taille);
     const qreal mmParPixel = millimetresParPouce / resolutionMesure;
-    auto largeurDe = [&](const Mot& mot) {
-        return (mot.gras ? grasse : normale).horizontalAdvance(mot.texte) * mmParPixel * marge;
-    };
-    const qreal espace = normale.horizontalAdvance(QLatin1Char(' ')) * mmParPixel;
-    const qreal pas = normale.height() * mmParPixel;
-    const qreal montee = normale.ascent() * mmParPixel;
+    auto largeurDe = [&](const Mot& mot) { return mesures.largeur(taille, mot.gras, mot.texte) * mmParPixel * marge; };
+    const qreal espace = normale.espace * mmParPixel;
+    const qreal pas = normale.pas * mmParPixel;
+    const qreal montee = normale.montee * mmParPixel;
 
     lignes.clear();
     for (const Paragraphe& paragraphe : texte) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds in release mode and measures the sheet of labels with 200 labels:
-# opening its dialog (goal: under 1 s and 200 MB), the preview following a
-# change (under 200 ms) and writing the PDF (under 3 s).
+# Builds in release mode and measures the sheet of labels: writing the PDF of
+# 200 labels (goal: under 3 s); its dialog with 500 lines of 100 labels and
+# with 50,000 bottles of the journal, opening it and following each change
+# (a line added or removed, a count, the sheet, the first free place; goal:
+# each under 200 ms, opening under 200 MB); the PDF of 50,000 labels.
 # Exit status: 0 when every goal is met, 1 otherwise.
 # Usage: scripts/bench-planche.sh [changes measured]
 set -euo pipefail

@@ -6,12 +6,14 @@
 #include "app/FichierReglages.h"
 #include "app/MaFenetre.h"
 #include "journal/Carnet.h"
+#include "planche/ApercuPlanche.h"
 #include "planche/FenPlanche.h"
 #include "planche/ImpressionPlanche.h"
 #include "planche/PlanPlanche.h"
 #include "planche/ReglagesPlanche.h"
 #include "support/ContenuEtiquetteType.h"
 #include "support/DossierApplicationTemporaire.h"
+#include "support/Fichiers.h"
 #include "support/ImagesPdf.h"
 #include "support/ProfilTemporaire.h"
 #include "support/RenduPdf.h"
@@ -27,11 +29,11 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,11 +78,11 @@ void choisirModele(FenPlanche& planche, const QString& nom)
 // The lines of the list as the table shows them: name, count, footer.
 QStringList lignesMontrees(FenPlanche& planche)
 {
-    auto* table = trouver<QTableWidget>(&planche, "listeEtiquettes");
+    const QAbstractItemModel* modele = trouver<QTableView>(&planche, "listeEtiquettes")->model();
+    auto texte = [modele](int ligne, int colonne) { return modele->index(ligne, colonne).data().toString(); };
     QStringList lignes;
-    for (int l = 0; l < table->rowCount(); ++l)
-        lignes << table->item(l, 0)->text() + QStringLiteral(" | ") + table->item(l, 1)->text()
-                      + QStringLiteral(" | ") + table->item(l, 2)->text();
+    for (int l = 0; l < modele->rowCount(); ++l)
+        lignes << texte(l, 0) + QStringLiteral(" | ") + texte(l, 1) + QStringLiteral(" | ") + texte(l, 2);
     return lignes;
 }
 
@@ -127,6 +129,44 @@ void ouvrirPlanche(MaFenetre& fenetre)
     trouver<QPushButton>(&fenetre, "boutonPlanche")->click();
 }
 
+// `lignes` lines of `nombre` copies of the journal's bottle, each its own
+// batch.
+QVector<LignePlanche> bouteilles(int lignes, int nombre)
+{
+    QVector<LignePlanche> resultat;
+    for (int l = 0; l < lignes; ++l)
+        resultat << ligneDuCarnet(QStringLiteral("Menthe"), 3, nombre, QStringLiteral("L-%1").arg(l + 1));
+    return resultat;
+}
+
+// What the progress window of the sheet dialog showed, and "Annuler"
+// pressed on it once it shows: it is polled while the work runs, as the
+// window hands events on at each page.
+class AnnulerProgression : public QObject
+{
+public:
+    explicit AnnulerProgression(QWidget* fenetre)
+    {
+        minuterie.setInterval(5);
+        connect(&minuterie, &QTimer::timeout, this, [this, fenetre] {
+            auto* progression = fenetre->findChild<QProgressDialog*>(QStringLiteral("progressionPlanche"));
+            if (!progression || !progression->isVisible() || !vue.isEmpty())
+                return;
+            auto* annuler = progression->findChild<QPushButton*>();
+            vue = QStringList{progression->windowTitle(), progression->labelText(),
+                              annuler ? annuler->text() : QString(),
+                              QString::number(progression->windowModality() == Qt::WindowModal)};
+            progression->cancel();
+        });
+        minuterie.start();
+    }
+
+    QStringList vue;
+
+private:
+    QTimer minuterie;
+};
+
 } // namespace
 
 class TestPlanche : public QObject
@@ -148,6 +188,10 @@ private slots:
     void impressionParLeDialogue();
     void decalageImprimePasDansLePdf();
     void pageDeCalibrage();
+    void apercuDesSeulesPagesVues();
+    void remarquesCoupeesADix();
+    void pdfAnnule();
+    void impressionAnnulee();
 };
 
 // A new user's sheet is the Avery L7160, a full page of the window's label;
@@ -168,13 +212,13 @@ void TestPlanche::fenetreSuitLesChamps()
     QStringList vus;
     attendrePlanche(repondeur, [&](FenPlanche& planche) {
         auto* texte = trouver<QLabel>(&planche, "texteDisposition");
-        auto* apercu = trouver<QPrintPreviewWidget>(&planche, "apercuPlanche");
+        auto* apercu = trouver<ApercuPlanche>(&planche, "apercuPlanche");
         auto* imprimer = trouver<QPushButton>(&planche, "boutonImprimer");
         auto* pdf = trouver<QPushButton>(&planche, "boutonPdf");
         auto etat = [&] {
             return QStringLiteral("%1 | %2 | %3")
                 .arg(texte->text())
-                .arg(apercu->isVisibleTo(&planche) ? QStringLiteral("%1 pages").arg(apercu->pageCount())
+                .arg(apercu->isVisibleTo(&planche) ? QStringLiteral("%1 pages").arg(apercu->nombrePages())
                                                    : QStringLiteral("sans aperçu"))
                 .arg(imprimer->isEnabled() && pdf->isEnabled() ? QStringLiteral("imprimable")
                                                                : QStringLiteral("bloquée"));
@@ -240,7 +284,7 @@ void TestPlanche::departChoisiSurLePlan()
         // Place 20: third row from the bottom, middle column.
         QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, plan->cadrePlace(20).center().toPoint());
         vus << QString::number(depart->value()) << trouver<QLabel>(&planche, "texteDisposition")->text()
-            << QString::number(trouver<QPrintPreviewWidget>(&planche, "apercuPlanche")->pageCount());
+            << QString::number(trouver<ApercuPlanche>(&planche, "apercuPlanche")->nombrePages());
         // A click beside the sheet's places changes nothing.
         QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
         depart->setValue(3);
@@ -273,7 +317,7 @@ void TestPlanche::listeDesEtiquettes()
     QStringList vus;
     attendrePlanche(repondeur, [&](FenPlanche& planche) {
         auto* nombre = trouver<QSpinBox>(&planche, "saisieNombre");
-        auto* table = trouver<QTableWidget>(&planche, "listeEtiquettes");
+        auto* table = trouver<QTableView>(&planche, "listeEtiquettes");
         vus << lignesMontrees(planche);
         planche.ajouterEtiquettes({ligneDuCarnet(QStringLiteral("Menthe"), 3, 4, QStringLiteral("L-7"))});
         nombre->setValue(5);
@@ -282,11 +326,11 @@ void TestPlanche::listeDesEtiquettes()
         table->selectRow(0);
         trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
         vus << lignesMontrees(planche) << QString::number(planche.planche().nombre())
-            << QString::number(table->currentRow());
+            << QString::number(table->currentIndex().row());
         trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
-        vus << QString::number(table->rowCount());
+        vus << QString::number(table->model()->rowCount());
         trouver<QPushButton>(&planche, "boutonRetirerLigne")->click();
-        vus << QString::number(table->rowCount()) << trouver<QLabel>(&planche, "texteDisposition")->text()
+        vus << QString::number(table->model()->rowCount()) << trouver<QLabel>(&planche, "texteDisposition")->text()
             << QString::number(trouver<QPushButton>(&planche, "boutonImprimer")->isEnabled());
     });
     ouvrirPlanche(fenetre);
@@ -688,6 +732,200 @@ void TestPlanche::pageDeCalibrage()
     QVERIFY(encre(gauche, milieu));
     QVERIFY(!encre(gauche - 1.2, milieu));
     QVERIFY(!encre(gauche + 2, milieu));
+}
+
+// 50,000 labels make 2,381 pages: the preview draws the two or three in
+// view, each once while it stays there, and after a change only those
+// again; End shows the last, Home the first. Each page holds its own
+// labels, from the first free place.
+void TestPlanche::apercuDesSeulesPagesVues()
+{
+    DossierApplicationTemporaire dossier;
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Menthe"), nullptr);
+    planche.ajouterEtiquettes(QVector<LignePlanche>(250, ligneDuCarnet(QStringLiteral("Menthe"), 3, 200,
+                                                                       QStringLiteral("L-1"))));
+    trouver<QSpinBox>(&planche, "saisieDepart")->setValue(20);
+    planche.resize(1000, 700);
+    planche.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&planche));
+    auto* apercu = trouver<ApercuPlanche>(&planche, "apercuPlanche");
+    QCOMPARE(apercu->nombrePages(), 2382);
+    QCOMPARE(trouver<QLabel>(&planche, "texteDisposition")->text().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("21 étiquettes par page (3 colonnes × 7 lignes), 2382 pages, à partir de la place 20."));
+
+    // The pages in view: those whose frame meets the viewport.
+    auto enVue = [apercu] {
+        int pages = 0;
+        for (int page = 0; page < apercu->nombrePages(); ++page)
+            pages += apercu->cadrePage(page).intersects(apercu->viewport()->rect());
+        return pages;
+    };
+    const QImage vue = apercu->viewport()->grab().toImage();
+    const int premieres = apercu->pagesDessinees();
+    QVERIFY2(premieres >= 1 && premieres == enVue(), qPrintable(QString::number(premieres)));
+    apercu->viewport()->grab();
+    QCOMPARE(apercu->pagesDessinees(), premieres);
+
+    // Page 1 of the Avery L7160 from place 20: place 1 is white, place 20
+    // holds a label.
+    const QRect page = apercu->cadrePage(0);
+    const qreal pixelsParMm = page.width() / 210.0;
+    auto encre = [&](qreal xMm, qreal yMm) {
+        const QPointF point = (QPointF(page.topLeft()) + QPointF(xMm, yMm) * pixelsParMm) * vue.devicePixelRatio();
+        return qGray(vue.pixel(point.toPoint())) < 200;
+    };
+    const QRectF place1(7.2, 15.15, 63.5, 38.1);
+    const QRectF place20(7.2 + 66.04, 15.15 + 6 * 38.1, 63.5, 38.1);
+    bool videEnPlace1 = true;
+    bool encreEnPlace20 = false;
+    for (qreal x = 2; x < 60; x += 1)
+        for (qreal y = 2; y < 18; y += 1) {
+            videEnPlace1 = videEnPlace1 && !encre(place1.x() + x, place1.y() + y);
+            encreEnPlace20 = encreEnPlace20 || encre(place20.x() + x, place20.y() + y);
+        }
+    QVERIFY(videEnPlace1);
+    QVERIFY(encreEnPlace20);
+
+    // A change of a count: the pages in view again, and no other.
+    trouver<QSpinBox>(&planche, "saisieNombre")->setValue(199);
+    apercu->viewport()->grab();
+    QCOMPARE(apercu->pagesDessinees(), premieres + enVue());
+
+    // End, from the keyboard, shows the last page; Home the first again.
+    const int avant = apercu->pagesDessinees();
+    QTest::keyClick(apercu, Qt::Key_End);
+    apercu->viewport()->grab();
+    QVERIFY(apercu->cadrePage(apercu->nombrePages() - 1).intersects(apercu->viewport()->rect()));
+    QVERIFY2(apercu->pagesDessinees() - avant <= enVue(), qPrintable(QString::number(apercu->pagesDessinees())));
+    QTest::keyClick(apercu, Qt::Key_Home);
+    QCOMPARE(apercu->cadrePage(0).top(), 10);
+}
+
+// A planches.txt of 1,000 sheets left out, and one of a name of thousands
+// of letters: the dialog shows ten remarks and how many more there are, all
+// of them in the box of "Toutes les remarques…", and keeps a size that fits
+// a screen.
+void TestPlanche::remarquesCoupeesADix()
+{
+    DossierApplicationTemporaire dossier;
+    QByteArray fichier = "[NOM]=" + QByteArray(5000, 'N')
+                         + "\n[LARGEUR]=50\n[HAUTEUR]=20\n[COLONNES]=3\n[LIGNES]=12\n[MARGE GAUCHE]=10\n"
+                           "[MARGE HAUT]=12\n[PAS HORIZONTAL]=60\n[PAS VERTICAL]=22\n\n";
+    for (int i = 1; i <= 1000; ++i)
+        fichier += "[NOM]=Planche rejetée numéro " + QByteArray::number(i) + " au nom assez long\n"
+                   + "[LARGEUR]=4\n\n";
+    dossier.ecrire(QStringLiteral("ressources/bases/planches.txt"), fichier);
+
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Menthe"), nullptr);
+    planche.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&planche));
+    const QStringList montrees = trouver<QLabel>(&planche, "texteModeles")->text().split(QLatin1Char('\n'));
+    QCOMPARE(montrees.size(), 11);
+    QCOMPARE(montrees.first(), QStringLiteral("« Planche rejetée numéro 1 au nom assez long » est "
+                                              "ignorée : [LARGEUR] doit être une longueur de 5 à 400 mm."));
+    QVERIFY(montrees.at(9).startsWith(QStringLiteral("« Planche rejetée numéro 10 au")));
+    QCOMPARE(montrees.last(), QStringLiteral("… et 990 autres."));
+    // The dialog as large as with no remark, but for a few lines and the
+    // button.
+    const QSize taille = planche.sizeHint().expandedTo(planche.minimumSizeHint());
+    QSize sansRemarque;
+    {
+        DossierApplicationTemporaire autre;
+        FenPlanche vierge(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Menthe"), nullptr);
+        sansRemarque = vierge.sizeHint().expandedTo(vierge.minimumSizeHint());
+    }
+    QVERIFY2(taille.height() < sansRemarque.height() + 200 && taille.width() < sansRemarque.width() + 50,
+             qPrintable(QStringLiteral("%1 x %2 (sans remarque : %3 x %4)")
+                            .arg(taille.width())
+                            .arg(taille.height())
+                            .arg(sansRemarque.width())
+                            .arg(sansRemarque.height())));
+
+    RepondeurDialogues repondeur;
+    QStringList toutes;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* boite = qobject_cast<QMessageBox*>(w);
+        if (!boite) {
+            w->close();
+            return;
+        }
+        toutes << boite->windowTitle() << boite->text() << boite->detailedText().split(QLatin1Char('\n'));
+        boite->accept();
+    });
+    QTimer::singleShot(0, trouver<QPushButton>(&planche, "boutonRemarques"), &QPushButton::click);
+    QTRY_VERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(toutes.size(), 1002);
+    QCOMPARE(toutes.at(0), titre);
+    QCOMPARE(toutes.at(1), QStringLiteral("Le fichier des planches a donné 1\u202f000 remarques ; les voici toutes."));
+    QVERIFY(toutes.at(1001).startsWith(QStringLiteral("« Planche rejetée numéro 1000 au")));
+    // The sheet of the long name is offered, its name whole.
+    QCOMPARE(trouver<QComboBox>(&planche, "choixModelePlanche")->findText(QString(5000, QLatin1Char('N'))), 1);
+}
+
+// "Annuler" on the progress window of "Enregistrer en PDF" stops it: no
+// file is written, the one there before stays byte for byte, nothing is left
+// beside it, and nothing is reported.
+void TestPlanche::pdfAnnule()
+{
+    DossierApplicationTemporaire dossier;
+    ProfilTemporaire profil;
+    const QString chemin = profil.exports() + QStringLiteral("/planche.pdf");
+    ecrireFichier(chemin, "%PDF-1.4 le PDF d'hier\n");
+    const QMap<QString, QByteArray> avant = instantaneDossier(profil.exports());
+
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Menthe"), nullptr);
+    planche.ajouterEtiquettes(bouteilles(20, 200)); // 191 pages
+    planche.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&planche));
+    RepondeurDialogues repondeur;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        if (!dialogue) {
+            w->close();
+            return;
+        }
+        dialogue->setOption(QFileDialog::DontConfirmOverwrite);
+        dialogue->selectFile(chemin);
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+    AnnulerProgression annuler(&planche);
+    trouver<QPushButton>(&planche, "boutonPdf")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(annuler.vue.mid(0, 1), QStringList{titre});
+    QVERIFY2(annuler.vue.value(1).contains(QRegularExpression(QStringLiteral("^Enregistrement du PDF : page \\d+ sur 191…$"))),
+             qPrintable(annuler.vue.join(QLatin1Char('|'))));
+    QCOMPARE(annuler.vue.mid(2), (QStringList{QStringLiteral("Annuler"), QStringLiteral("1")}));
+    QCOMPARE(instantaneDossier(profil.exports()), avant);
+}
+
+// "Annuler" on the progress window of "Imprimer" stops sending pages: the
+// print (here into a PDF file, as with no printer) holds fewer pages than
+// the sheet, and nothing is reported.
+void TestPlanche::impressionAnnulee()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the file to print into is typed in Qt's own print dialog, which Windows replaces by its own");
+#endif
+    DossierApplicationTemporaire dossier;
+    QTemporaryDir sortie;
+    const QString chemin = sortie.filePath(QStringLiteral("planche.pdf"));
+    FenPlanche planche(EtiquetteComposee(), PiedEtiquette(), QStringLiteral("Menthe"), nullptr);
+    planche.ajouterEtiquettes(bouteilles(20, 200)); // 191 pages
+    planche.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&planche));
+    RepondeurDialogues repondeur;
+    repondeur.attendreImpressionPdf(chemin);
+    AnnulerProgression annuler(&planche);
+    trouver<QPushButton>(&planche, "boutonImprimer")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QVERIFY2(annuler.vue.value(1).startsWith(QStringLiteral("Impression : page ")),
+             qPrintable(annuler.vue.join(QLatin1Char('|'))));
+    SAUTER_SANS_RELECTURE_PDF();
+    if (QFileInfo::exists(chemin)) {
+        QString erreur;
+        const QVector<QImage> pages = pagesPdf(chemin, 10, false, &erreur);
+        QVERIFY2(pages.size() < 191, qPrintable(QString::number(pages.size()) + erreur));
+    }
 }
 
 QTEST_MAIN(TestPlanche)

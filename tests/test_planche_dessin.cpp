@@ -169,6 +169,7 @@ private slots:
     void avertissement_data();
     void avertissement();
     void piedOmisDansLOrdre();
+    void piedSuitLaListe();
     void piedDansLePdf();
 };
 
@@ -226,17 +227,25 @@ void TestPlancheDessin::disposition()
     QTEST(disposition.colonnes, "colonnes");
     QTEST(disposition.lignes, "lignes");
     QCOMPARE(disposition.erreur.isEmpty(), disposition.parPage() > 0);
+    // Each page's labels follow those of the pages before it.
     QVector<int> trouves;
-    for (const QVector<QRectF>& surPage : disposition.pages)
-        trouves.append(surPage.size());
+    int avant = 0;
+    for (int page = 0; page < disposition.nombrePages(); ++page) {
+        QCOMPARE(disposition.premiereDePage(page), avant);
+        QCOMPARE(disposition.placesDePage(page).size(), disposition.nombreSurPage(page));
+        trouves.append(disposition.nombreSurPage(page));
+        avant += trouves.last();
+    }
     QCOMPARE(trouves, parPage);
+    QCOMPARE(disposition.placesDePage(disposition.nombrePages()), QVector<QRectF>());
     if (parPage.isEmpty())
         return;
+    QCOMPARE(avant, disposition.nombre);
     auto proche = [](const QRectF& a, const QRectF& b) {
         return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6 && a.size() == b.size();
     };
-    const QRectF a = disposition.pages.first().first();
-    const QRectF b = disposition.pages.last().last();
+    const QRectF a = disposition.placesDePage(0).first();
+    const QRectF b = disposition.placesDePage(disposition.nombrePages() - 1).last();
     QVERIFY2(proche(a, premiere), qPrintable(QStringLiteral("%1, %2").arg(a.x()).arg(a.y())));
     QVERIFY2(proche(b, derniere), qPrintable(QStringLiteral("%1, %2").arg(b.x()).arg(b.y())));
 }
@@ -369,6 +378,14 @@ void TestPlancheDessin::fichierDesModelesPose_data()
 
     QTest::newRow("absent : posé avec les planches d'origine") << QByteArray() << 10 << QString() << true;
     QTest::newRow("un dossier à son nom") << QByteArray("/") << 10 << QStringLiteral("est illisible") << false;
+    QByteArray tropGrand;
+    for (int i = 0; tropGrand.size() <= ModelesPlanche::tailleMaximale; ++i)
+        tropGrand += "[NOM]=Planche " + QByteArray::number(i) + "\n[LARGEUR]=50\n[HAUTEUR]=20\n[COLONNES]=3\n"
+                                                                "[LIGNES]=12\n[MARGE GAUCHE]=10\n[MARGE HAUT]=12\n[PAS HORIZONTAL]=60\n[PAS VERTICAL]=22\n\n";
+    QTest::newRow("plus de 1 Mio") << tropGrand << 10
+                                   << QStringLiteral(" dépasse la taille maximale de 1 Mo : les planches d'origine sont "
+                                                     "proposées.")
+                                   << false;
     QTest::newRow("aucune planche") << QByteArray("# rien\n") << 10 << QStringLiteral("ne décrit aucune planche")
                                     << false;
     QTest::newRow("octets quelconques") << QByteArray("\x00\xff\xfe[NOM\x01\n\n", 9) << 10
@@ -661,6 +678,104 @@ void TestPlancheDessin::piedOmisDansLOrdre()
     QVERIFY(disposerPied(QSizeF(63.5, 15.3), contenu).omis.isEmpty());
     QCOMPARE(disposerPied(QSizeF(63.5, 1), contenu).omis, ordre);
     QVERIFY(disposerPied(QSizeF(63.5, 4.5), contenu).omis.contains(ElementPied::Avertissement));
+}
+
+// What the footers of `planche` lose, worked out label by label: each line's
+// footer laid out in the band of its sheet, its losses counted as many
+// times as its labels. "sans place" when the boxes ask for a footer and
+// the labels leave no band.
+QString omisLabelParLabel(const Planche& planche)
+{
+    if (planche.pied.aucun())
+        return QStringLiteral("0 0 0 0");
+    const QRectF bande = DessinPlanche::partager(QRectF(QPointF(0, 0), planche.geometrie.etiquette), true).bande;
+    if (bande.isEmpty())
+        return QStringLiteral("sans place");
+    int omis[nombreElementsPied] = {};
+    for (const LignePlanche& ligne : planche.lignes) {
+        ContenuPied contenu;
+        contenu.pied = ligne.pied;
+        contenu.choix = planche.pied;
+        if (!ligne.etiquette.nue)
+            contenu.avertissement = AvertissementNicotine::pour(ligne.etiquette.contenu.melange);
+        const MiseEnPagePied mise = disposerPied(bande.size(), contenu);
+        for (int n = 0; n < ligne.nombre; ++n)
+            for (const ElementPied element : mise.omis)
+                ++omis[int(element)];
+    }
+    return QStringLiteral("%1 %2 %3 %4").arg(omis[0]).arg(omis[1]).arg(omis[2]).arg(omis[3]);
+}
+
+QString enTexte(const DessinPlanche::BilanPied& bilan)
+{
+    if (bilan.sansPlace)
+        return QStringLiteral("sans place");
+    return QStringLiteral("%1 %2 %3 %4").arg(bilan.omis[0]).arg(bilan.omis[1]).arg(bilan.omis[2]).arg(bilan.omis[3]);
+}
+
+// The footers' losses followed as the list and the sheet change, a line at
+// a time (a budget of 0), are what laying out every label again gives:
+// after lines added and removed (one while the lines were not all known
+// yet), a count changed, another sheet, other boxes.
+void TestPlancheDessin::piedSuitLaListe()
+{
+    auto ligne = [](int nicotine, const QString& lot, int nombre) {
+        LignePlanche resultat{etiquetteDe(contenuEtiquetteType(0)), nombre,
+                              PiedEtiquette{lot, QDate(2026, 12, 1), QDate(2026, 12, 15)}};
+        resultat.etiquette.contenu.melange.nicotineBase = nicotine;
+        return resultat;
+    };
+    Planche planche;
+    planche.geometrie = publiees().at(7).geometrie; // Herma 4608: a band of 8 mm
+    for (int i = 0; i < 6; ++i)
+        planche.lignes << ligne(i % 3 ? 6 * i : 0, QStringLiteral("20261201-%1").arg(i), i + 1);
+    planche.lignes << ligne(0, QStringLiteral("lot au numéro si long qu'il ne tient nulle part sur une ligne"), 2);
+    planche.lignes << planche.lignes.at(1);
+    planche.lignes.append(LignePlanche{EtiquetteComposee(), 4, PiedEtiquette{}});
+
+    DessinPlanche::SuiviPied suivi;
+    suivi.ajouter(planche.lignes.size());
+    QStringList etapes;
+    auto suivre = [&](const QString& etape) {
+        int appels = 1;
+        while (!suivi.avancer(planche, 0))
+            ++appels;
+        const QString attendu = omisLabelParLabel(planche);
+        const QString suivis = enTexte(suivi.bilan(planche));
+        if (suivis != attendu)
+            etapes << etape + QStringLiteral(" : ") + suivis + QStringLiteral(" au lieu de ") + attendu;
+        return appels;
+    };
+    // A line at a time, each once.
+    QCOMPARE(suivre(QStringLiteral("départ")), planche.lignes.size());
+    QVERIFY(omisLabelParLabel(planche) != QStringLiteral("0 0 0 0"));
+    planche.lignes[2].nombre = 40;
+    QCOMPARE(suivre(QStringLiteral("nombre")), 1);
+    planche.lignes << ligne(12, QStringLiteral("L-9"), 3) << ligne(0, QString(), 1);
+    suivi.ajouter(2);
+    QCOMPARE(suivre(QStringLiteral("ajout")), 2);
+    planche.lignes.remove(3);
+    suivi.retirer(3);
+    suivre(QStringLiteral("retrait"));
+    planche.geometrie = publiees().at(8).geometrie; // Herma 4607: the band beside the label
+    suivi.avancer(planche, 0);
+    suivi.avancer(planche, 0);
+    planche.lignes.remove(0);
+    suivi.retirer(0);
+    planche.lignes.remove(4);
+    suivi.retirer(4);
+    suivre(QStringLiteral("retrait pendant le calcul"));
+    planche.geometrie = publiees().at(0).geometrie;
+    suivre(QStringLiteral("L7160"));
+    planche.geometrie = publiees().at(7).geometrie;
+    planche.pied.avertissement = false;
+    suivre(QStringLiteral("sans avertissement"));
+    planche.pied = ChoixPied{false, false, false, false};
+    suivre(QStringLiteral("aucun pied"));
+    planche.pied = ChoixPied();
+    planche.geometrie = GeometriePlanche();
+    suivre(QStringLiteral("sans bande"));
+    QVERIFY2(etapes.isEmpty(), qPrintable(etapes.join(QLatin1Char('\n'))));
 }
 
 // On a sheet whose labels leave a band, the footer prints the warning's
