@@ -4,6 +4,7 @@
 #include "catalogue/EcritureFichier.h"
 #include "catalogue/LectureCatalogue.h"
 #include "catalogue/LectureFichier.h"
+#include "catalogue/NombreLu.h"
 #include "catalogue/StockMl.h"
 
 #include <QStringList>
@@ -200,6 +201,14 @@ QDateTime dateHeure(const QString& texte)
     return heure.isValid() ? QDateTime(date, heure) : QDateTime();
 }
 
+// A dose as a record holds it: a number from 0 to 100 ("12.5", "12,5").
+bool pourcentageLisible(const QString& valeur)
+{
+    bool ok = false;
+    const double pourcentage = NombreLu::avecPoint(valeur.trimmed()).toDouble(&ok);
+    return ok && pourcentage >= 0 && pourcentage <= 100;
+}
+
 // A record being read: the values of its key lines, in order.
 class LectureEntree
 {
@@ -229,8 +238,14 @@ public:
             illisibleSi(centiemes == StockMl::nonSuivi, cle, valeur);
             break;
         }
-        case ClePourcentageArome: e.pourcentageArome = valeur; break;
-        case ClePourcentageAdditif: e.pourcentageAlcool = valeur; break;
+        case ClePourcentageArome:
+            e.pourcentageArome = valeur;
+            illisibleSi(!pourcentageLisible(valeur), cle, valeur);
+            break;
+        case ClePourcentageAdditif:
+            e.pourcentageAlcool = valeur;
+            illisibleSi(!pourcentageLisible(valeur), cle, valeur);
+            break;
         case ClePgVg: e.ratio = valeur; break;
         case CleNicotine: e.nicotine = valeur; break;
         case CleIngredient: {

@@ -26,6 +26,7 @@
 #include "app/Question.h"
 #include "catalogue/EcritureCatalogue.h"
 #include "catalogue/EcritureFichier.h"
+#include "catalogue/NombreLu.h"
 #include "catalogue/StockMl.h"
 #include "catalogue/TexteUtf8.h"
 #include "editing/ChampStock.h"
@@ -48,6 +49,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -326,6 +329,16 @@ void MaFenetre::afficherCarnet()
 // out, and said.
 void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
 {
+    // The entries by name, found once: a journal of thousands of bottles
+    // over a large catalogue is not walked bottle by bottle. The first of a
+    // name wins, as a walk from the top would find it.
+    std::unordered_map<std::string, int> bases;
+    for (int i = listeBases.taille() - 1; i >= 0; --i)
+        bases[listeBases.getNom(i)] = i;
+    std::unordered_map<std::string, int> aromes;
+    for (int i = listeAromes.taille() - 1; i >= 0; --i)
+        aromes[listeAromes.getNom(i) + '\n' + listeAromes.getFabricant(i)] = i;
+
     QVector<LignePlanche> lignes;
     QStringList sansBase;
     QStringList illisibles;
@@ -335,18 +348,14 @@ void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
             illisibles << QStringLiteral("%1 (lot %2)").arg(entree.nomArome, entree.lot);
             continue;
         }
-        int base = -1;
-        for (int i = 0; i < listeBases.taille() && base < 0; ++i)
-            if (listeBases.getNom(i) == TexteUtf8::enUtf8(entree.nomBase))
-                base = i;
-        if (base < 0) {
+        const auto trouvee = bases.find(TexteUtf8::enUtf8(entree.nomBase));
+        if (trouvee == bases.end()) {
             sansBase << QStringLiteral("%1 (lot %2)").arg(entree.nomArome, entree.lot);
             continue;
         }
-        int arome = -1;
-        for (int i = 0; i < listeAromes.taille() && arome < 0; ++i)
-            if (listeAromes.getNom(i) == TexteUtf8::enUtf8(entree.nomArome) && listeAromes.getFabricant(i) == TexteUtf8::enUtf8(entree.marqueArome))
-                arome = i;
+        const int base = trouvee->second;
+        const auto aromeTrouve = aromes.find(TexteUtf8::enUtf8(entree.nomArome) + '\n' + TexteUtf8::enUtf8(entree.marqueArome));
+        const int arome = aromeTrouve == aromes.end() ? -1 : aromeTrouve->second;
 
         LignePlanche ligne;
         ligne.etiquette.nue = false;
@@ -360,8 +369,8 @@ void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
         contenu.additifActif = !entree.nomAlcool.isEmpty();
         contenu.nomAlcool = entree.nomAlcool;
         contenu.melange.quantite = static_cast<int>(entree.quantiteCentiemes / 100);
-        contenu.melange.pourcentageArome = entree.pourcentageArome.toDouble();
-        contenu.melange.pourcentageAlcool = entree.pourcentageAlcool.toDouble();
+        contenu.melange.pourcentageArome = NombreLu::avecPoint(entree.pourcentageArome.trimmed()).toDouble();
+        contenu.melange.pourcentageAlcool = NombreLu::avecPoint(entree.pourcentageAlcool.trimmed()).toDouble();
         contenu.melange.tauxPGBase = listeBases.getTauxPG(base);
         contenu.melange.tauxVGBase = listeBases.getTauxVG(base);
         contenu.melange.nicotineBase = listeBases.getTauxNico(base);
@@ -371,16 +380,26 @@ void MaFenetre::imprimerEtiquettesDuCarnet(const QVector<EntreeCarnet>& entrees)
         ligne.pied.datePrete = entree.pretLe;
         lignes << ligne;
     }
+    // The first ten of each, and how many more.
+    const auto liste = [](const QStringList& noms) {
+        const int montres = 10;
+        QString texte = noms.mid(0, montres).join(QLatin1Char('\n'));
+        if (noms.size() == montres + 1)
+            texte += QStringLiteral("\n… et une autre.");
+        else if (noms.size() > montres + 1)
+            texte += QStringLiteral("\n… et %1 autres.").arg(noms.size() - montres);
+        return texte;
+    };
     QStringList nonFaites;
     if (!sansBase.isEmpty())
         nonFaites << QStringLiteral("La base de ces préparations n'existe plus dans le catalogue : leur étiquette ne "
                                     "peut pas être faite.\n%1")
-                         .arg(sansBase.join(QLatin1Char('\n')));
+                         .arg(liste(sansBase));
     if (!illisibles.isEmpty())
         nonFaites << QStringLiteral("Ces préparations ne peuvent pas être lues entières dans le carnet, ou leur "
                                     "quantité n'est pas un nombre entier de ml : leur étiquette ne peut pas être "
                                     "faite.\n%1")
-                         .arg(illisibles.join(QLatin1Char('\n')));
+                         .arg(liste(illisibles));
     if (!nonFaites.isEmpty())
         QMessageBox::information(this, QStringLiteral("Imprimer les étiquettes"),
                                  nonFaites.join(QStringLiteral("\n\n")), QMessageBox::Ok);

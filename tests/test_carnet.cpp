@@ -89,6 +89,8 @@ private slots:
 
     void fichierAllerRetour();
     void fichierIllisible();
+    void valeursLues_data();
+    void valeursLues();
     void carnetTenuTelQuel_data();
     void carnetTenuTelQuel();
     void carnetRecode();
@@ -674,6 +676,61 @@ QByteArray finsDeLigne(QByteArray octets, const QByteArray& fin)
 }
 
 } // namespace
+
+void TestCarnet::valeursLues_data()
+{
+    // A line put in place of one of a record's usual lines, and what of the
+    // record then cannot be read (empty: all of it can).
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("illisible");
+    QTest::newRow("date") << QByteArray("[DATE]") << QByteArray("[DATE]=2026-12-17T19:30:05") << QString();
+    QTest::newRow("date inexistante") << QByteArray("[DATE]") << QByteArray("[DATE]=2026-02-31T10:00:00")
+                                      << "[DATE]=2026-02-31T10:00:00";
+    QTest::newRow("heure inexistante") << QByteArray("[DATE]") << QByteArray("[DATE]=2026-12-17T25:00:00")
+                                       << "[DATE]=2026-12-17T25:00:00";
+    QTest::newRow("date sans heure") << QByteArray("[DATE]") << QByteArray("[DATE]=2026-12-17") << "[DATE]=2026-12-17";
+    QTest::newRow("sans date") << QByteArray("[DATE]") << QByteArray("# plus de date") << "[DATE] absent";
+    QTest::newRow("quantite decimale") << QByteArray("[QUANTITE]") << QByteArray("[QUANTITE]=12,5") << QString();
+    QTest::newRow("quantite en lettres") << QByteArray("[QUANTITE]") << QByteArray("[QUANTITE]=trente")
+                                         << "[QUANTITE]=trente";
+    QTest::newRow("quantite negative") << QByteArray("[QUANTITE]") << QByteArray("[QUANTITE]=-30") << "[QUANTITE]=-30";
+    QTest::newRow("sans quantite") << QByteArray("[QUANTITE]") << QByteArray("[PRIX]=4,50") << "[QUANTITE] absent";
+    QTest::newRow("dose a virgule") << QByteArray("[POURCENTAGEAROME]") << QByteArray("[POURCENTAGEAROME]=12,5")
+                                    << QString();
+    QTest::newRow("dose formule") << QByteArray("[POURCENTAGEAROME]") << QByteArray("[POURCENTAGEAROME]==1+1")
+                                  << "[POURCENTAGEAROME]==1+1";
+    QTest::newRow("dose au-dela de 100") << QByteArray("[POURCENTAGEAROME]") << QByteArray("[POURCENTAGEAROME]=150")
+                                         << "[POURCENTAGEAROME]=150";
+    QTest::newRow("dose d'additif") << QByteArray("[POURCENTAGEADDITIF]") << QByteArray("[POURCENTAGEADDITIF]=un peu")
+                                    << "[POURCENTAGEADDITIF]=un peu";
+    QTest::newRow("numero") << QByteArray("[NUMERO]") << QByteArray("[NUMERO]=douze") << "[NUMERO]=douze";
+    QTest::newRow("prete vide") << QByteArray("[PRETE]") << QByteArray("[PRETE]=") << QString();
+    QTest::newRow("prete inexistante") << QByteArray("[PRETE]") << QByteArray("[PRETE]=2026-13-01")
+                                       << "[PRETE]=2026-13-01";
+    QTest::newRow("ingredient") << QByteArray("[INGREDIENT]") << QByteArray("[INGREDIENT]=trois|Arôme : Crème brûlée")
+                                << "[INGREDIENT]=trois|Arôme : Crème brûlée";
+}
+
+// What of a record the journal can read, and what it names when it cannot.
+void TestCarnet::valeursLues()
+{
+    QFETCH(QByteArray, cle);
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, illisible);
+    QList<QByteArray> lignes = Carnet::octets({entreeType()}).split('\n');
+    for (QByteArray& l : lignes) {
+        if (l.startsWith(cle + '=')) {
+            l = ligne;
+            break;
+        }
+    }
+    const QVector<EntreeCarnet> entrees = TexteCarnet(lignes.join('\n')).entrees();
+    QCOMPARE(entrees.size(), 1);
+    QCOMPARE(entrees[0].illisible.join(QLatin1Char('|')), illisible);
+    if (ligne == "[QUANTITE]=12,5")
+        QCOMPARE(entrees[0].quantiteCentiemes, qint64(1250));
+}
 
 void TestCarnet::carnetTenuTelQuel_data()
 {

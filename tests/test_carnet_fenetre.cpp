@@ -1003,8 +1003,10 @@ void TestCarnetFenetre::preparationIllisible()
 {
     DossierApplicationTemporaire dossier;
     preparer(dossier.chemin());
-    const QVector<EntreeCarnet> entrees = {
+    QVector<EntreeCarnet> entrees = {
         entree("20260101-1", QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Fraise des bois", "Base 50/50", "")};
+    // A dose written by hand with a decimal comma reads the same.
+    entrees[0].pourcentageArome = QStringLiteral("12,5");
     dossier.ecrire(carnetTxt, Carnet::octets(entrees)
                                   + "[DATE]=2026-02-31T10:00:00\n[LOT]=20260231-1\n[AROME]=Citron\n"
                                     "[BASE]=Base 50/50\n[QUANTITE]=12.5\n\n");
@@ -1031,14 +1033,18 @@ void TestCarnetFenetre::preparationIllisible()
                                            "pas être faite.\nCitron (lot 20260231-1)"),
                             QMessageBox::Information);
     int lignes = -1;
-    repondeur.attendreDialogue([&lignes](QWidget* w) {
-        if (auto* planche = qobject_cast<FenPlanche*>(w))
+    double dose = -1;
+    repondeur.attendreDialogue([&](QWidget* w) {
+        if (auto* planche = qobject_cast<FenPlanche*>(w)) {
             lignes = planche->planche().lignes.size();
+            dose = planche->planche().lignes.value(0).etiquette.contenu.melange.pourcentageArome;
+        }
         w->close();
     });
     fenetre.imprimerEtiquettesDuCarnet(carnetSurDisque());
     QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
     QCOMPARE(lignes, 1);
+    QCOMPARE(dose, 12.5);
 }
 
 // A CSV export or a deletion whose file cannot be written says so, naming
