@@ -25,16 +25,4 @@ void Base::setTauxPG(int valeur)
 int Base::getTauxVG() const { return tauxVG; }
 double Base::getTauxNico() const { return tauxNico; }
 
-void Base::setTauxNico(double valeur)
-{
-    tauxNico = Bornes::tauxNico(valeur);
-    nicoIllisible.reset();
-}
-
-const std::optional<std::string>& Base::getNicoIllisible() const { return nicoIllisible; }
-
-void Base::setNicoIllisible(std::string texte)
-{
-    tauxNico = 0;
-    nicoIllisible = std::move(texte);
-}
+void Base::setTauxNico(double valeur) { tauxNico = Bornes::tauxNico(valeur); }

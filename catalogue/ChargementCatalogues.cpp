@@ -472,9 +472,9 @@ std::optional<EtatChargement> ListeBases::lire(const LectureCatalogue::Parcours&
     };
     const auto surFin = [&]() {
         ajouter(nom, epuise, commande, tauxPG, tauxNico);
-        if (nicoIllisible)
-            liste.back().setNicoIllisible(*nicoIllisible);
         const int dernier = static_cast<int>(liste.size()) - 1;
+        if (nicoIllisible)
+            setNicoIllisible(dernier, *nicoIllisible);
         stock.donner(*this, dernier, ValeursGardees::Stock, [&](qint64 v) { setStock(dernier, v); });
         seuil.donner(*this, dernier, ValeursGardees::Seuil, [&](qint64 v) { setSeuil(dernier, v); });
     };

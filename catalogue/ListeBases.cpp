@@ -17,13 +17,25 @@ const std::string& ListeBases::getNom(int i) const { return liste[i].getNom(); }
 int ListeBases::getTauxPG(int i) const { return liste[i].getTauxPG(); }
 int ListeBases::getTauxVG(int i) const { return liste[i].getTauxVG(); }
 double ListeBases::getTauxNico(int i) const { return liste[i].getTauxNico(); }
-const std::optional<std::string>& ListeBases::getNicoIllisible(int i) const { return liste[i].getNicoIllisible(); }
+const std::optional<std::string>& ListeBases::getNicoIllisible(int i) const
+{
+    return gardees.garde(liste[i], ValeursGardees::Nicotine);
+}
 bool ListeBases::getEpuise(int i) const { return liste[i].getEpuise(); }
 bool ListeBases::getCommande(int i) const { return liste[i].getCommande(); }
 
 void ListeBases::setNom(int i, std::string v) { liste[i].setNom(std::move(v)); }
 void ListeBases::setTauxPG(int i, int v) { liste[i].setTauxPG(v); }
-void ListeBases::setTauxNico(int i, double v) { liste[i].setTauxNico(v); }
+void ListeBases::setTauxNico(int i, double v)
+{
+    liste[i].setTauxNico(v);
+    gardees.garderTel(liste[i], ValeursGardees::Nicotine, std::nullopt);
+}
+void ListeBases::setNicoIllisible(int i, std::string_view texte)
+{
+    liste[i].setTauxNico(0);
+    gardees.garderTel(liste[i], ValeursGardees::Nicotine, texte);
+}
 void ListeBases::setEpuise(int i, bool v) { liste[i].setEpuise(v); }
 void ListeBases::setCommande(int i, bool v) { liste[i].setCommande(v); }
 qint64 ListeBases::getStock(int i) const { return liste[i].getStock(); }

@@ -47,14 +47,19 @@ public:
     int getTauxPG(int i) const;
     int getTauxVG(int i) const;
     double getTauxNico(int i) const;
-    // See Base::getNicoIllisible.
+    // The file's value that could not be read as a nicotine, UTF-8, an
+    // empty one included; nothing when the nicotine is a number. Written
+    // back as it was until the nicotine is set.
     const std::optional<std::string>& getNicoIllisible(int i) const;
     bool getEpuise(int i) const;
     bool getCommande(int i) const;
 
     void setNom(int i, std::string nom);
     void setTauxPG(int i, int tauxPG);
+    // Sets the nicotine, and forgets a file's value that could not be read.
     void setTauxNico(int i, double tauxNico);
+    // The nicotine becomes 0, and `texte` is kept as the file's value.
+    void setNicoIllisible(int i, std::string_view texte);
     void setEpuise(int i, bool epuise);
     void setCommande(int i, bool commande);
 

@@ -18,7 +18,7 @@ class ListeBases;
 // "inf") or one above Bornes::nicotineMaximale is no nicotine: the base
 // counts 0 mg/ml, the window says so once loaded, and a save writes the
 // value back as the file gave it until the user sets the nicotine
-// (catalogue/Base.h).
+// (ListeBases::getNicoIllisible, catalogue/ValeursGardees.h).
 //
 // A nicotine is written as it always was when it is whole ("6"), and with a
 // "." otherwise: the shortest decimal that reads back to the very number

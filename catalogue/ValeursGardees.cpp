@@ -1,6 +1,7 @@
 #include "catalogue/ValeursGardees.h"
 
 namespace {
+const std::optional<std::string> aucun;
 const std::string rien;
 } // namespace
 
@@ -9,21 +10,35 @@ ValeursGardees::ValeursGardees(Indice plusGrand)
 {
 }
 
-const std::string& ValeursGardees::texte(Indice indice, Cle cle) const
+const std::optional<std::string>& ValeursGardees::garde(Indice indice, Cle cle) const
 {
     if (indice == aucune || indice > textes.size())
-        return rien;
+        return aucun;
     return textes[indice - 1][cle];
 }
 
-ValeursGardees::Indice ValeursGardees::garder(Indice indice, Cle cle, std::string_view texte)
+const std::string& ValeursGardees::texte(Indice indice, Cle cle) const
+{
+    const std::optional<std::string>& texte = garde(indice, cle);
+    return texte ? *texte : rien;
+}
+
+ValeursGardees::Indice ValeursGardees::garderTel(Indice indice, Cle cle, std::optional<std::string_view> texte)
 {
     if (indice == aucune || indice > textes.size()) {
-        if (texte.empty() || textes.size() >= plusGrand)
+        if (!texte || textes.size() >= plusGrand)
             return indice;
         textes.emplace_back();
         indice = static_cast<Indice>(textes.size());
     }
-    textes[indice - 1][cle].assign(texte);
+    if (texte)
+        textes[indice - 1][cle].emplace(*texte);
+    else
+        textes[indice - 1][cle].reset();
     return indice;
+}
+
+ValeursGardees::Indice ValeursGardees::garder(Indice indice, Cle cle, std::string_view texte)
+{
+    return garderTel(indice, cle, texte.empty() ? std::nullopt : std::optional<std::string_view>(texte));
 }

@@ -121,16 +121,17 @@ void TestEnregistrements::bornesBase()
     QCOMPARE(construite.getTauxNico(), nicoGarde);
 
     // Setting the nicotine forgets a file's value that could not be read.
-    Base modifiee(0, "Base", false, false, 50, 12);
-    modifiee.setNicoIllisible("6mg");
-    QCOMPARE(modifiee.getTauxNico(), 0.0);
-    modifiee.setTauxPG(tauxPG);
-    QVERIFY(modifiee.getNicoIllisible());
-    modifiee.setTauxNico(tauxNico);
-    QCOMPARE(modifiee.getTauxPG(), pgGarde);
-    QCOMPARE(modifiee.getTauxVG(), vgDeduit);
-    QCOMPARE(modifiee.getTauxNico(), nicoGarde);
-    QVERIFY(!modifiee.getNicoIllisible());
+    ListeBases modifiee;
+    modifiee.ajouter("Base", false, false, 50, 12);
+    modifiee.setNicoIllisible(0, "6mg");
+    QCOMPARE(modifiee.getTauxNico(0), 0.0);
+    modifiee.setTauxPG(0, tauxPG);
+    QVERIFY(modifiee.getNicoIllisible(0));
+    modifiee.setTauxNico(0, tauxNico);
+    QCOMPARE(modifiee.getTauxPG(0), pgGarde);
+    QCOMPARE(modifiee.getTauxVG(0), vgDeduit);
+    QCOMPARE(modifiee.getTauxNico(0), nicoGarde);
+    QVERIFY(!modifiee.getNicoIllisible(0));
 }
 
 void TestEnregistrements::bornesAlcool_data()
