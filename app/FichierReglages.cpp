@@ -2,6 +2,7 @@
 
 #include "app/Emplacements.h"
 #include "catalogue/EcritureFichier.h"
+#include "catalogue/LectureCatalogue.h"
 #include "catalogue/LectureFichier.h"
 
 #include <QSet>
@@ -15,8 +16,8 @@ namespace FichierReglages {
 namespace {
 
 // A line of a settings file as it lies in the file: its bytes, and the line
-// end that follows them ("\r\n", "\n" or "\r"; none for the last line when
-// the file does not end with one).
+// end that follows them (none for the last line when the file does not end
+// with one), cut as the catalogues are.
 struct Ligne
 {
     QByteArray contenu;
@@ -26,20 +27,9 @@ struct Ligne
 QVector<Ligne> lignes(const QByteArray& octets)
 {
     QVector<Ligne> resultat;
-    int debut = 0;
-    while (debut < octets.size()) {
-        int fin = debut;
-        while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n')
-            ++fin;
-        Ligne ligne{octets.mid(debut, fin - debut), QByteArray()};
-        if (fin < octets.size()) {
-            const int longueur = octets[fin] == '\r' && fin + 1 < octets.size() && octets[fin + 1] == '\n' ? 2 : 1;
-            ligne.fin = octets.mid(fin, longueur);
-            fin += longueur;
-        }
-        resultat << ligne;
-        debut = fin;
-    }
+    for (const LectureCatalogue::LigneOctets& ligne : LectureCatalogue::lignesOctets(octets))
+        resultat << Ligne{octets.mid(ligne.debut, ligne.finTexte - ligne.debut),
+                          octets.mid(ligne.finTexte, ligne.fin - ligne.finTexte)};
     return resultat;
 }
 

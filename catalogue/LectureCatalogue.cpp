@@ -599,6 +599,43 @@ bool octetParOctet(const char* octets, qsizetype taille)
     return encodage.genre == Encodage::Utf8;
 }
 
+QVector<LigneOctets> lignesOctets(const QByteArray& octets, qsizetype debut, qsizetype fin)
+{
+    QVector<LigneOctets> lignes;
+    const char* p = octets.constData();
+    qsizetype i = debut;
+    while (i < fin) {
+        LigneOctets ligne;
+        ligne.debut = i;
+        qsizetype j = i;
+        while (j < fin && p[j] != '\n' && p[j] != '\r')
+            ++j;
+        ligne.finTexte = j;
+        if (j == fin) {
+            ligne.fin = fin;
+        } else if (p[j] == '\n') {
+            // An LF, and one CR after it.
+            ligne.fin = j + 1;
+            if (ligne.fin < fin && p[ligne.fin] == '\r')
+                ++ligne.fin;
+        } else {
+            // A run of CRs followed by an LF; otherwise the first CR alone.
+            qsizetype k = j;
+            while (k < fin && p[k] == '\r')
+                ++k;
+            ligne.fin = k < fin && p[k] == '\n' ? k + 1 : j + 1;
+        }
+        lignes << ligne;
+        i = ligne.fin;
+    }
+    return lignes;
+}
+
+QVector<LigneOctets> lignesOctets(const QByteArray& octets)
+{
+    return lignesOctets(octets, 0, octets.size());
+}
+
 QString decoderLigne(const char* octets, qsizetype taille)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(octets);

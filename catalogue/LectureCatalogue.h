@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -73,6 +74,22 @@ struct Bilan
 // followed by LF ends one line). The bytes after the last line end, if any,
 // are one more line; an end at the very end of the bytes opens none.
 void lireLignes(const char* octets, qsizetype taille, const std::function<void(QStringView)>& surLigne);
+
+// Where a line lies in bytes cut as lireLignes cuts them: its text from
+// `debut` to `finTexte`, its end (none for a last line without one) from
+// `finTexte` to `fin`.
+struct LigneOctets
+{
+    qsizetype debut = 0;
+    qsizetype finTexte = 0;
+    qsizetype fin = 0;
+};
+
+// The lines of octets[debut, fin), cut by the line ends of lireLignes, for
+// bytes in which CR and LF are only ever line ends (UTF-8, or its mix with
+// the 8-bit encoding: see octetParOctet). `debut` must be a line's start.
+QVector<LigneOctets> lignesOctets(const QByteArray& octets, qsizetype debut, qsizetype fin);
+QVector<LigneOctets> lignesOctets(const QByteArray& octets);
 
 // Walks the records of a catalogue file's bytes, in the lines lireLignes
 // cuts: `surCle(index, valeur)` for each key line (the index in `cles` of

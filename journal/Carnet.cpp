@@ -88,52 +88,7 @@ QString texteCsv(const QString& texte)
     return texte;
 }
 
-// ---- the lines of the file's bytes
-
-// One line of the bytes: its text runs from debut to finTexte, its end (if
-// any) from finTexte to fin.
-struct Ligne
-{
-    qsizetype debut = 0;
-    qsizetype finTexte = 0;
-    qsizetype fin = 0;
-};
-
-// Cuts bytes[debut, fin) into lines as the catalogue reader does
-// (LectureCatalogue::lireLignes): a run of CRs followed by an LF is one line
-// end, as is an LF followed by one CR, a lone LF and any other CR; the bytes
-// after the last end are one more line. CR and LF are never part of a
-// character in the bytes worked on (UTF-8, or its mix with the 8-bit
-// encoding).
-QVector<Ligne> lignesDe(const QByteArray& octets, qsizetype debut, qsizetype fin)
-{
-    QVector<Ligne> lignes;
-    const char* p = octets.constData();
-    qsizetype i = debut;
-    while (i < fin) {
-        Ligne ligne;
-        ligne.debut = i;
-        qsizetype j = i;
-        while (j < fin && p[j] != '\n' && p[j] != '\r')
-            ++j;
-        ligne.finTexte = j;
-        if (j == fin) {
-            ligne.fin = fin;
-        } else if (p[j] == '\n') {
-            ligne.fin = j + 1;
-            if (ligne.fin < fin && p[ligne.fin] == '\r')
-                ++ligne.fin;
-        } else {
-            qsizetype k = j;
-            while (k < fin && p[k] == '\r')
-                ++k;
-            ligne.fin = k < fin && p[k] == '\n' ? k + 1 : j + 1;
-        }
-        lignes << ligne;
-        i = ligne.fin;
-    }
-    return lignes;
-}
+using Ligne = LectureCatalogue::LigneOctets;
 
 // A line of blanks only (spaces, tabs, no-break spaces), or an empty one.
 bool estBlanche(const QString& texte)
@@ -366,7 +321,7 @@ void TexteCarnet::analyser()
     plages.clear();
     dernierOuvert = false;
     texteNonBlanc = false;
-    const QVector<Ligne> lignes = lignesDe(contenu, 0, contenu.size());
+    const QVector<Ligne> lignes = LectureCatalogue::lignesOctets(contenu);
     LectureEntree entree;
     Plage plage;
     for (const Ligne& ligne : lignes) {
@@ -481,7 +436,7 @@ void TexteCarnet::changerNote(int index, const QString& note)
     if (index < 0 || index >= lues.size())
         return;
     const Plage plage = plages[index];
-    const QVector<Ligne> lignes = lignesDe(contenu, plage.debut, plage.fin);
+    const QVector<Ligne> lignes = LectureCatalogue::lignesOctets(contenu, plage.debut, plage.fin);
     const QByteArray ligneNote = (QStringLiteral("[NOTE]=") + valeurSurUneLigne(note)).toUtf8();
     qsizetype debut = -1;
     qsizetype fin = -1;
