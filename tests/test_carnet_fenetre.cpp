@@ -178,12 +178,16 @@ private slots:
 
     void noterInterrompu_data();
     void noterInterrompu();
+    void repriseImpossible_data();
+    void repriseImpossible();
 
     void fenetreCarnet();
     void supprimerEtModifierNote();
     void preparationIllisible();
     void ecrituresRefusees();
     void refaireCeMelange();
+    void refaireUneQuantiteDecimale();
+    void etiquettesNonFaitesComptees();
 };
 
 void TestCarnetFenetre::champsStock()
@@ -860,6 +864,66 @@ void TestCarnetFenetre::noterInterrompu()
     QCOMPARE(restes, QStringList());
 }
 
+void TestCarnetFenetre::repriseImpossible_data()
+{
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::newRow("marque abimee") << false;
+    QTest::newRow("lecture seule") << true;
+}
+
+// A write left half-way that cannot be finished at this start (its marker
+// damaged, or the data open read-only) is said, and everything is left as it
+// is for the next start.
+void TestCarnetFenetre::repriseImpossible()
+{
+    QFETCH(bool, lectureSeule);
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    const QString marque = QStringLiteral("ressources/ecriture-en-cours.json");
+    const QString nouveau = QStringLiteral("ressources/carnet.txt.brumelle-nouveau");
+    const QByteArray octetsMarque = lectureSeule ? QByteArray("{\"etat\": \"en préparation\", \"fichiers\": "
+                                                              "[{\"cible\": \"carnet.txt\"}]}")
+                                                 : QByteArray("{ coupé");
+    dossier.ecrire(marque, octetsMarque);
+    dossier.ecrire(nouveau, "[DATE]=2026-12-18T10:00:00\n");
+    struct LectureSeuleImposee
+    {
+        explicit LectureSeuleImposee(bool imposee)
+        {
+            if (imposee)
+                Emplacements::imposerLectureSeule(QStringLiteral("disque en lecture seule"));
+        }
+        ~LectureSeuleImposee() { Emplacements::imposerLectureSeule(QString()); }
+    } imposee(lectureSeule);
+
+    RepondeurDialogues repondeur;
+    if (lectureSeule) {
+        repondeur.attendreBoiteCommencant(QStringLiteral("Données en lecture seule"),
+                                          QStringLiteral("Vos données sont dans le dossier de Brumelle"),
+                                          QMessageBox::Warning, QMessageBox::Open);
+        repondeur.attendreBoite(QStringLiteral("Préparation interrompue"),
+                                QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, et le "
+                                               "dossier de données est ouvert en lecture seule : le carnet et le "
+                                               "stock peuvent ne pas s'accorder. L'écriture sera terminée au "
+                                               "prochain démarrage où le dossier peut être écrit (%1).")
+                                    .arg(dossier.cheminDe(marque)),
+                                QMessageBox::Warning);
+    } else {
+        repondeur.attendreBoite(QStringLiteral("Préparation interrompue"),
+                                QStringLiteral("Brumelle s'est arrêté pendant qu'il notait une préparation, et "
+                                               "l'écriture ne peut pas être terminée : vérifier l'accès au fichier "
+                                               "%1\n\nLe carnet et le stock peuvent ne pas s'accorder. Brumelle "
+                                               "réessaiera au prochain démarrage.")
+                                    .arg(dossier.cheminDe(marque)),
+                                QMessageBox::Critical);
+    }
+    MaFenetre fenetre;
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(dossier.lire(marque), octetsMarque);
+    QCOMPARE(dossier.lire(nouveau), QByteArray("[DATE]=2026-12-18T10:00:00\n"));
+    QVERIFY(!QFile::exists(dossier.cheminDe(carnetTxt)));
+}
+
 void TestCarnetFenetre::fenetreCarnet()
 {
     DossierApplicationTemporaire dossier;
@@ -1114,6 +1178,56 @@ void TestCarnetFenetre::refaireCeMelange()
     QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 50);
     QVERIFY(trouver<QCheckBox>(&fenetre, "activerAlcool")->isChecked());
     QCOMPARE(trouver<QComboBox>(&fenetre, "choixAlcool")->currentText(), QStringLiteral("Menthol"));
+}
+
+// The window's quantity is whole: a bottle noted by hand at 12.5 ml is made
+// again at 13 ml, and the user is told.
+void TestCarnetFenetre::refaireUneQuantiteDecimale()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    EntreeCarnet decimale = entree("20260102-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)), "Fraise des bois",
+                                   "Base 50/50", "");
+    decimale.quantiteCentiemes = 1250;
+    QVERIFY(Carnet::ecrire(dossier.cheminDe(carnetTxt), {decimale}));
+
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    attendreCarnet(repondeur, [](FenCarnet& carnet) {
+        QTimer::singleShot(0, &carnet, [&carnet] { trouver<QPushButton>(&carnet, "boutonRefaire")->click(); });
+    });
+    repondeur.attendreBoite(QStringLiteral("Refaire ce mélange"),
+                            QStringLiteral("La quantité notée, 12,5 ml, n'est pas un nombre entier de ml : la "
+                                           "quantité choisie est 13 ml."),
+                            QMessageBox::Information);
+    trouver<QPushButton>(&fenetre, "boutonCarnet")->click();
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
+    QCOMPARE(trouver<QSpinBox>(&fenetre, "quantite")->value(), 13);
+}
+
+// The bottles whose label cannot be made are named ten at most, then
+// counted, however many the journal sends.
+void TestCarnetFenetre::etiquettesNonFaitesComptees()
+{
+    DossierApplicationTemporaire dossier;
+    preparer(dossier.chemin());
+    QVector<EntreeCarnet> sansBase;
+    QStringList noms;
+    for (int i = 1; i <= 12; ++i) {
+        sansBase << entree(QStringLiteral("20260102-%1").arg(i), QDateTime(QDate(2026, 1, 2), QTime(9, 0)),
+                           QStringLiteral("Fraise des bois"), QStringLiteral("Base disparue"), QString());
+        if (i <= 10)
+            noms << QStringLiteral("Fraise des bois (lot 20260102-%1)").arg(i);
+    }
+    MaFenetre fenetre;
+    RepondeurDialogues repondeur;
+    repondeur.attendreBoite(QStringLiteral("Imprimer les étiquettes"),
+                            QStringLiteral("La base de ces préparations n'existe plus dans le catalogue : leur "
+                                           "étiquette ne peut pas être faite.\n")
+                                + noms.join(QLatin1Char('\n')) + QStringLiteral("\n… et 2 autres."),
+                            QMessageBox::Information);
+    fenetre.imprimerEtiquettesDuCarnet(sansBase);
+    QVERIFY2(repondeur.toutEstRepondu(), qPrintable(repondeur.rapport()));
 }
 
 int main(int argc, char* argv[])
